@@ -1,0 +1,52 @@
+#pragma once
+// The translation table `Langues`: one line per text, one 60-column field per
+// language, the language names in the header line. Read whole on each use;
+// lines end at CR LF or a lone CR, and a lone LF is an ordinary character.
+
+#include <QString>
+#include <QStringList>
+
+class QIODevice;
+
+class Langues {
+public:
+    QString fileName; // as named in messages
+    QStringList lines;
+
+    int lineCount() const { return int(lines.size()); }
+    // 1-based line N; empty beyond the end.
+    QString line(int n) const;
+
+    // 1-based number of the first line containing "FRANCAIS", or 0.
+    int headerLine() const;
+    // The 10-column names at columns 1, 61, 121, ... of the header, blanks kept.
+    QStringList languageNames() const;
+    // The first column (1-based) at which the header holds `language` exactly, or 0.
+    int columnOf(const QString& language) const;
+
+    // The translated text of line N: up to 60 characters from `column` on.
+    QString text(int line, double column) const;
+    // The translated texts of `count` lines from `first` on, joined as they stand.
+    QString joined(int first, int count, double column) const;
+
+    // Empty when the table has at least `lastLine` lines, else a message that
+    // names the file and what is missing.
+    QString requireLines(int lastLine, const QString& forWhat) const;
+};
+
+struct LanguesRead {
+    Langues table;
+    QString error; // empty on success; names the file and the fault
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Reads a table from an open device (tests feed buffers this way).
+LanguesRead readLangues(QIODevice& device, const QString& fileName);
+// Reads the file at `path`.
+LanguesRead readLangues(const QString& path);
+// Reads the program's table, `Langues` in the current folder.
+LanguesRead readLangues();
+
+// Reads the program's table and checks it has a header and `lastLine` lines.
+// On failure the error says so; the caller stops the program with it.
+LanguesRead readLanguesFor(int lastLine, const QString& forWhat, bool needHeader = false);

@@ -1,0 +1,12 @@
+#include "module1.h"
+
+Module1& module1()
+{
+    static Module1 record;
+    return record;
+}
+
+void resetModule1()
+{
+    module1() = Module1{};
+}

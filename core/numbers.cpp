@@ -1,0 +1,68 @@
+#include "numbers.h"
+
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+std::optional<double> parseTypedNumber(const QString& text, const QLocale& locale)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    QLocale strict = locale;
+    strict.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double v = strict.toDouble(t, &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<Integer> toInteger(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    // nearbyint follows the current rounding mode, which is to-nearest-even.
+    const double r = std::nearbyint(value);
+    if (r < -32768.0 || r > 32767.0)
+        return std::nullopt;
+    return static_cast<Integer>(r);
+}
+
+double roundHalfEven(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return value;
+    // glibc's printf converts the exact binary value and rounds ties to even,
+    // which is the rule we want, including for values such as 5.0625.
+    char buf[512];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+    double r = std::strtod(buf, nullptr);
+    if (r == 0.0)
+        r = 0.0; // no "-0" on screen
+    return r;
+}
+
+QString formatGeneral(double value, const QLocale& locale)
+{
+    if (std::isnan(value))
+        return QStringLiteral("nan");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+    if (value == 0.0)
+        return QStringLiteral("0");
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", value);
+    QString s = QString::fromLatin1(buf);
+    s.replace(QLatin1Char('e'), QLatin1Char('E'));
+    const QString sep = locale.decimalPoint();
+    if (sep != QLatin1String("."))
+        s.replace(QLatin1Char('.'), sep);
+    return s;
+}
+
+QString formatRounded(double value, int decimals, const QLocale& locale)
+{
+    return formatGeneral(roundHalfEven(value, decimals), locale);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Where the program finds its files: `Langues` and "designguide.pdf" in the
+// current folder; section tables and pictures in the program's own folder.
+
+#include <QString>
+
+QString languesPath();
+QString designGuidePath();
+
+// The program's folder (the executable's); tests point it at the build's app folder.
+QString programFolder();
+void setProgramFolder(const QString& folder);
+
+// A picture file below the program folder, e.g. picturePath("Form10/Image3.png").
+QString picturePath(const QString& relative);

@@ -1,0 +1,25 @@
+#pragma once
+// Starting, stopping and ending the program.
+
+#include <QString>
+#include <functional>
+
+// Opens the start window. Returns false, after telling the user why, when the
+// program cannot start (no readable translation table).
+bool startProgram();
+
+// "Quitter" / "Exit": closes every window at once, runs no window handler,
+// and ends the run.
+void endProgram();
+
+// Fatal stop: a file the program cannot do without is missing or unfit.
+// Closes every window and ends the run after showing `message`.
+void stopProgram(const QString& message);
+
+// Tests replace what ending and stopping do to the process, so the test
+// runner survives them. Windows are closed either way.
+struct ProgramHooks {
+    std::function<void()> onEnd;                        // default: quit the event loop
+    std::function<void(const QString&)> onStop;         // default: message box, exit(1)
+};
+void setProgramHooks(const ProgramHooks& hooks);

@@ -1,0 +1,104 @@
+#pragma once
+// Base of every window of the program and the registry that keeps each
+// window at most once.
+
+#include "program.h"
+
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class Langues;
+struct Caption;
+
+// Twips to pixels (15 twips = 1 pixel).
+constexpr int tw(int twips)
+{
+    return (twips >= 0 ? twips + 7 : twips - 7) / 15;
+}
+inline QRect twRect(int left, int top, int width, int height)
+{
+    return QRect(tw(left), tw(top), tw(width), tw(height));
+}
+
+// A fixed-size top-level window without minimize and maximize buttons.
+class Window : public QWidget {
+    Q_OBJECT
+public:
+    Window(const char* name, int widthTwips, int heightTwips);
+    ~Window() override;
+
+    // The opening steps. Returns an error message when a file the window
+    // needs is missing or unfit; the window is then discarded unshown.
+    virtual QString load() { return {}; }
+
+    // Sets each listed control's text (the window's own name sets the title).
+    void applyCaptions(const Langues& table, std::initializer_list<Caption> captions, double column);
+
+    // Closing without running a handler of ours, as "Quitter" and a fatal stop do.
+    void closeQuietly();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+// A child control with objectName `name` at a place given in twips.
+template <class W>
+W* make(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* w = new W(parent);
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(twRect(left, top, width, height));
+    return w;
+}
+
+// Sets a control's text, whatever kind of control it is.
+void setControlText(QWidget* control, const QString& text);
+
+// The open instance of a window class, if any (open but hidden counts).
+QWidget* openWindowNamed(const QString& name);
+void registerWindow(QWidget* window);
+void unregisterWindow(QWidget* window);
+// Every window that is open now, shown or hidden.
+QList<QWidget*> openWindows();
+
+// Shows the window of class W: raises it when it is already open, otherwise
+// creates it, runs its opening steps and shows it. With `show` false a new
+// window stays hidden (the results windows' "Back" fills it first). Returns
+// nullptr when the opening failed (the program is then stopping).
+template <class W>
+W* openWindow(bool show = true)
+{
+    if (auto* existing = qobject_cast<W*>(openWindowNamed(QString::fromLatin1(W::kName)))) {
+        if (show) {
+            existing->show();
+            existing->raise();
+            existing->activateWindow();
+        }
+        return existing;
+    }
+    auto* w = new W;
+    registerWindow(w);
+    const QString error = w->load();
+    if (!error.isEmpty()) {
+        unregisterWindow(w);
+        delete w;
+        stopProgram(error);
+        return nullptr;
+    }
+    if (show)
+        w->show();
+    return w;
+}
+
+template <class W>
+W* findWindow()
+{
+    return qobject_cast<W*>(openWindowNamed(QString::fromLatin1(W::kName)));
+}
+
+// Loads a picture file of the program into a label; a missing file leaves a
+// visible note in the label instead of a silent blank.
+void setPicture(QLabel* label, const QString& relativePath, bool stretched);
