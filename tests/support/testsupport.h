@@ -1,0 +1,56 @@
+#pragma once
+// Shared helpers for the GUI and core tests.
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <memory>
+
+// A fresh temporary folder made the current folder for the test's life, with
+// a copy of the built translation table in it (unless `withLangues` is false).
+// The program folder points at the build's app folder (section tables, pictures).
+class TestFolder {
+public:
+    explicit TestFolder(bool withLangues = true);
+    ~TestFolder();
+    QString path() const { return dir.path(); }
+    // Writes `bytes` as the folder's Langues.
+    void writeLangues(const QByteArray& bytes) const;
+    QString filePath(const QString& name) const { return dir.filePath(name); }
+
+private:
+    QTemporaryDir dir;
+    QString previous;
+};
+
+// What the program did instead of ending or stopping the process.
+struct ProgramEvents {
+    int ended = 0;
+    QStringList stops; // messages of fatal stops
+};
+// Installs hooks so "Exit", "Quitter" and fatal stops are recorded, not acted on.
+ProgramEvents& installTestHooks();
+
+// Closes every window, resets the record and the recorded events; returns
+// the names of windows that were still open (for a check in cleanup()).
+QStringList closeEverything();
+
+// The visible top-level window with this objectName, waiting up to `ms`.
+QWidget* waitForWindow(const QString& name, int ms = 3000);
+// The open (shown or hidden) window with this objectName, or nullptr; no wait.
+QWidget* openWindowByName(const QString& name);
+// Names of the windows that are visible now, sorted.
+QStringList visibleWindows();
+
+// The bytes of the built Langues table.
+QByteArray builtLangues();
+
+// A Langues table made of `lines` (already laid out), Windows-1252, CR LF.
+QByteArray makeLangues(const QStringList& lines);
+
+// Opens the chain as a user would: start window, pick the language item
+// `languageIndex` of the list (0 French, 1 English). Returns the introduction window.
+QWidget* startAndPickLanguage(int languageIndex);
+
+// Pins the C locale so number input and display are predictable.
+void pinTestLocale();
