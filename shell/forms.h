@@ -31,11 +31,15 @@ private:
     void Command1_Click();
     void Command2_Click();
     void showSlide(int number);
+    void requestSlide(int index);
+    void slideReady(int index, const QImage& image);
 
     QComboBox* Combo1 = nullptr;
     QTimer* Timer1 = nullptr;
     std::array<QLabel*, kSlides> slides{}; // Image5 .. Image22
     qint16 intSlideIndex = 0;
+    std::array<QImage, kSlides> cache{};   // scaled, 8-bit frames read so far
+    std::array<bool, kSlides> pending{};   // frames being read
 };
 
 // "Add a Language": one picture of instructions, nothing else.

@@ -11,6 +11,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
+#include <QFrame>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 QHash<QString, QPointer<QWidget>>& registry()
@@ -118,4 +123,64 @@ void setPicture(QLabel* label, const QString& relativePath, bool stretched)
         return;
     }
     label->setPixmap(pixmap);
+}
+
+QFont designFont(const char* family, double points, bool bold, bool italic)
+{
+    QFont f(QString::fromLatin1(family));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
+                  const QString& text)
+{
+    return makeLabel(parent, name, left, top, width, height, text, designFont("MS Sans Serif", 9.75));
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
+                  const QString& text, const QFont& font)
+{
+    auto* label = make<QLabel>(parent, name, left, top, width, height);
+    label->setText(text);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QLabel* makePicture(QWidget* parent, const char* name, int left, int top, int width, int height,
+                    const QString& file, bool stretched)
+{
+    auto* label = make<QLabel>(parent, name, left, top, width, height);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setPicture(label, file, stretched);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, int left, int top, int width,
+                        int height, const QString& text)
+{
+    auto* button = make<QPushButton>(parent, name, left, top, width, height);
+    button->setText(text);
+    button->setFont(designFont("MS Sans Serif", 8.25));
+    return button;
+}
+
+QFrame* makeLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2)
+{
+    auto* f = new QFrame(parent);
+    f->setObjectName(QLatin1String(name));
+    f->setFrameShape(QFrame::NoFrame);
+    f->setAutoFillBackground(true);
+    QPalette p = f->palette();
+    p.setColor(QPalette::Window, Qt::black);
+    f->setPalette(p);
+    const int left = tw(std::min(x1, x2));
+    const int top = tw(std::min(y1, y2));
+    const int width = std::max(1, tw(std::abs(x2 - x1)));
+    const int height = std::max(1, tw(std::abs(y2 - y1)));
+    f->setGeometry(left, top, y1 == y2 ? width : 1, y1 == y2 ? 1 : height);
+    return f;
 }

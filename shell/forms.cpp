@@ -1,0 +1,406 @@
+#include "forms.h"
+
+#include "core/captions.h"
+#include "core/langues.h"
+#include "core/module1.h"
+#include "core/paths.h"
+#include "lattice/form11.h"
+#include "singleframe/form17.h"
+#include "solidweb/form2.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QThreadPool>
+#include <QTimer>
+
+namespace {
+
+void whiteBackground(QLabel* lbl)
+{
+    lbl->setAutoFillBackground(true);
+    QPalette p = lbl->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    lbl->setPalette(p);
+}
+
+// Keeps the language list's edit field from turning typed text into a pick:
+// only a choice from the list itself counts.
+class NoEnterPick : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QString slideFile(int number)
+{
+    return QStringLiteral("FrmLanguage/Image%1.png").arg(number + 4);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Start window
+
+FrmLanguage::FrmLanguage()
+    : Window(kName, 15135, 10725)
+{
+    setWindowFlag(Qt::Dialog); // a dialog frame, kept out of the taskbar where the desktop allows
+    auto* title = makeLabel(this, "Label1", 2640, 0, 11415, 1095, QStringLiteral("Welcome to the QVR Project"),
+                        designFont("Arial", 36, true, true));
+    whiteBackground(title);
+    auto* version = makeLabel(this, "Label5", 2640, 1080, 11415, 615, QStringLiteral("Version 1.2"),
+                          designFont("MS Sans Serif", 12));
+    version->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    whiteBackground(version);
+    whiteBackground(makeLabel(this, "Label3", 1920, 0, 735, 1455, QString()));
+    whiteBackground(makeLabel(this, "Label4", 120, 1080, 1935, 495, QString()));
+    makePicture(this, "Image4", 120, 0, 1875, 1095, QStringLiteral("FrmLanguage/Image4.png"), false);
+
+    for (int i = 0; i < kSlides; ++i) {
+        const QByteArray name = "Image" + QByteArray::number(i + 5);
+        QLabel* slide = make<QLabel>(this, name.constData(), 120, 1200, 9015, 5055);
+        slide->setScaledContents(false);
+        slides[i] = slide;
+    }
+    makePicture(this, "Image2", 120, 6240, 9000, 1425, QStringLiteral("common/partners.png"), true);
+    makePicture(this, "Image3", 120, 7560, 9000, 3255, QStringLiteral("common/emblem.png"), true);
+
+    Combo1 = make<QComboBox>(this, "Combo1", 9120, 1680, 4935, 480);
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setCompleter(nullptr);
+    Combo1->setFont(designFont("MS Sans Serif", 13.5, false, true));
+    Combo1->lineEdit()->installEventFilter(new NoEnterPick(Combo1));
+    connect(Combo1, &QComboBox::activated, this, &FrmLanguage::Combo1_Click);
+
+    auto* add = makeButton(this, "Command1", 10800, 7080, 2535, 735, QStringLiteral("Add a Language"));
+    connect(add, &QPushButton::clicked, this, &FrmLanguage::Command1_Click);
+    auto* exit = makeButton(this, "Command2", 10800, 7920, 2535, 735, QStringLiteral("Exit"));
+    connect(exit, &QPushButton::clicked, this, &FrmLanguage::Command2_Click);
+
+    makeLabel(this, "Label6", 11520, 9000, 3015, 975, QStringLiteral("ZAVO"),
+          designFont("Bodoni MT Black", 45.75, true, true));
+    makeLine(this, "Line1", 11400, 9960, 14400, 9960);
+
+    // The slide show runs from the moment the window exists.
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(200);
+    connect(Timer1, &QTimer::timeout, this, &FrmLanguage::Timer1_Timer);
+    Timer1->start();
+}
+
+QString FrmLanguage::load()
+{
+    for (QLabel* slide : slides)
+        slide->hide();
+    intSlideIndex = 1;
+
+    const LanguesRead read = readLanguesFor(1, QStringLiteral("the start window"), true);
+    if (!read.ok())
+        return read.error;
+
+    const QStringList names = read.table.languageNames();
+    for (const QString& name : names)
+        Combo1->addItem(name);
+    // The prompt is the edit field's text, not an entry of the list.
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(QStringLiteral("Please choose a language "));
+    return {};
+}
+
+void FrmLanguage::Timer1_Timer()
+{
+    if (intSlideIndex >= 19) {
+        intSlideIndex = 1;
+        return;
+    }
+    showSlide(intSlideIndex);
+    ++intSlideIndex;
+}
+
+// Frames are read and scaled off the UI thread a little ahead of when they
+// are shown, and kept small (8-bit colour at the size of the box), so neither
+// start-up nor memory pays for eighteen full-size pictures.
+void FrmLanguage::showSlide(int number)
+{
+    for (int i = 0; i < kSlides; ++i) {
+        QLabel* slide = slides[i];
+        if (i == number - 1) {
+            if (slide->pixmap().isNull() && !cache[i].isNull())
+                slide->setPixmap(QPixmap::fromImage(cache[i]));
+            slide->show();
+        } else if (slide->isVisible()) {
+            slide->hide();
+            slide->clear(); // the shown copy is rebuilt from the cache next time
+        }
+    }
+    for (int ahead = 0; ahead < 3; ++ahead)
+        requestSlide((number - 1 + ahead) % kSlides);
+}
+
+void FrmLanguage::requestSlide(int i)
+{
+    if (!cache[i].isNull() || pending[i])
+        return;
+    pending[i] = true;
+    const QString file = picturePath(slideFile(i + 1));
+    const QSize size = slides[i]->size();
+    QPointer<FrmLanguage> self(this);
+    QThreadPool::globalInstance()->start([self, i, file, size] {
+        QImageReader reader(file);
+        QImage image = reader.read();
+        if (!image.isNull())
+            image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, i, image] {
+                if (self)
+                    self->slideReady(i, image);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void FrmLanguage::slideReady(int i, const QImage& image)
+{
+    pending[i] = false;
+    if (image.isNull()) {
+        slides[i]->setText(QStringLiteral("[missing picture %1]").arg(slideFile(i + 1)));
+        return;
+    }
+    cache[i] = image;
+    if (slides[i]->isVisible())
+        slides[i]->setPixmap(QPixmap::fromImage(image));
+}
+
+void FrmLanguage::Combo1_Click(int index)
+{
+    Q_UNUSED(index);
+    module1().strLanguage = Combo1->currentText();
+    openWindow<Form9>();
+}
+
+void FrmLanguage::Command1_Click()
+{
+    openWindow<Form8>();
+}
+
+void FrmLanguage::Command2_Click()
+{
+    endProgram();
+}
+
+// ---------------------------------------------------------------------------
+// "Add a Language"
+
+Form8::Form8()
+    : Window(kName, 6285, 7455)
+{
+    makePicture(this, "Image1", 0, 0, 6300, 7455, QStringLiteral("Form8/Image1.png"), false);
+}
+
+// ---------------------------------------------------------------------------
+// Introduction
+
+Form9::Form9()
+    : Window(kName, 15240, 11040)
+{
+    const QFont normal = designFont("MS Sans Serif", 9.75);
+    makeLabel(this, "Label1", 0, 120, 3135, 735, QStringLiteral("Introduction"),
+          designFont("MS Sans Serif", 24, true, true));
+    makeLabel(this, "Label3", 120, 960, 4455, 495, QStringLiteral("Domaine d'application"),
+          designFont("MS Sans Serif", 13.5, true));
+    struct Row {
+        const char* name;
+        int left, top, width, height;
+    };
+    const Row rows[] = {
+        {"Label5", 360, 1440, 14655, 255},  {"Label2", 360, 1800, 14655, 255},
+        {"Label9", 360, 2040, 14775, 255},  {"Label6", 360, 2520, 14655, 255},
+        {"Label10", 360, 2760, 14655, 255}, {"Label13", 360, 3360, 11535, 255},
+        {"Label14", 960, 3720, 9375, 255},  {"Label15", 960, 3960, 9375, 255},
+        {"Label16", 960, 4200, 9495, 255},  {"Label17", 960, 4440, 9375, 255},
+        {"Label18", 1680, 4680, 9495, 255}, {"Label19", 960, 4920, 9615, 255},
+        {"Label20", 960, 5160, 9735, 255},  {"Label21", 960, 5400, 9975, 255},
+        {"Label22", 360, 5760, 13335, 495}, {"Label7", 360, 6840, 14655, 255},
+        {"Label11", 360, 7080, 14655, 255}, {"Label8", 360, 7560, 14655, 255},
+        {"Label12", 360, 7800, 14655, 255},
+    };
+    for (const Row& r : rows)
+        makeLabel(this, r.name, r.left, r.top, r.width, r.height, QString(), normal);
+    findChild<QLabel*>(QStringLiteral("Label22"))->setWordWrap(true);
+    makeLabel(this, "Label4", 120, 6360, 4455, 495, QStringLiteral("Traitement des résultats"),
+          designFont("MS Sans Serif", 13.5, true));
+    makePicture(this, "Image1", 6720, 0, 8520, 1200, QStringLiteral("common/partners.png"), true);
+    makePicture(this, "Image2", 120, 8160, 9240, 3135, QStringLiteral("common/emblem.png"), false);
+
+    auto* ok = makeButton(this, "Command1", 12120, 8400, 2055, 495, QStringLiteral("OK"));
+    connect(ok, &QPushButton::clicked, this, &Form9::Command1_Click);
+    auto* back = makeButton(this, "Command2", 12120, 9000, 2055, 495, QStringLiteral("Précédent"));
+    connect(back, &QPushButton::clicked, this, &Form9::Command2_Click);
+    auto* quit = makeButton(this, "Command3", 12120, 9600, 2055, 495, QStringLiteral("Quitter"));
+    connect(quit, &QPushButton::clicked, this, &Form9::Command3_Click);
+}
+
+QString Form9::load()
+{
+    const LanguesRead read =
+        readLanguesFor(lastLineOf(kForm9Captions), QStringLiteral("the introduction window"), true);
+    if (!read.ok())
+        return read.error;
+    const Langues& table = read.table;
+    const int column = table.columnOf(module1().strLanguage);
+    if (column == 0)
+        return QStringLiteral("The translation table \"%1\" has no language named \"%2\" in its "
+                              "header line; it may have changed since the list was filled.")
+            .arg(table.fileName, module1().strLanguage);
+    Module1& m = module1();
+    m.dblLanguageColumn = column;
+    applyCaptions(table, kForm9Captions, column);
+    m.strScopeNote1 = table.text(179, column);
+    m.strScopeNote2 = table.text(180, column);
+    m.strScopeNote3 = table.text(181, column);
+    return {};
+}
+
+void Form9::Command1_Click()
+{
+    close();
+    openWindow<Form10>();
+}
+
+void Form9::Command2_Click()
+{
+    close();
+}
+
+void Form9::Command3_Click()
+{
+    endProgram();
+}
+
+// ---------------------------------------------------------------------------
+// Structure type
+
+Form10::Form10()
+    : Window(kName, 15120, 10680)
+{
+    const QFont boxFont = designFont("MS Sans Serif", 13.5);
+    Check3 = make<QCheckBox>(this, "Check3", 600, 720, 5655, 495);
+    Check3->setText(QStringLiteral("Portique simple "));
+    makePicture(this, "Image3", 1080, 1200, 11280, 1410, QStringLiteral("Form10/Image3.png"), false);
+    Check1 = make<QCheckBox>(this, "Check1", 600, 2880, 13095, 255);
+    Check1->setText(QStringLiteral("Portiques en profilés à âme pleine"));
+    makePicture(this, "Image1", 960, 3240, 9270, 1605, QStringLiteral("Form10/Image1.png"), false);
+    Check2 = make<QCheckBox>(this, "Check2", 600, 5040, 14415, 375);
+    Check2->setText(QStringLiteral(
+        "Portiques composés de poutres en treillis et de popteaux en profilé H "));
+    makePicture(this, "Image2", 1080, 5520, 8850, 1485, QStringLiteral("Form10/Image2.png"), false);
+    for (QCheckBox* box : {Check1, Check2, Check3})
+        box->setFont(boxFont);
+
+    makeLabel(this, "Label1(0)", 240, 4680, 135, 495, QStringLiteral("*"), designFont("MS Sans Serif", 13.5));
+    makeLine(this, "Line1", 1200, 2760, 480, 2760);
+    makeLine(this, "Line2", 480, 2760, 480, 7080);
+    makeLine(this, "Line3", 480, 7080, 1080, 7080);
+    makeLabel(this, "Label1(1)", 1440, 7080, 135, 495, QStringLiteral("*"), designFont("MS Sans Serif", 13.5));
+    makeLabel(this, "Label2", 1680, 7080, 9375, 495, QStringLiteral("H < 15 m"));
+    makePicture(this, "Image5", 6720, -120, 8520, 1275, QStringLiteral("common/partners.png"), true);
+    makePicture(this, "Image4", 480, 7440, 9240, 3135, QStringLiteral("common/emblem.png"), false);
+
+    auto* ok = makeButton(this, "Command3", 12600, 8160, 1935, 615, QStringLiteral("OK"));
+    connect(ok, &QPushButton::clicked, this, &Form10::Command3_Click);
+    auto* back = makeButton(this, "Command1", 12600, 8880, 1935, 615, QStringLiteral("Précédent"));
+    connect(back, &QPushButton::clicked, this, &Form10::Command1_Click);
+    auto* quit = makeButton(this, "Command2", 12600, 9600, 1935, 615, QStringLiteral("Quitter"));
+    connect(quit, &QPushButton::clicked, this, &Form10::Command2_Click);
+
+    // A box's handler runs whenever its tick changes, by a click or from code.
+    connect(Check1, &QCheckBox::toggled, this, &Form10::Check1_Click);
+    connect(Check2, &QCheckBox::toggled, this, &Form10::Check2_Click);
+    connect(Check3, &QCheckBox::toggled, this, &Form10::Check3_Click);
+}
+
+QString Form10::load()
+{
+    const LanguesRead read =
+        readLanguesFor(lastLineOf(kForm10Captions), QStringLiteral("the structure-type window"));
+    if (!read.ok())
+        return read.error;
+    applyCaptions(read.table, kForm10Captions, module1().dblLanguageColumn);
+    return {};
+}
+
+// Each box records its own type, then unticks the others; an untick runs that
+// box's handler in turn, so ticking a second box leaves no box ticked and the
+// clicked type chosen.
+void Form10::Check1_Click()
+{
+    Module1& m = module1();
+    m.intSolidWebFrames = 1;
+    m.intLatticeFrames = 0;
+    m.intSinglePortalFrame = 0;
+    Check2->setChecked(false);
+    Check3->setChecked(false);
+}
+
+void Form10::Check2_Click()
+{
+    Module1& m = module1();
+    m.intLatticeFrames = 1;
+    m.intSolidWebFrames = 0;
+    m.intSinglePortalFrame = 0;
+    Check1->setChecked(false);
+    Check3->setChecked(false);
+}
+
+void Form10::Check3_Click()
+{
+    Module1& m = module1();
+    m.intSinglePortalFrame = 1;
+    m.intSolidWebFrames = 0;
+    m.intLatticeFrames = 0;
+    Check2->setChecked(false);
+    Check1->setChecked(false);
+}
+
+void Form10::Command3_Click()
+{
+    const Module1& m = module1();
+    if (m.intSinglePortalFrame == 1)
+        openWindow<Form17>();
+    else if (m.intSolidWebFrames == 1)
+        openWindow<Form2>();
+    else if (m.intLatticeFrames == 1)
+        openWindow<Form11>();
+    close();
+}
+
+void Form10::Command1_Click()
+{
+    close();
+    openWindow<Form9>();
+}
+
+void Form10::Command2_Click()
+{
+    endProgram();
+}
