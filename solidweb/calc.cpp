@@ -1,0 +1,230 @@
+#include "calc.h"
+
+#include <limits>
+
+// Every formula below is evaluated left to right exactly as the method states
+// it; a fused multiply-add would change the last bits, which can decide a
+// displayed half.
+#if defined(__clang__)
+#pragma clang fp contract(off)
+#elif defined(__GNUC__)
+#pragma GCC optimize("fp-contract=off")
+#endif
+
+namespace {
+
+constexpr double kMiddleModulus = 2100;   // E x Ic in N m^2 with Ic in cm4: stiffness in N/m
+constexpr double kEndModulus = 210000;    // 100 times that: end-case stiffnesses are stored x 100
+
+struct Frame {
+    double L, H, f, Ic, Ib;
+
+    double alpha() const { return (1 - f / (H * 0.6)) * ((f + H) * Ib / (L * Ic)); }
+
+    // Lateral stiffness of one frame.
+    double k(double alpha, double E) const
+    {
+        return 12 * alpha * E * Ic / ((alpha * 2 + 1) * (f + H) * (f + H) * (f + H));
+    }
+
+    // Stiffness of a part of two spans or more, c inside the one formula.
+    double ck(double alpha, double c, double E) const
+    {
+        return alpha * c * 12 * E * Ic / ((alpha * 2 + 1) * (f + H) * (f + H) * (f + H));
+    }
+};
+
+// Pull coefficient: 1.19 at 0 %, 1.16 at 5 %, 1.1 at 10 %; none outside 0..10 %.
+bool pullCoefficient(double p, double& cp)
+{
+    if (p >= 0 && p <= 5) {
+        cp = 1.19 - p * 0.006;
+        return true;
+    }
+    if (p > 5 && p <= 10) {
+        cp = 1.16 - (p - 5) * 0.012;
+        return true;
+    }
+    return false;
+}
+
+// Push coefficient of an end compartment: 0.01 at 0 %, 0.011 at 5 %, 0.015 at 10 %.
+bool pushCoefficient(double p, double& cth)
+{
+    if (p >= 0 && p <= 5) {
+        cth = p * 0.0002 + 0.01;
+        return true;
+    }
+    if (p > 5 && p <= 10) {
+        cth = (p - 5) * 0.0008 + 0.011;
+        return true;
+    }
+    return false;
+}
+
+void middleCase(Module1& m, const Frame& fr)
+{
+    const double E = kMiddleModulus;
+    pullCoefficient(m.dblRoofSlope, m.dblCp);
+
+    // A compartment of three or more spans in the middle is computed as one of two.
+    if (m.intSpansFire > 1)
+        m.intSpansFire = 2;
+
+    double Kg = 0, Kd = 0; // stay 0 for a side without spans: the divisions below then fail
+    if (m.intSpansLeft == 1) {
+        m.dblAlpha = fr.alpha();
+        Kg = fr.k(m.dblAlpha, E);
+        m.dblStiffnessK = Kg;
+    } else if (m.intSpansLeft >= 2) {
+        m.dblAlpha = fr.alpha();
+        m.dblCLeft = SolidWebSeriesCoefficient(m.dblAlpha, m.intSpansLeft);
+        Kg = fr.ck(m.dblAlpha, m.dblCLeft, E);
+        m.dblStiffnessK = Kg / m.dblCLeft;
+    }
+    if (m.intSpansLeft >= 1)
+        m.dblStiffnessLeft = Kg;
+
+    if (m.intSpansRight == 1) {
+        m.dblAlpha = fr.alpha();
+        Kd = fr.k(m.dblAlpha, E);
+        m.dblStiffnessK = Kd;
+    } else if (m.intSpansRight >= 2) {
+        m.dblAlpha = fr.alpha();
+        m.dblCRight = SolidWebSeriesCoefficient(m.dblAlpha, m.intSpansRight);
+        Kd = fr.ck(m.dblAlpha, m.dblCRight, E);
+        m.dblStiffnessK = Kd / m.dblCRight;
+    }
+    if (m.intSpansRight >= 1)
+        m.dblStiffnessRight = Kd;
+
+    const double n = m.intSpansFire;
+    const double cp = m.dblCp;
+    const double q = m.dblRoofLoad;
+    const double L = fr.L;
+    // The quotient is rounded to a double before it becomes millimetres.
+    m.dblPushDisplacementLeft = n * cp * q * L / Kg;
+    m.dblPushDisplacementLeft = m.dblPushDisplacementLeft * 1000;
+    m.dblPushDisplacementRight = n * cp * q * L / Kd;
+    m.dblPushDisplacementRight = m.dblPushDisplacementRight * 1000;
+
+    const double F = cp * q * L * n;
+    m.dblPullForce = F;
+    m.dblPullDisplacementLeft = F / Kg * 1000;
+    m.dblPullDisplacementRight = F / Kd * 1000;
+}
+
+void endCase(Module1& m, const Frame& fr)
+{
+    const double E = kEndModulus;
+    pushCoefficient(m.dblRoofSlope, m.dblCth);
+
+    // The cold part lies on the side that has spans; the gable on the other.
+    Integer spansCold = 0;
+    if (m.intSpansRight == 0)
+        spansCold = m.intSpansLeft;
+    else if (m.intSpansLeft == 0)
+        spansCold = m.intSpansRight;
+
+    double K1 = 0, K2 = 0, F = 0;
+    if (spansCold == 1) {
+        m.dblAlpha = fr.alpha();
+        K2 = fr.k(m.dblAlpha, E);
+        m.dblStiffnessK = K2;
+    } else if (spansCold >= 2) {
+        m.dblAlpha = fr.alpha();
+        m.dblCRight = SolidWebSeriesCoefficient(m.dblAlpha, spansCold);
+        K2 = fr.ck(m.dblAlpha, m.dblCRight, E);
+        m.dblStiffnessK = K2 / m.dblCRight;
+    }
+    if (spansCold >= 1)
+        m.dblStiffnessRight = K2;
+
+    const Integer n = m.intSpansFire;
+    if (n >= 1) {
+        m.dblAlpha = fr.alpha();
+        const double k1 = fr.k(m.dblAlpha, E);
+        m.dblStiffnessK = k1;
+        if (n == 1) {
+            K1 = k1 * 0.065;
+        } else if (n == 2) {
+            K1 = k1 * 0.13;
+        } else {
+            // The series runs up to the cold part's span count, not to n - 1.
+            m.dblCLeft = SolidWebSeriesCoefficient(m.dblAlpha, spansCold);
+            K1 = m.dblCLeft * 0.13 * k1;
+        }
+        m.dblStiffnessLeft = K1;
+
+        pullCoefficient(m.dblRoofSlope, m.dblCp);
+        if (n == 1)
+            F = m.dblCp * 0.5 * m.dblRoofLoad * fr.L;
+        else
+            F = m.dblCp * m.dblRoofLoad * fr.L;
+        m.dblPullForce = F;
+    }
+
+    const double Kt = K1 * K2 / (K1 + K2);
+    m.dblEquivalentStiffness = Kt;
+
+    // In metres: only the ratios Kt / K1 and Kt / K2 enter, so the factor 100 cancels.
+    const double delta1 = n * Kt * m.dblCth * fr.L / K1; // at the gable
+    const double delta2 = n * Kt * m.dblCth * fr.L / K2; // at the boundary with the cold part
+
+    if (m.intSpansLeft == 0) {
+        m.dblPushDisplacementLeft = delta1 * 1000;
+        m.dblPushDisplacementRight = delta2 * 1000;
+    } else if (m.intSpansRight == 0) {
+        // Gable on the right: the Left variables describe the part at the left end.
+        m.dblPushDisplacementLeft = delta2 * 1000;
+        m.dblPushDisplacementRight = delta1 * 1000;
+        std::swap(m.dblCLeft, m.dblCRight);
+        std::swap(m.dblStiffnessLeft, m.dblStiffnessRight);
+    }
+
+    // K2 is 100 times the stiffness in N/m: x 100000 is / 100 then metres to mm.
+    m.dblPullDisplacementLeft = F / K2 * 100000;
+    m.dblPullDisplacementRight = 0;
+}
+
+} // namespace
+
+double SolidWebSeriesCoefficient(double alpha, Integer spans)
+{
+    // The counter and 2 x counter are 16-bit counts.
+    if (spans > std::numeric_limits<Integer>::max() / 2)
+        return std::numeric_limits<double>::quiet_NaN();
+    double c = 1;
+    for (Integer i = 2; i <= spans; ++i) {
+        const Integer twice = Integer(2 * i);
+        c = c + (alpha * 2 + 1) * i / ((alpha * twice + 1) * 2);
+    }
+    return c;
+}
+
+bool SolidWebSpansInMethod(const Module1& m)
+{
+    if (m.intSpansFire < 1)
+        return false;
+    if (m.intFireMiddle == 1)
+        return m.intSpansLeft >= 1 && m.intSpansRight >= 1;
+    if (m.intFireEnd == 1) {
+        const bool leftCold = m.intSpansLeft >= 1 && m.intSpansRight == 0;
+        const bool rightCold = m.intSpansRight >= 1 && m.intSpansLeft == 0;
+        return leftCold || rightCold;
+    }
+    return false;
+}
+
+void CalculateSolidWebResults(Module1& m)
+{
+    const double Ic = m.dblInertiaColumnUser != 0 ? m.dblInertiaColumnUser : m.dblInertiaColumnTable;
+    const double Ib = m.dblInertiaBeamUser != 0 ? m.dblInertiaBeamUser : m.dblInertiaBeamTable;
+    m.dblInertiaColumn = Ic;
+    const Frame frame{m.dblSpanLength, m.dblPortalHeight, m.dblRidgeRise, Ic, Ib};
+
+    if (m.intFireMiddle == 1)
+        middleCase(m, frame);
+    else if (m.intFireEnd == 1)
+        endCase(m, frame);
+}

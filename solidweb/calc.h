@@ -1,0 +1,24 @@
+#pragma once
+// Push and pull calculation of a warehouse of solid-web portal frames with the
+// fire wall perpendicular to the frames. Widget-free; works on the record it
+// is given.
+
+#include "core/module1.h"
+
+// Reads the frame, loads and span counts of `m` and writes the push
+// displacements, the pull force, the pull displacements and the intermediate
+// values (Cp, Cth, alpha, c, k and the part stiffnesses). A value that the
+// case at hand does not compute keeps what it held. An end compartment stores
+// its stiffnesses as 100 times their value in N/m.
+void CalculateSolidWebResults(Module1& m);
+
+// The series coefficient c(m) of a part of `spans` spans for a given alpha;
+// 1 for one span or fewer. Not a number when 2 x spans leaves the 16-bit
+// range, where the series counter cannot follow.
+double SolidWebSeriesCoefficient(double alpha, Integer spans);
+
+// Whether the method covers the span counts of `m`: the fire compartment and
+// every cold part that the position uses have at least one span. Outside it
+// the calculation divides by stiffnesses it never computed, so its figures
+// mean nothing and are not to be shown.
+bool SolidWebSpansInMethod(const Module1& m);

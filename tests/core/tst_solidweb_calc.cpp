@@ -1,0 +1,240 @@
+// The solid-web calculation against the worked examples of the method, to
+// the digits the examples give.
+
+#include "core/module1.h"
+#include "core/numbers.h"
+#include "solidweb/calc.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// One expected value: `decimals` < 0 means the stored double itself.
+struct Expect {
+    const char* name;
+    double Module1::*field;
+    double value;
+    int decimals;
+};
+
+struct Case {
+    const char* name;
+    std::function<void(Module1&)> inputs;
+    std::vector<Expect> expected;
+    Integer spansFireAfter = -1; // -1: not checked
+};
+
+#define F(field) #field, &Module1::field
+
+// Values an earlier run left behind, to see which ones a case keeps.
+constexpr double kOldCLeft = -7, kOldCRight = -8, kOldCth = -9, kOldKt = -10, kOldCp = -11;
+
+// L = 25000 mm, H = 10000 mm, f = 1250 mm as typed (p = 10 %), q = 6000 N/m,
+// Ic = 57680 cm4 and Ib = 48200 cm4 from the section table.
+Module1 typicalFrame()
+{
+    Module1 m;
+    m.dblSpanLength = 25;
+    m.dblPortalHeight = 10;
+    m.dblRidgeRise = 1.25;
+    m.dblRoofSlope = 10;
+    m.dblRoofLoad = 6000;
+    m.dblInertiaColumnTable = 57680;
+    m.dblInertiaBeamTable = 48200;
+    m.dblCLeft = kOldCLeft;
+    m.dblCRight = kOldCRight;
+    m.dblCth = kOldCth;
+    m.dblEquivalentStiffness = kOldKt;
+    m.dblCp = kOldCp;
+    return m;
+}
+
+void middle(Module1& m, Integer n, Integer left, Integer right)
+{
+    m.intFireMiddle = 1;
+    m.intSpansFire = n;
+    m.intSpansLeft = left;
+    m.intSpansRight = right;
+}
+
+void end(Module1& m, Integer n, Integer left, Integer right)
+{
+    m.intFireEnd = 1;
+    m.intSpansFire = n;
+    m.intSpansLeft = left;
+    m.intSpansRight = right;
+}
+
+const std::vector<Expect> kMiddle223 = {
+    {F(dblInertiaColumn), 57680, -1},
+    {F(dblCp), 1.1, 1},
+    {F(dblAlpha), 0.2976985, 7},
+    {F(dblCLeft), 1.7282278, 7},
+    {F(dblCRight), 2.5871407, 7},
+    {F(dblStiffnessK), 190491.72, 2},
+    {F(dblStiffnessLeft), 329213.08, 2},
+    {F(dblStiffnessRight), 492828.89, 2},
+    {F(dblPushDisplacementLeft), 1002.390, 3},
+    {F(dblPushDisplacementRight), 669.604, 3},
+    {F(dblPullForce), 329999.99999999994, -1},
+    {F(dblPullDisplacementLeft), 1002.390, 3},
+    {F(dblPullDisplacementRight), 669.604, 3},
+    {F(dblCth), kOldCth, -1},
+    {F(dblEquivalentStiffness), kOldKt, -1}, // the middle case never writes Kt
+};
+
+} // namespace
+
+class TestSolidWebCalc : public QObject {
+    Q_OBJECT
+private slots:
+    void workedExamples();
+    void seriesCounterIs16Bit();
+    void spansInMethod_data();
+    void spansInMethod();
+};
+
+void TestSolidWebCalc::workedExamples()
+{
+    const std::vector<Case> cases = {
+        {"middle, n 2, left 2, right 3", [](Module1& m) { middle(m, 2, 2, 3); }, kMiddle223, 2},
+        {"middle, n 5 computed as 2", [](Module1& m) { middle(m, 5, 2, 3); }, kMiddle223, 2},
+        {"end at the right end, n 1, left 2",
+         [](Module1& m) { end(m, 1, 2, 0); },
+         {
+             {F(dblCth), 0.015, 3},
+             {F(dblCp), 1.1, 1},
+             {F(dblAlpha), 0.2976985, 7},
+             {F(dblStiffnessK), 19049172.24, 2},
+             // exchanged: the cold part K2 is on the left, the heated part K1 on the right
+             {F(dblStiffnessLeft), 32921308.14, 2},
+             {F(dblStiffnessRight), 1238196.20, 2},
+             {F(dblEquivalentStiffness), 1193314.70, 2},
+             {F(dblPushDisplacementLeft), 13.593, 3},
+             {F(dblPushDisplacementRight), 361.407, 3},
+             {F(dblPullForce), 82499.99999999999, -1},
+             {F(dblPullDisplacementLeft), 250.598, 3},
+             {F(dblPullDisplacementRight), 0, -1},
+             {F(dblCLeft), 1.7282278, 7},
+             {F(dblCRight), kOldCLeft, -1}, // what the left c held before the run
+         },
+         1},
+        {"end at the left end, n 4, right 3",
+         [](Module1& m) { end(m, 4, 0, 3); },
+         {
+             {F(dblCLeft), 2.5871407, 7},
+             {F(dblCRight), 2.5871407, 7},
+             {F(dblStiffnessRight), 49282888.52, 2},
+             {F(dblStiffnessLeft), 6406775.51, 2},
+             {F(dblEquivalentStiffness), 5669712.84, 2},
+             {F(dblPushDisplacementLeft), 1327.434, 3},
+             {F(dblPushDisplacementRight), 172.566, 3},
+             {F(dblPullForce), 165000, 0},
+             {F(dblPullDisplacementLeft), 334.802, 3},
+             {F(dblPullDisplacementRight), 0, -1},
+         },
+         4},
+        {"slope 0 %",
+         [](Module1& m) { end(m, 1, 2, 0), m.dblRoofSlope = 0; },
+         {{F(dblCp), 1.19, 2}, {F(dblCth), 0.01, 2}}},
+        {"slope 5 % (first range)",
+         [](Module1& m) { end(m, 1, 2, 0), m.dblRoofSlope = 5; },
+         {{F(dblCp), 1.16, -1}, {F(dblCth), 0.011, 3}}},
+        {"slope 10 % (second range)",
+         [](Module1& m) { end(m, 1, 2, 0); },
+         {{F(dblCp), 1.1, 2}, {F(dblCth), 0.015, 3}}},
+        {"slope 10.0001 % keeps both coefficients",
+         [](Module1& m) { end(m, 1, 2, 0), m.dblRoofSlope = 10.0001; },
+         {{F(dblCp), kOldCp, -1}, {F(dblCth), kOldCth, -1}}},
+        {"negative slope keeps Cp in the middle",
+         [](Module1& m) { middle(m, 2, 2, 3), m.dblRoofSlope = -1; },
+         {{F(dblCp), kOldCp, -1}}},
+        {"middle, one span each side: no c, part stiffness is k",
+         [](Module1& m) { middle(m, 1, 1, 1); },
+         {
+             {F(dblCLeft), kOldCLeft, -1},
+             {F(dblCRight), kOldCRight, -1},
+             {F(dblStiffnessK), 190491.72, 2},
+             {F(dblStiffnessLeft), 190491.72, 2},
+             {F(dblStiffnessRight), 190491.72, 2},
+         },
+         1},
+    };
+
+    for (const Case& c : cases) {
+        Module1 m = typicalFrame();
+        c.inputs(m);
+        CalculateSolidWebResults(m);
+        for (const Expect& e : c.expected) {
+            const double actual = m.*e.field;
+            const double shown = e.decimals < 0 ? actual : roundHalfEven(actual, e.decimals);
+            QVERIFY2(shown == e.value,
+                     qPrintable(QStringLiteral("%1: %2 is %3, expected %4")
+                                    .arg(QLatin1String(c.name), QLatin1String(e.name))
+                                    .arg(actual, 0, 'g', 17)
+                                    .arg(e.value, 0, 'g', 17)));
+        }
+        if (c.spansFireAfter >= 0)
+            QVERIFY2(m.intSpansFire == c.spansFireAfter, c.name);
+        QCOMPARE(m.intSpansFireTyped, Integer(0)); // never touched by the calculation
+    }
+
+    // Both sides of a middle compartment of one span each give the same results.
+    Module1 m = typicalFrame();
+    middle(m, 1, 1, 1);
+    CalculateSolidWebResults(m);
+    QCOMPARE(m.dblPushDisplacementLeft, m.dblPushDisplacementRight);
+    QCOMPARE(m.dblPullDisplacementLeft, m.dblPullDisplacementRight);
+}
+
+void TestSolidWebCalc::seriesCounterIs16Bit()
+{
+    QCOMPARE(SolidWebSeriesCoefficient(0.3, 1), 1.0);
+    QCOMPARE(SolidWebSeriesCoefficient(0.3, -4), 1.0);
+    QVERIFY(std::isfinite(SolidWebSeriesCoefficient(0.3, 16383)));
+    QVERIFY(std::isnan(SolidWebSeriesCoefficient(0.3, 16384)));
+    QVERIFY(std::isnan(SolidWebSeriesCoefficient(0.3, 32767)));
+}
+
+void TestSolidWebCalc::spansInMethod_data()
+{
+    QTest::addColumn<bool>("middlePosition");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<bool>("covered");
+    QTest::newRow("middle 2/2/3") << true << 2 << 2 << 3 << true;
+    QTest::newRow("middle, negative left") << true << 2 << -1 << 3 << false;
+    QTest::newRow("middle, negative n") << true << -2 << 2 << 3 << false;
+    QTest::newRow("end, cold left") << false << 1 << 2 << 0 << true;
+    QTest::newRow("end, no cold part") << false << 1 << 0 << 0 << false;
+    QTest::newRow("end, n 0") << false << 0 << 0 << 3 << false;
+}
+
+void TestSolidWebCalc::spansInMethod()
+{
+    QFETCH(bool, middlePosition);
+    QFETCH(int, n);
+    QFETCH(int, left);
+    QFETCH(int, right);
+    QFETCH(bool, covered);
+    Module1 m = typicalFrame();
+    if (middlePosition)
+        middle(m, Integer(n), Integer(left), Integer(right));
+    else
+        end(m, Integer(n), Integer(left), Integer(right));
+    QCOMPARE(SolidWebSpansInMethod(m), covered);
+    // Inside the method every figure is a number.
+    CalculateSolidWebResults(m);
+    if (covered)
+        for (double v : {m.dblPushDisplacementLeft, m.dblPushDisplacementRight, m.dblPullForce,
+                         m.dblPullDisplacementLeft, m.dblPullDisplacementRight})
+            QVERIFY(std::isfinite(v));
+}
+
+QTEST_GUILESS_MAIN(TestSolidWebCalc)
+#include "tst_solidweb_calc.moc"
