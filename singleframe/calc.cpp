@@ -1,0 +1,38 @@
+#include "calc.h"
+
+#include "core/numbers.h"
+
+SingleFrameCheck checkSingleFrame(const Module1& m)
+{
+    SingleFrameCheck c;
+    if (m.dblSpanLength == 0 || m.dblPortalHeight == 0)
+        return c;
+    c.computed = true;
+    c.ratio = m.dblPortalHeight / m.dblSpanLength;
+    c.risk = !(c.ratio < kSingleFrameRiskRatio);
+    // Multiplied first, then divided, so 12345 gives exactly 61.725.
+    c.displacement = m.dblSpanLength * 5 / 1000;
+    return c;
+}
+
+QString ratioText(const SingleFrameCheck& check, const QLocale& locale)
+{
+    return check.computed ? formatRounded(check.ratio, 3, locale) : QString();
+}
+
+QString displacementText(const SingleFrameCheck& check, const QLocale& locale)
+{
+    if (!check.computed)
+        return {};
+    return check.risk ? QStringLiteral("/") : formatGeneral(check.displacement, locale);
+}
+
+bool spanAboveLimit(double spanMm)
+{
+    return spanMm > kSingleFrameSpanLimit;
+}
+
+bool heightAboveLimit(double heightMm)
+{
+    return heightMm > kSingleFrameHeightLimit;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The single portal frame check: H/L with its risk verdict and the
+// column-head displacement. No widgets; the record comes in as a parameter.
+
+#include "core/module1.h"
+
+#include <QLocale>
+#include <QString>
+
+// Above these (strictly) the method is outside its range and the window warns;
+// the value is still used.
+inline constexpr double kSingleFrameSpanLimit = 30000;   // mm
+inline constexpr double kSingleFrameHeightLimit = 12500; // mm
+// From this ratio H/L on (the unrounded ratio) the frame is at risk.
+inline constexpr double kSingleFrameRiskRatio = 0.4;
+
+struct SingleFrameCheck {
+    bool computed = false;  // both L and H are non-zero
+    double ratio = 0;       // H / L, unrounded
+    bool risk = false;      // ratio >= 0.4
+    double displacement = 0; // mm; only meaningful without risk
+};
+
+// Reads `dblSpanLength` (L) and `dblPortalHeight` (H), both in mm.
+SingleFrameCheck checkSingleFrame(const Module1& m);
+
+// The texts the window shows: H/L rounded to 3 decimals (half to even), and
+// d = L x 5 / 1000 unrounded, or "/" when there is a risk.
+QString ratioText(const SingleFrameCheck& check, const QLocale& locale = QLocale());
+QString displacementText(const SingleFrameCheck& check, const QLocale& locale = QLocale());
+
+bool spanAboveLimit(double spanMm);
+bool heightAboveLimit(double heightMm);
