@@ -1,0 +1,310 @@
+// Frame sketches: the structure-type window, the solid-web input and
+// results windows and the single portal frame window.
+
+#include "drawkit.h"
+#include "generator.h"
+
+#include <QPainterPath>
+
+using namespace drawkit;
+
+namespace {
+
+// "I" with a subscript, e.g. Ic, Ib, δ1; `at` is the left end of the baseline.
+void subscripted(QPainter& p, QPointF at, const QString& main, const QString& sub, qreal size,
+                 bool italic = true)
+{
+    p.save();
+    const QFont big = sans(size, false, italic);
+    const QFont small = sans(size * 0.72, false, false);
+    p.setFont(big);
+    p.drawText(at, main);
+    const qreal w = QFontMetricsF(big).horizontalAdvance(main);
+    p.setFont(small);
+    p.drawText(QPointF(at.x() + w + 0.5, at.y() + size * 0.22), sub);
+    p.restore();
+}
+
+qreal subscriptedWidth(const QString& main, const QString& sub, qreal size, bool italic = true)
+{
+    return QFontMetricsF(sans(size, false, italic)).horizontalAdvance(main) +
+           QFontMetricsF(sans(size * 0.72)).horizontalAdvance(sub) + 0.5;
+}
+
+// Fire wall seen edge-on along a column: a grey band from the ground to the eaves.
+void wallBand(QPainter& p, qreal x, qreal groundY, qreal topY, qreal width)
+{
+    p.save();
+    p.setPen(pen(kWallEdge, 0.8));
+    p.setBrush(kWall);
+    p.drawRect(QRectF(x - width / 2, topY, width, groundY - topY));
+    p.restore();
+}
+
+// ---------------------------------------------------------------- Form10
+
+// Single duo-pitch frame (H column, I rafter) and single lattice-girder
+// frame (H column).
+QImage structureSingle()
+{
+    QImage image = canvas(752, 94);
+    QPainter p;
+    begin(p, image);
+    const qreal groundY = 84;
+
+    // Duo-pitch portal of rolled sections.
+    ground(p, 70, 290, groundY);
+    duoPitchFrame(p, QPointF(110, groundY), 150, 48, 16, 1, 2.0);
+    fixedBase(p, QPointF(110, groundY));
+    fixedBase(p, QPointF(260, groundY));
+    sectionH(p, QPointF(58, 52), 20);
+    leader(p, QPointF(70, 52), QPointF(110, 56));
+    sectionI(p, QPointF(322, 26), 22);
+    leader(p, QPointF(314, 28), QPointF(223, 29));
+
+    // Portal with a lattice girder on H columns.
+    ground(p, 430, 700, groundY);
+    p.save();
+    p.setPen(pen(kInk, 2.0));
+    p.drawLine(QPointF(480, groundY), QPointF(480, 22));
+    p.drawLine(QPointF(660, groundY), QPointF(660, 22));
+    p.restore();
+    latticeGirder(p, 480, 660, 22, 13, 10, 1.6);
+    fixedBase(p, QPointF(480, groundY));
+    fixedBase(p, QPointF(660, groundY));
+    sectionH(p, QPointF(710, 56), 20);
+    leader(p, QPointF(698, 56), QPointF(660, 60));
+    p.end();
+    return image;
+}
+
+// Two-span duo-pitch frame with the H column and I rafter details.
+QImage structureSolidWeb()
+{
+    QImage image = canvas(618, 107);
+    QPainter p;
+    begin(p, image);
+    const qreal groundY = 96;
+    ground(p, 100, 520, groundY);
+    const QVector<qreal> feet = duoPitchFrame(p, QPointF(130, groundY), 180, 54, 20, 2, 2.0);
+    for (qreal x : feet)
+        fixedBase(p, QPointF(x, groundY));
+    sectionH(p, QPointF(70, 62), 24);
+    leader(p, QPointF(84, 62), QPointF(130, 66));
+    sectionI(p, QPointF(560, 34), 26);
+    leader(p, QPointF(550, 36), QPointF(445, 32));
+    p.end();
+    return image;
+}
+
+// Two spans of lattice girders on three H columns, with the H column detail.
+QImage structureLattice()
+{
+    QImage image = canvas(590, 99);
+    QPainter p;
+    begin(p, image);
+    const qreal groundY = 88;
+    const qreal top = 22;
+    ground(p, 90, 500, groundY);
+    const qreal columns[3] = {120, 295, 470};
+    p.save();
+    p.setPen(pen(kInk, 2.0));
+    for (qreal x : columns)
+        p.drawLine(QPointF(x, groundY), QPointF(x, top));
+    p.restore();
+    latticeGirder(p, columns[0], columns[1], top, 14, 10, 1.6);
+    latticeGirder(p, columns[1], columns[2], top, 14, 10, 1.6);
+    for (qreal x : columns)
+        fixedBase(p, QPointF(x, groundY));
+    sectionH(p, QPointF(62, 58), 24);
+    leader(p, QPointF(76, 58), QPointF(120, 62));
+    p.end();
+    return image;
+}
+
+// ---------------------------------------------------------------- Form2
+
+// Two-span duo-pitch frame marked Ic, Ib, L, H and f.
+QImage solidWebInputSketch()
+{
+    QImage image = canvas(415, 108);
+    QPainter p;
+    begin(p, image);
+    const qreal groundY = 76;
+    const qreal x0 = 78, span = 136, height = 40, rise = 20;
+    const qreal eave = groundY - height;
+    ground(p, x0 - 20, x0 + 2 * span + 20, groundY);
+    const QVector<qreal> feet = duoPitchFrame(p, QPointF(x0, groundY), span, height, rise, 2, 2.0);
+    for (qreal x : feet)
+        fixedBase(p, QPointF(x, groundY));
+
+    p.setFont(sans(12, false, true));
+    dimensionH(p, feet[0], feet[1], 90, groundY + 6, QString(), true);
+    dimensionH(p, feet[1], feet[2], 90, groundY + 6, QString(), true);
+    p.setPen(kInk);
+    p.setFont(sans(12, false, true));
+    anchoredText(p, QPointF((feet[0] + feet[1]) / 2, 92), QStringLiteral("L"),
+                 Qt::AlignHCenter | Qt::AlignTop);
+    anchoredText(p, QPointF((feet[1] + feet[2]) / 2, 92), QStringLiteral("L"),
+                 Qt::AlignHCenter | Qt::AlignTop);
+    dimensionV(p, eave, groundY, x0 - 30, x0 - 4, QStringLiteral("H"));
+    // Ridge rise of the right span.
+    const qreal ridgeX = feet[1] + span / 2;
+    dimensionV2(p, eave - rise, eave, feet[2] + 30, ridgeX + 4, feet[2] + 2, QStringLiteral("f"),
+                true);
+
+    p.setPen(kInk);
+    subscripted(p, QPointF(x0 + 6, groundY - 14), QStringLiteral("I"), QStringLiteral("c"), 13);
+    subscripted(p, QPointF(x0 + span * 0.22 - 4, eave - rise * 0.44 - 6), QStringLiteral("I"),
+                QStringLiteral("b"), 13);
+    p.end();
+    return image;
+}
+
+// ---------------------------------------------------------------- Form3
+
+struct PushCase {
+    int width;
+    qreal firstFoot;
+    int fireSpan;  // 0-based span in fire
+    bool wallLeft; // fire wall at the left end of the fire span (else the gable)
+};
+
+// Frames in elevation with the fire compartment, its walls, the deformed
+// shape of the push phase and the displacements δ1 and δ2.
+QImage pushSketch(const PushCase& c)
+{
+    QImage image = canvas(c.width, 192);
+    QPainter p;
+    begin(p, image);
+    const int spans = 4;
+    const qreal span = 150, height = 90, rise = 26;
+    const qreal groundY = 172;
+    const qreal eave = groundY - height;
+    const qreal x0 = c.firstFoot;
+    const qreal left = x0 + c.fireSpan * span;
+    const qreal right = left + span;
+
+    ground(p, x0 - 30, x0 + spans * span + 30, groundY, 6);
+    if (c.wallLeft)
+        wallBand(p, left, groundY, eave - 4, 9);
+    wallBand(p, right, groundY, eave - 4, 9);
+    flames(p, QPointF((left + right) / 2, groundY), span * 0.72, 52, 7u + c.fireSpan);
+
+    const QVector<qreal> feet = duoPitchFrame(p, QPointF(x0, groundY), span, height, rise, spans, 2.4);
+    for (qreal x : feet)
+        fixedBase(p, QPointF(x, groundY), 7);
+
+    // Deformed shape: the heated rafter lengthens and pushes both column heads out.
+    const qreal push = 13;
+    p.save();
+    p.setPen(pen(kDeformed, 1.5, Qt::DashLine));
+    QPainterPath shape;
+    shape.moveTo(left, groundY);
+    shape.quadTo(left, eave + height * 0.35, left - push, eave);
+    shape.lineTo((left + right) / 2, eave - rise - 9);
+    shape.lineTo(right + push, eave);
+    shape.quadTo(right, eave + height * 0.35, right, groundY);
+    p.drawPath(shape);
+    p.restore();
+
+    // Displacement arrows at the column heads.
+    p.save();
+    p.setPen(pen(kInk, 1.6));
+    const qreal ay = eave + 14;
+    arrow(p, QPointF(left - 4, ay), QPointF(left - 44, ay), 9);
+    arrow(p, QPointF(right + 4, ay), QPointF(right + 44, ay), 9);
+    p.setPen(kInk);
+    const qreal w = subscriptedWidth(QStringLiteral("δ"), QStringLiteral("1"), 18);
+    subscripted(p, QPointF(left - 26 - w / 2, ay + 24), QStringLiteral("δ"), QStringLiteral("1"), 18,
+                false);
+    subscripted(p, QPointF(right + 26 - w / 2, ay + 24), QStringLiteral("δ"), QStringLiteral("2"), 18,
+                false);
+    p.restore();
+    p.end();
+    return image;
+}
+
+QImage pushMiddle()
+{
+    return pushSketch({776, 88, 1, true});
+}
+
+QImage pushEnd()
+{
+    return pushSketch({767, 120, 0, false});
+}
+
+// ---------------------------------------------------------------- Form17
+
+// Single duo-pitch frame of rolled sections (I column and I rafter) and a
+// single lattice-girder frame (H column), each with L and H; drawn on an
+// 897 x 147 grid and scaled to the picture.
+QImage singleFrames(int w, int h)
+{
+    QImage image = canvas(w, h);
+    QPainter p;
+    begin(p, image);
+    p.scale(w / 897.0, h / 147.0);
+    const qreal groundY = 110;
+    const qreal label = 15;
+
+    // Duo-pitch frame.
+    const qreal a = 180, b = 420, height = 62, rise = 22;
+    const qreal eave = groundY - height;
+    ground(p, a - 40, b + 30, groundY, 6);
+    duoPitchFrame(p, QPointF(a, groundY), b - a, height, rise, 1, 2.6);
+    fixedBase(p, QPointF(a, groundY), 7);
+    fixedBase(p, QPointF(b, groundY), 7);
+    p.setFont(sans(label, false, true));
+    dimensionH(p, a, b, 126, groundY + 8, QString());
+    dimensionV(p, eave, groundY, a - 38, a - 6, QStringLiteral("H"));
+    p.setPen(kInk);
+    anchoredText(p, QPointF((a + b) / 2, 128), QStringLiteral("L"), Qt::AlignHCenter | Qt::AlignTop);
+    sectionI(p, QPointF(a + 44, 78), 28);
+    leader(p, QPointF(a + 34, 78), QPointF(a, 78));
+    sectionI(p, QPointF(478, 26), 28);
+    leader(p, QPointF(468, 30), QPointF((a + b) * 0.5 + (b - a) * 0.25, eave - rise * 0.5));
+
+    // Lattice-girder frame.
+    const qreal c = 585, d = 825, top = 40;
+    ground(p, c - 30, d + 40, groundY, 6);
+    p.save();
+    p.setPen(pen(kInk, 2.6));
+    p.drawLine(QPointF(c, groundY), QPointF(c, top));
+    p.drawLine(QPointF(d, groundY), QPointF(d, top));
+    p.restore();
+    latticeGirder(p, c, d, top, 18, 10, 1.9);
+    fixedBase(p, QPointF(c, groundY), 7);
+    fixedBase(p, QPointF(d, groundY), 7);
+    p.setFont(sans(label, false, true));
+    dimensionH(p, c, d, 126, groundY + 8, QString());
+    dimensionV(p, top, groundY, d + 36, d + 6, QStringLiteral("H"), true);
+    p.setPen(kInk);
+    anchoredText(p, QPointF((c + d) / 2, 128), QStringLiteral("L"), Qt::AlignHCenter | Qt::AlignTop);
+    sectionH(p, QPointF(c + 46, 80), 26);
+    leader(p, QPointF(c + 32, 80), QPointF(c, 80));
+    p.end();
+    return image;
+}
+
+QImage singleFramesLarge()
+{
+    return singleFrames(897, 147);
+}
+
+QImage singleFramesSmall()
+{
+    return singleFrames(598, 98);
+}
+
+} // namespace
+
+REGISTER_PICTURE("Form10/Image3.png", structureSingle);
+REGISTER_PICTURE("Form10/Image1.png", structureSolidWeb);
+REGISTER_PICTURE("Form10/Image2.png", structureLattice);
+REGISTER_PICTURE("Form2/Image1.png", solidWebInputSketch);
+REGISTER_PICTURE("Form3/Image2.png", pushMiddle);
+REGISTER_PICTURE("Form3/Image3.png", pushEnd);
+REGISTER_PICTURE("Form17/Image1.png", singleFramesLarge);
+REGISTER_PICTURE("Form17/Image4.png", singleFramesSmall);
