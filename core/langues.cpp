@@ -115,7 +115,7 @@ LanguesRead readLangues(const QString& path)
 {
     const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     QFile file(path);
-    if (!QFileInfo(path).isFile()) {
+    if (!QFileInfo::exists(path)) {
         LanguesRead r;
         r.table.fileName = shown;
         r.error = QStringLiteral("The translation table \"%1\" cannot be found. "
@@ -123,11 +123,12 @@ LanguesRead readLangues(const QString& path)
                       .arg(shown);
         return r;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         LanguesRead r;
         r.table.fileName = shown;
         r.error = QStringLiteral("The translation table \"%1\" cannot be read: %2.")
-                      .arg(shown, file.errorString());
+                      .arg(shown, QFileInfo(path).isDir() ? QStringLiteral("it is a folder")
+                                                                   : file.errorString());
         return r;
     }
     return readLangues(file, shown); // QFile closes on scope exit

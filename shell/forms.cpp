@@ -304,13 +304,13 @@ Form10::Form10()
     : Window(kName, 15120, 10680)
 {
     const QFont boxFont = designFont("MS Sans Serif", 13.5);
-    Check3 = make<QCheckBox>(this, "Check3", 600, 720, 5655, 495);
+    Check3 = make<CheckBox>(this, "Check3", 600, 720, 5655, 495);
     Check3->setText(QStringLiteral("Portique simple "));
     makePicture(this, "Image3", 1080, 1200, 11280, 1410, QStringLiteral("Form10/Image3.png"), false);
-    Check1 = make<QCheckBox>(this, "Check1", 600, 2880, 13095, 255);
+    Check1 = make<CheckBox>(this, "Check1", 600, 2880, 13095, 255);
     Check1->setText(QStringLiteral("Portiques en profilés à âme pleine"));
     makePicture(this, "Image1", 960, 3240, 9270, 1605, QStringLiteral("Form10/Image1.png"), false);
-    Check2 = make<QCheckBox>(this, "Check2", 600, 5040, 14415, 375);
+    Check2 = make<CheckBox>(this, "Check2", 600, 5040, 14415, 375);
     Check2->setText(QStringLiteral(
         "Portiques composés de poutres en treillis et de popteaux en profilé H "));
     makePicture(this, "Image2", 1080, 5520, 8850, 1485, QStringLiteral("Form10/Image2.png"), false);

@@ -4,7 +4,9 @@
 
 #include "program.h"
 
+#include <QCheckBox>
 #include <QPointer>
+#include <QRadioButton>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -45,6 +47,26 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+};
+
+// Check boxes and option buttons answer a click anywhere in their box, not
+// only on the mark and the text.
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 // A child control with objectName `name` at a place given in twips.

@@ -1,0 +1,429 @@
+// Start window, introduction and structure-type choice, driven as a user would.
+
+#include "core/captions.h"
+#include "core/langues.h"
+#include "core/module1.h"
+#include "lattice/form11.h"
+#include "shell/forms.h"
+#include "shell/program.h"
+#include "tests/support/testsupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+QString field(const QString& text)
+{
+    return text.leftJustified(60, QLatin1Char(' '));
+}
+
+// A small table of 181 lines: "FR n" / "EN n" in the two fields of every line.
+QStringList smallTable(const QString& header)
+{
+    QStringList lines{header};
+    for (int n = 2; n <= 181; ++n)
+        lines.append(field(QStringLiteral("FR %1").arg(n)) + field(QStringLiteral("EN %1").arg(n)));
+    return lines;
+}
+
+const QString kTwoLanguages = field(QStringLiteral("FRANCAIS")) + field(QStringLiteral("ENGLISH"));
+
+template <class T>
+T* child(QWidget* window, const char* name)
+{
+    return window ? window->findChild<T*>(QLatin1String(name)) : nullptr;
+}
+
+void click(QWidget* window, const char* name)
+{
+    auto* b = child<QAbstractButton>(window, name);
+    QVERIFY2(b, name);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// Picks item `index` of the start window's list as the user does.
+void pick(int index)
+{
+    auto* start = findWindow<FrmLanguage>();
+    QVERIFY(start);
+    auto* combo = child<QComboBox>(start, "Combo1");
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+QString visibleSlide(QWidget* start)
+{
+    QString shown;
+    for (int n = 5; n <= 22; ++n) {
+        auto* img = child<QLabel>(start, QByteArray("Image" + QByteArray::number(n)).constData());
+        if (img && img->isVisible())
+            shown += (shown.isEmpty() ? QString() : QStringLiteral(",")) + img->objectName();
+    }
+    return shown;
+}
+
+} // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { pinTestLocale(); }
+    void cleanup();
+
+    void startWindowList();
+    void slideCycle();
+    void pickLanguageShowsIntroduction_data();
+    void pickLanguageShowsIntroduction();
+    void pickWhileIntroductionOpen();
+    void blankItemAndLaterHeader();
+    void languesChangeShowsInNextWindow();
+    void structureBoxes_data();
+    void structureBoxes();
+    void okOpensChosenPath_data();
+    void okOpensChosenPath();
+    void backAndForth();
+    void eachWindowOnce();
+    void exitEndsProgram_data();
+    void exitEndsProgram();
+    void closedWindowTexts();
+    void badTable_data();
+    void badTable();
+};
+
+void ShellTest::cleanup()
+{
+    closeEverything();
+}
+
+void ShellTest::startWindowList()
+{
+    TestFolder folder;
+    folder.writeLangues(makeLangues(smallTable(kTwoLanguages)));
+    QVERIFY(startProgram());
+    QWidget* start = waitForWindow(QStringLiteral("FrmLanguage"));
+    QVERIFY(start);
+    auto* combo = child<QComboBox>(start, "Combo1");
+    QCOMPARE(combo->currentText(), QStringLiteral("Please choose a language "));
+    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->itemText(0), QStringLiteral("FRANCAIS  "));
+    QCOMPARE(combo->itemText(1), QStringLiteral("ENGLISH   "));
+    QCOMPARE(visibleSlide(start), QString());
+    // Typing into the edit field picks nothing, Enter included.
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("ENGLISH   "));
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    QVERIFY(module1().strLanguage.isEmpty());
+    QVERIFY(!openWindowByName(QStringLiteral("Form9")));
+    // The first frame shows after the first 200 ms tick.
+    QTRY_COMPARE_WITH_TIMEOUT(visibleSlide(start), QStringLiteral("Image5"), 2000);
+}
+
+void ShellTest::slideCycle()
+{
+    TestFolder folder;
+    QVERIFY(startProgram());
+    auto* start = findWindow<FrmLanguage>();
+    QVERIFY(start);
+    start->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    // Ticks 1..18 show Image5..Image22; tick 19 resets and Image22 stays; tick 20 starts again.
+    for (int tick = 1; tick <= 38; ++tick) {
+        start->Timer1_Timer();
+        const int step = (tick - 1) % 19 + 1;
+        const int shown = step == 19 ? 22 : step + 4;
+        QCOMPARE(visibleSlide(start), QStringLiteral("Image%1").arg(shown));
+    }
+    // The shown frame carries its picture once it has been read.
+    auto* last = child<QLabel>(start, "Image22");
+    QTRY_VERIFY(!last->pixmap().isNull());
+    QCOMPARE(last->pixmap().size(), last->size());
+}
+
+void ShellTest::pickLanguageShowsIntroduction_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("column");
+    QTest::newRow("French") << 0 << 1;
+    QTest::newRow("English") << 1 << 61;
+}
+
+void ShellTest::pickLanguageShowsIntroduction()
+{
+    QFETCH(int, index);
+    QFETCH(int, column);
+    TestFolder folder;
+    QWidget* intro = startAndPickLanguage(index);
+    QVERIFY(intro);
+    const Langues table = readLangues().table;
+    QCOMPARE(module1().dblLanguageColumn, double(column));
+    QCOMPARE(module1().strLanguage, table.languageNames().at(index));
+    QCOMPARE(child<QLabel>(intro, "Label1")->text(), table.text(84, column));
+    QCOMPARE(child<QLabel>(intro, "Label5")->text(), table.joined(87, 2, column));
+    QCOMPARE(child<QLabel>(intro, "Label18")->text(), table.text(178, column));
+    QCOMPARE(child<QPushButton>(intro, "Command2")->text(), table.text(120, column));
+    QCOMPARE(module1().strScopeNote2, table.text(180, column));
+    QCOMPARE(child<QLabel>(intro, "Label22")->text(),
+             module1().strScopeNote1 + module1().strScopeNote2 + module1().strScopeNote3);
+    QVERIFY(!module1().strScopeNote1.trimmed().isEmpty());
+}
+
+void ShellTest::pickWhileIntroductionOpen()
+{
+    TestFolder folder;
+    folder.writeLangues(makeLangues(smallTable(kTwoLanguages)));
+    QWidget* intro = startAndPickLanguage(0);
+    QVERIFY(intro);
+    pick(1);
+    QCOMPARE(module1().strLanguage, QStringLiteral("ENGLISH   "));
+    QCOMPARE(module1().dblLanguageColumn, 1.0);
+    QCOMPARE(openWindowByName(QStringLiteral("Form9")), intro);
+    QCOMPARE(child<QLabel>(intro, "Label1")->text(), field(QStringLiteral("FR 84")));
+    // Once the introduction is closed, the next pick opens it in the language picked.
+    click(intro, "Command2");
+    QTRY_VERIFY(!openWindowByName(QStringLiteral("Form9")));
+    pick(1);
+    intro = waitForWindow(QStringLiteral("Form9"));
+    QVERIFY(intro);
+    QCOMPARE(child<QLabel>(intro, "Label1")->text(), field(QStringLiteral("EN 84")));
+}
+
+void ShellTest::blankItemAndLaterHeader()
+{
+    TestFolder folder;
+    // The header on line 2; past column 121 it runs on in blanks, which lists a blank item.
+    QStringList lines = smallTable(kTwoLanguages + QString(60, QLatin1Char(' ')));
+    lines.prepend(QStringLiteral("comment line"));
+    folder.writeLangues(makeLangues(lines));
+    QVERIFY(startProgram());
+    auto* combo = child<QComboBox>(findWindow<FrmLanguage>(), "Combo1");
+    QCOMPARE(combo->count(), 3);
+    QCOMPARE(combo->itemText(2), QString(10, QLatin1Char(' ')));
+    pick(2);
+    QWidget* intro = waitForWindow(QStringLiteral("Form9"));
+    QVERIFY(intro);
+    QCOMPARE(module1().dblLanguageColumn, 9.0);
+    // Lines still count from the top of the file: line 84 is the table's "FR 83".
+    QCOMPARE(child<QLabel>(intro, "Label1")->text(),
+             (field(QStringLiteral("FR 83")) + field(QStringLiteral("EN 83"))).mid(8, 60));
+}
+
+void ShellTest::languesChangeShowsInNextWindow()
+{
+    TestFolder folder;
+    folder.writeLangues(makeLangues(smallTable(kTwoLanguages)));
+    QWidget* intro = startAndPickLanguage(0);
+    QVERIFY(intro);
+    QStringList changed = smallTable(kTwoLanguages);
+    changed[122 - 1] = field(QStringLiteral("Un seul portique")) + field(QStringLiteral("Single frame"));
+    folder.writeLangues(makeLangues(changed));
+    QCOMPARE(child<QLabel>(intro, "Label1")->text(), field(QStringLiteral("FR 84")));
+    click(intro, "Command1");
+    QWidget* types = waitForWindow(QStringLiteral("Form10"));
+    QVERIFY(types);
+    QCOMPARE(child<QCheckBox>(types, "Check3")->text(), field(QStringLiteral("Un seul portique")));
+}
+
+void ShellTest::structureBoxes_data()
+{
+    QTest::addColumn<QString>("clicks");
+    QTest::addColumn<QString>("ticked");
+    QTest::addColumn<QString>("chosen"); // S single, W solid web, L lattice
+    QTest::newRow("tick 1") << "Check1" << "Check1" << "W";
+    QTest::newRow("tick 2") << "Check2" << "Check2" << "L";
+    QTest::newRow("tick 3") << "Check3" << "Check3" << "S";
+    QTest::newRow("tick 3, untick 3") << "Check3,Check3" << "" << "S";
+    QTest::newRow("tick 2, then 1") << "Check2,Check1" << "" << "W";
+    QTest::newRow("tick 2, then 3") << "Check2,Check3" << "" << "S";
+    QTest::newRow("tick 1, then 2") << "Check1,Check2" << "" << "L";
+    QTest::newRow("tick 3, then 1, then 2") << "Check3,Check1,Check2" << "Check2" << "L";
+}
+
+void ShellTest::structureBoxes()
+{
+    QFETCH(QString, clicks);
+    QFETCH(QString, ticked);
+    QFETCH(QString, chosen);
+    TestFolder folder;
+    QVERIFY(startAndPickLanguage(0));
+    click(findWindow<Form9>(), "Command1");
+    QWidget* types = waitForWindow(QStringLiteral("Form10"));
+    QVERIFY(types);
+    for (const QString& name : clicks.split(QLatin1Char(',')))
+        click(types, name.toLatin1().constData());
+    QStringList tickedNow;
+    for (const char* name : {"Check1", "Check2", "Check3"})
+        if (child<QCheckBox>(types, name)->isChecked())
+            tickedNow.append(QLatin1String(name));
+    QCOMPARE(tickedNow.join(QLatin1Char(',')), ticked);
+    const Module1& m = module1();
+    const QString flags = QStringLiteral("%1%2%3").arg(m.intSinglePortalFrame).arg(m.intSolidWebFrames).arg(m.intLatticeFrames);
+    const QString expected = chosen == QLatin1String("S") ? "100" : chosen == QLatin1String("W") ? "010" : "001";
+    QCOMPARE(flags, expected);
+}
+
+void ShellTest::okOpensChosenPath_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("opens");
+    QTest::newRow("single portal frame") << "Check3" << "Form17";
+    QTest::newRow("solid web") << "Check1" << "Form2";
+    QTest::newRow("lattice") << "Check2" << "Form11";
+    QTest::newRow("nothing chosen") << "" << "";
+}
+
+void ShellTest::okOpensChosenPath()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, opens);
+    TestFolder folder;
+    QVERIFY(startAndPickLanguage(0));
+    click(findWindow<Form9>(), "Command1");
+    QWidget* types = waitForWindow(QStringLiteral("Form10"));
+    if (!box.isEmpty())
+        click(types, box.toLatin1().constData());
+    click(types, "Command3");
+    QStringList expected{QStringLiteral("FrmLanguage")};
+    if (!opens.isEmpty())
+        expected.append(opens);
+    std::sort(expected.begin(), expected.end());
+    QTRY_COMPARE(visibleWindows(), expected);
+    QVERIFY(!openWindowByName(QStringLiteral("Form10")));
+}
+
+void ShellTest::backAndForth()
+{
+    TestFolder folder;
+    QVERIFY(startAndPickLanguage(1));
+    click(findWindow<Form9>(), "Command1");
+    QWidget* types = waitForWindow(QStringLiteral("Form10"));
+    QVERIFY(types);
+    click(types, "Check2");
+    click(types, "Command3");
+    QVERIFY(waitForWindow(QStringLiteral("Form11")));
+    // Going back to the structure-type window: boxes unticked, the choice kept.
+    findWindow<Form11>()->close();
+    openWindow<Form10>();
+    types = waitForWindow(QStringLiteral("Form10"));
+    for (const char* name : {"Check1", "Check2", "Check3"})
+        QVERIFY(!child<QCheckBox>(types, name)->isChecked());
+    click(types, "Command1"); // "Précédent" to the introduction
+    QWidget* intro = waitForWindow(QStringLiteral("Form9"));
+    QVERIFY(intro);
+    QVERIFY(!openWindowByName(QStringLiteral("Form10")));
+    click(intro, "Command1");
+    types = waitForWindow(QStringLiteral("Form10"));
+    click(types, "Command3"); // OK without a new click: the lattice path again
+    QVERIFY(waitForWindow(QStringLiteral("Form11")));
+    click(findWindow<Form11>(), "Command3"); // its "Précédent"
+    QVERIFY(waitForWindow(QStringLiteral("Form10")));
+    click(findWindow<Form10>(), "Command1");
+    click(waitForWindow(QStringLiteral("Form9")), "Command2"); // back to the start window
+    QTRY_COMPARE(visibleWindows(), QStringList{QStringLiteral("FrmLanguage")});
+}
+
+void ShellTest::eachWindowOnce()
+{
+    TestFolder folder;
+    QWidget* intro = startAndPickLanguage(0);
+    pick(0);
+    QCOMPARE(openWindowByName(QStringLiteral("Form9")), intro);
+    auto* start = findWindow<FrmLanguage>();
+    click(start, "Command1");
+    QWidget* addLanguage = waitForWindow(QStringLiteral("Form8"));
+    QVERIFY(addLanguage);
+    click(start, "Command1");
+    QCOMPARE(openWindowByName(QStringLiteral("Form8")), addLanguage);
+    QCOMPARE(visibleWindows(), (QStringList{"Form8", "Form9", "FrmLanguage"}));
+    auto* page = child<QLabel>(addLanguage, "Image1");
+    QCOMPARE(page->pixmap().size(), QSize(420, 497));
+}
+
+void ShellTest::exitEndsProgram_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("start window Exit") << "FrmLanguage" << "Command2";
+    QTest::newRow("introduction Quitter") << "Form9" << "Command3";
+    QTest::newRow("structure type Quitter") << "Form10" << "Command2";
+}
+
+void ShellTest::exitEndsProgram()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    TestFolder folder;
+    ProgramEvents& events = installTestHooks();
+    QVERIFY(startAndPickLanguage(0));
+    if (window == QLatin1String("Form10"))
+        click(findWindow<Form9>(), "Command1");
+    QWidget* w = waitForWindow(window);
+    QVERIFY(w);
+    click(w, button.toLatin1().constData());
+    QCOMPARE(events.ended, 1);
+    QVERIFY(openWindows().isEmpty());
+}
+
+void ShellTest::closedWindowTexts()
+{
+    TestFolder folder;
+    QVERIFY(startAndPickLanguage(1));
+    click(findWindow<Form9>(), "Command1");
+    QVERIFY(waitForWindow(QStringLiteral("Form10")));
+    const Module1 before = module1();
+    QString error;
+    const auto texts = ::closedWindowTexts(kForm9Captions, 61, &error, QStringLiteral("test"));
+    QVERIFY(error.isEmpty());
+    const Langues table = readLangues().table;
+    QCOMPARE(texts.value(QStringLiteral("Label22")), table.joined(179, 3, 61));
+    QCOMPARE(texts.value(QStringLiteral("Label13")), table.joined(169, 2, 61));
+    // Nothing opened, nothing written.
+    QVERIFY(!openWindowByName(QStringLiteral("Form9")));
+    QCOMPARE(module1().dblLanguageColumn, before.dblLanguageColumn);
+    QCOMPARE(module1().strScopeNote1, before.strScopeNote1);
+}
+
+void ShellTest::badTable_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << "missing" << "cannot be found";
+    QTest::newRow("unreadable") << "unreadable" << "cannot be read";
+    QTest::newRow("no FRANCAIS line") << "noheader" << "FRANCAIS";
+    QTest::newRow("180 lines") << "short" << "has 180 lines";
+}
+
+void ShellTest::badTable()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    TestFolder folder(false);
+    ProgramEvents& events = installTestHooks();
+    QStringList lines = smallTable(kTwoLanguages);
+    if (kind == QLatin1String("unreadable")) {
+        QDir().mkdir(folder.filePath(QStringLiteral("Langues"))); // a folder cannot be read as a file
+    } else if (kind == QLatin1String("noheader")) {
+        lines[0] = QStringLiteral("francais");
+        folder.writeLangues(makeLangues(lines));
+    } else if (kind == QLatin1String("short")) {
+        lines.removeLast();
+        folder.writeLangues(makeLangues(lines));
+    }
+    const bool started = startProgram();
+    if (kind == QLatin1String("short")) {
+        // The start window only needs the header; the introduction needs all 181 lines.
+        QVERIFY(started);
+        pick(0);
+    } else {
+        QVERIFY(!started);
+    }
+    QCOMPARE(events.stops.size(), 1);
+    QVERIFY2(events.stops.first().contains(message), qPrintable(events.stops.first()));
+    QVERIFY2(events.stops.first().contains(QStringLiteral("Langues")), qPrintable(events.stops.first()));
+    QVERIFY(openWindows().isEmpty());
+}
+
+QTEST_MAIN(ShellTest)
+#include "tst_shell.moc"
