@@ -2,11 +2,27 @@
 
 #include "shell/window.h"
 
-// Report window of the solid-web path.
+class QLabel;
+class QLineEdit;
+
+// Report window of the solid-web path: inputs, intermediate results and
+// results as editable boxes; prints the four-page report, shows the method
+// sheet, goes back to the results window or ends the program.
 class Form4 : public Window {
     Q_OBJECT
 public:
     static constexpr const char* kName = "Form4";
     Form4();
     QString load() override;
+
+private:
+    void Command1_Click(); // "Imprimer"
+    void Command2_Click(); // "Précédent"
+    void Command3_Click(); // "Quitter"
+    void Command4_Click(); // "Aperçu du Code de calcul"
+
+    QLineEdit* box(int number) const;
+    QLabel* label(const char* name) const;
+
+    QLabel* lblPrintStatus = nullptr; // where the last printout went, or why it failed
 };

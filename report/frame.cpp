@@ -1,0 +1,196 @@
+#include "frame.h"
+
+#include "core/captions.h"
+#include "core/module1.h"
+
+ReportFrame solidWebReportFrame(const QString& title)
+{
+    ReportFrame f;
+    f.title = title;
+    f.banner = QString::fromLatin1(kSmallBannerPicture);
+    f.firstPageEmptyBefore = 2;
+    f.firstPageEmptyBeforeBanner = 0;
+    f.firstPageEmptyAfter = 5;
+    f.structureTypeInSection1 = true;
+    f.structureTypeControl = QStringLiteral("Check1");
+    f.paragraphIndent = 3;
+    f.resultsParagraphs = true;
+    f.headingIndent = 6;
+    f.footerText = QString::fromLatin1(kFooterSolidWeb);
+    f.frenchSheet = QStringLiteral("Form4/Image3.png");
+    f.englishSheet = QStringLiteral("Form4/Image4.png");
+    f.sheetX = 500;
+    f.sheetY = 2000;
+    return f;
+}
+
+ReportFrame latticeReportFrame(const QString& title)
+{
+    ReportFrame f;
+    f.title = title;
+    f.banner = QString::fromLatin1(kSmallBannerPicture);
+    f.firstPageEmptyBefore = 3;
+    f.firstPageEmptyBeforeBanner = 2;
+    f.firstPageEmptyAfter = 1;
+    f.structureTypeInSection1 = false;
+    f.structureTypeControl = QStringLiteral("Check2");
+    f.paragraphIndent = 2;
+    f.resultsParagraphs = true;
+    f.headingIndent = 8;
+    f.footerText = QString::fromLatin1(kFooterOthers);
+    f.sheetX = 0;
+    f.sheetY = 1000;
+    return f;
+}
+
+ReportFrame singleFrameReportFrame(const QString& title)
+{
+    ReportFrame f = latticeReportFrame(title);
+    f.structureTypeControl = QStringLiteral("Check3");
+    f.paragraphIndent = 3;
+    f.resultsParagraphs = false;
+    f.frenchSheet.clear();
+    f.englishSheet.clear();
+    return f;
+}
+
+QString IntroductionTexts::intro(const char* control) const
+{
+    return introduction.value(QString::fromLatin1(control));
+}
+
+QString IntroductionTexts::structureType(const QString& control) const
+{
+    return structureTypes.value(control);
+}
+
+QString readIntroductionTexts(double column, const Module1& record, IntroductionTexts* out)
+{
+    QString error;
+    out->introduction = closedWindowTexts(kForm9Captions, column, &error,
+                                          QStringLiteral("the introduction texts of the report"));
+    if (!error.isEmpty())
+        return error;
+    out->structureTypes = closedWindowTexts(kForm10Captions, column, &error,
+                                            QStringLiteral("the structure-type texts of the report"));
+    if (!error.isEmpty())
+        return error;
+    out->scopeNote1 = record.strScopeNote1;
+    out->scopeNote2 = record.strScopeNote2;
+    out->scopeNote3 = record.strScopeNote3;
+    return {};
+}
+
+void addPageNumberLine(ReportDocument& doc, int page)
+{
+    doc.setSize(10);
+    doc.line({spaces(194), QString::number(page)});
+}
+
+void addBanner(ReportDocument& doc, const ReportFrame& frame)
+{
+    doc.picture(frame.banner, 2000, 25);
+}
+
+void addFirstPageHead(ReportDocument& doc, const ReportFrame& frame)
+{
+    doc.emptyLine(frame.firstPageEmptyBefore);
+    addPageNumberLine(doc, 1);
+    doc.emptyLine(frame.firstPageEmptyBeforeBanner);
+    addBanner(doc, frame);
+    doc.emptyLine(frame.firstPageEmptyAfter);
+}
+
+void addPageHead(ReportDocument& doc, const ReportFrame& frame, int page, int emptyBefore,
+                 int emptyAfter)
+{
+    doc.newPage();
+    addBanner(doc, frame);
+    doc.emptyLine(emptyBefore);
+    addPageNumberLine(doc, page);
+    doc.emptyLine(emptyAfter);
+}
+
+void addTitleBlock(ReportDocument& doc, const ReportFrame& frame)
+{
+    doc.setFace(QStringLiteral("Arial"));
+    doc.setSize(22);
+    doc.setBold(true);
+    doc.line({spaces(37), frame.title});
+    doc.line({spaces(41), QStringLiteral("QVR")});
+    doc.line({spaces(36), QString(13, QLatin1Char('-'))});
+    doc.emptyLine(2);
+}
+
+void addSection1Block(ReportDocument& doc, const ReportFrame& frame, const IntroductionTexts& t)
+{
+    const QString p = spaces(frame.paragraphIndent);
+    const QString three = spaces(3);
+
+    doc.setSize(14);
+    doc.line({spaces(8), QStringLiteral("1] "), t.intro("Label1")});
+    doc.emptyLine();
+    if (frame.structureTypeInSection1) {
+        doc.setSize(10);
+        doc.line({spaces(4), t.structureType(frame.structureTypeControl)});
+        doc.emptyLine();
+    }
+    doc.setSize(12);
+    doc.line({spaces(14), QStringLiteral("1.1] "), t.intro("Label3")});
+    doc.emptyLine();
+    doc.setSize(10);
+    doc.line({p, t.intro("Label5")});
+    doc.emptyLine();
+    doc.line({p, t.intro("Label2")});
+    doc.line({p, t.intro("Label9")});
+    doc.emptyLine();
+    doc.line({p, t.intro("Label6")});
+    doc.line({p, t.intro("Label10")});
+    doc.emptyLine();
+    doc.line({three, t.intro("Label13")});
+    doc.emptyLine();
+    for (const char* item : {"Label14", "Label15", "Label16", "Label17"})
+        doc.line({three, t.intro(item)});
+    doc.line({spaces(12), t.intro("Label18")});
+    for (const char* item : {"Label19", "Label20", "Label21"})
+        doc.line({three, t.intro(item)});
+    doc.emptyLine();
+    doc.line({three, t.scopeNote1});
+    doc.line({three, t.scopeNote2, t.scopeNote3});
+    doc.emptyLine();
+    doc.setSize(12);
+    doc.line({spaces(14), QStringLiteral("1.2] "), t.intro("Label4")});
+    doc.emptyLine();
+    doc.setSize(10);
+    doc.line({p, t.intro("Label7")});
+    doc.line({p, t.intro("Label11")});
+    doc.emptyLine();
+    if (frame.resultsParagraphs) {
+        doc.line({p, t.intro("Label8")});
+        doc.line({p, t.intro("Label12")});
+        doc.emptyLine();
+    }
+}
+
+QStringList sectionHeading(const ReportFrame& frame, const QString& number, const QString& text)
+{
+    return {spaces(frame.headingIndent), number, text};
+}
+
+void addFooter(ReportDocument& doc, const ReportFrame& frame)
+{
+    doc.line({spaces(71), frame.footerText});
+    doc.emptyLine();
+    doc.line({QString(255, QLatin1Char('-'))});
+}
+
+bool frenchMethodSheet(double languageColumn)
+{
+    return languageColumn == 1;
+}
+
+void addMethodSheet(ReportDocument& doc, const ReportFrame& frame, double languageColumn)
+{
+    doc.picture(frenchMethodSheet(languageColumn) ? frame.frenchSheet : frame.englishSheet,
+                frame.sheetX, frame.sheetY);
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The pieces every printed report is built from: the page-number line, the
+// small logo banner, the title block, section 1 (the introduction reprinted),
+// the footer and the choice of method sheet. A report fills a ReportDocument
+// with these pieces and its own lines; the per-report differences live in a
+// ReportFrame.
+
+#include "model.h"
+
+#include <QHash>
+#include <QString>
+
+struct Module1;
+
+// What differs between the reports inside the shared pieces.
+struct ReportFrame {
+    QString title;          // printed by the title block
+    QString banner;         // picture file of the window's banner copy
+    // Page 1 up to the title block: empty lines, page-number line, empty
+    // lines, banner, empty lines.
+    int firstPageEmptyBefore = 2;
+    int firstPageEmptyBeforeBanner = 0;
+    int firstPageEmptyAfter = 5;
+    // Section 1 carries the structure-type line (solid-web report only).
+    bool structureTypeInSection1 = false;
+    QString structureTypeControl; // the structure-type window's box of this report
+    int paragraphIndent = 3;      // P of section 1
+    bool resultsParagraphs = true; // the last two paragraphs of "1.2] "
+    int headingIndent = 6;        // "2] ", "3] ", "4] "
+    QString footerText;
+    // Method-sheet page; both files empty for a report without one.
+    QString frenchSheet;
+    QString englishSheet;
+    int sheetX = 0, sheetY = 0;
+};
+
+// The solid-web report's parameters (the title and sheet pictures are the window's).
+ReportFrame solidWebReportFrame(const QString& title);
+// The lattice-girder report's parameters; its sheet pictures are its window's own.
+ReportFrame latticeReportFrame(const QString& title);
+// The single portal frame report's parameters.
+ReportFrame singleFrameReportFrame(const QString& title);
+
+// The picture file every report window's banner copy shows.
+inline constexpr const char* kSmallBannerPicture = "common/small_banner.png";
+inline constexpr const char* kFooterSolidWeb = "Made with the Software ZAVO (ver. 1.2)";
+inline constexpr const char* kFooterOthers = "Made with the Software ZAVO";
+
+// Texts that section 1 reprints, as the introduction and structure-type
+// windows would show them now (both are closed while a report prints), and
+// the three scope notes of the record.
+struct IntroductionTexts {
+    QHash<QString, QString> introduction;   // by control name of the introduction window
+    QHash<QString, QString> structureTypes; // by control name of the structure-type window
+    QString scopeNote1, scopeNote2, scopeNote3;
+
+    QString intro(const char* control) const;
+    QString structureType(const QString& control) const;
+};
+
+// Reads those texts in `column` without creating either window. Returns an
+// error message (the table cannot serve them) or an empty string.
+QString readIntroductionTexts(double column, const Module1& record, IntroductionTexts* out);
+
+// 10 pt, then 194 spaces and the page number.
+void addPageNumberLine(ReportDocument& doc, int page);
+// The banner at X 2000, Y 25.
+void addBanner(ReportDocument& doc, const ReportFrame& frame);
+// Page 1 up to the title block (empty lines, page number 1, banner).
+void addFirstPageHead(ReportDocument& doc, const ReportFrame& frame);
+// A later page: new page, banner, empty lines, page-number line, empty lines.
+void addPageHead(ReportDocument& doc, const ReportFrame& frame, int page, int emptyBefore,
+                 int emptyAfter);
+// Arial 22 pt bold, the title, "QVR", the dashes, two empty lines. Bold stays on.
+void addTitleBlock(ReportDocument& doc, const ReportFrame& frame);
+// Section 1: the introduction reprinted ("1] ", "1.1] ", "1.2] ").
+void addSection1Block(ReportDocument& doc, const ReportFrame& frame, const IntroductionTexts& texts);
+// The pieces of a later section heading: indentation, number ("2] "), text.
+QStringList sectionHeading(const ReportFrame& frame, const QString& number, const QString& text);
+// In the size in effect: the footer text after 71 spaces, an empty line, 255 dashes.
+void addFooter(ReportDocument& doc, const ReportFrame& frame);
+
+// The French sheet for column 1 exactly, the English one for every other column.
+bool frenchMethodSheet(double languageColumn);
+// The method sheet picture placed at the frame's position.
+void addMethodSheet(ReportDocument& doc, const ReportFrame& frame, double languageColumn);

@@ -1,0 +1,179 @@
+#include "printer.h"
+
+#include "core/paths.h"
+#include "model.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+bool& ignorePrinter()
+{
+    static bool ignore = false;
+    return ignore;
+}
+
+// The printable area of the PDF pages: A4 with the quarter-inch margins of a
+// usual office printer.
+void pdfLayout(QPdfWriter& writer)
+{
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
+    writer.setResolution(600);
+    writer.setTitle(QStringLiteral("QVR"));
+    writer.setCreator(QStringLiteral("QVR"));
+}
+
+} // namespace
+
+void setIgnoreDefaultPrinter(bool ignore)
+{
+    ignorePrinter() = ignore;
+}
+
+QString paintReport(const ReportDocument& doc, QPainter& painter,
+                    const std::function<bool()>& newPage)
+{
+    QPaintDevice* device = painter.device();
+    if (!device)
+        return QStringLiteral("The report has nothing to print on.");
+    const double dpiX = device->logicalDpiX();
+    const double dpiY = device->logicalDpiY();
+
+    QFont font(QString::fromLatin1(ReportDocument::kStartFace));
+    font.setPointSizeF(ReportDocument::kStartSize);
+    double y = 0; // device units from the top of the printable area
+    QHash<QString, QImage> images; // one image per file, so a PDF embeds it once
+    painter.setPen(Qt::black);
+
+    for (const ReportStep& s : doc.steps()) {
+        switch (s.kind) {
+        case ReportStep::Face:
+            font.setFamily(s.text);
+            break;
+        case ReportStep::Size:
+            font.setPointSizeF(s.size);
+            break;
+        case ReportStep::Bold:
+            font.setBold(s.bold);
+            break;
+        case ReportStep::Line:
+        case ReportStep::EmptyLine: {
+            const QFontMetricsF metrics(font, device);
+            if (s.kind == ReportStep::Line) {
+                painter.setFont(font);
+                painter.drawText(QPointF(0, y + metrics.ascent()), s.pieces.join(QString()));
+            }
+            y += metrics.height();
+            break;
+        }
+        case ReportStep::Picture: {
+            auto it = images.find(s.text);
+            if (it == images.end())
+                it = images.insert(s.text, QImage(picturePath(s.text)));
+            const QPointF at(s.x * dpiX / 1440.0, s.y * dpiY / 1440.0);
+            if (it->isNull()) {
+                QFont note(QString::fromLatin1(ReportDocument::kStartFace));
+                note.setPointSizeF(8);
+                painter.setFont(note);
+                painter.drawText(at + QPointF(0, QFontMetricsF(note, device).ascent()),
+                                 QStringLiteral("[missing picture %1]").arg(s.text));
+                break;
+            }
+            // Natural size: 15 twips per picture pixel.
+            const QSizeF size(it->width() * 15 * dpiX / 1440.0, it->height() * 15 * dpiY / 1440.0);
+            painter.drawImage(QRectF(at, size), *it);
+            break;
+        }
+        case ReportStep::NewPage:
+            if (!newPage())
+                return QStringLiteral("The printer refused to start a new page.");
+            y = 0;
+            break;
+        case ReportStep::End:
+            return {};
+        }
+    }
+    return {};
+}
+
+QString renderReport(const ReportDocument& doc, QPagedPaintDevice& device)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return QStringLiteral("The printer could not start the report.");
+    const QString error = paintReport(doc, painter, [&device] { return device.newPage(); });
+    if (!painter.end() && error.isEmpty())
+        return QStringLiteral("The printer could not finish the report.");
+    return error;
+}
+
+QString writeReportPdf(const ReportDocument& doc, QIODevice& out)
+{
+    QPdfWriter writer(&out);
+    pdfLayout(writer);
+    return renderReport(doc, writer);
+}
+
+PrintOutcome printReport(const ReportDocument& doc, const QString& baseName)
+{
+    PrintOutcome outcome;
+    const QPrinterInfo info = ignorePrinter() ? QPrinterInfo() : QPrinterInfo::defaultPrinter();
+    if (!info.isNull()) {
+        QPrinter printer(info, QPrinter::HighResolution);
+        outcome.where = info.printerName();
+        const QString error = renderReport(doc, printer);
+        if (!error.isEmpty()) {
+            outcome.message = QStringLiteral("Not printed on %1: %2").arg(outcome.where, error);
+            return outcome;
+        }
+        outcome.ok = true;
+        outcome.message = QStringLiteral("Printed on %1.").arg(outcome.where);
+        return outcome;
+    }
+
+    // No printer: a new PDF in the current folder. NewOnly makes sure an
+    // earlier report is never replaced, even by a file that appears meanwhile.
+    const QDir folder(QDir::currentPath());
+    for (int n = 1; n < 100000; ++n) {
+        QFile file(folder.filePath(QStringLiteral("%1-%2.pdf").arg(baseName).arg(n)));
+        if (file.exists())
+            continue;
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (file.exists())
+                continue;
+            outcome.message = QStringLiteral("No printer, and the report cannot be written into %1: %2")
+                                  .arg(QDir::toNativeSeparators(folder.absolutePath()),
+                                       file.errorString());
+            return outcome;
+        }
+        const QString error = writeReportPdf(doc, file);
+        file.close();
+        if (!error.isEmpty() || file.error() != QFileDevice::NoError) {
+            const QString why = error.isEmpty() ? file.errorString() : error;
+            file.remove();
+            outcome.message = QStringLiteral("No printer, and the report could not be written: %1").arg(why);
+            return outcome;
+        }
+        outcome.ok = true;
+        outcome.where = QFileInfo(file).absoluteFilePath();
+        outcome.message = QStringLiteral("No printer found: the report was written to %1")
+                              .arg(QDir::toNativeSeparators(outcome.where));
+        return outcome;
+    }
+    outcome.message = QStringLiteral("No printer, and no free file name is left in %1.")
+                          .arg(QDir::toNativeSeparators(folder.absolutePath()));
+    return outcome;
+}

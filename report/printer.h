@@ -1,0 +1,39 @@
+#pragma once
+// Puts a report document on paper: on the system's default printer, or, when
+// there is none, into a new PDF file in the current folder. Positions are
+// twips from the top-left corner of the printable area; each line moves the
+// print position down one line of its font; pictures are drawn at natural
+// size (15 twips per pixel) without moving it; nothing is wrapped or trimmed.
+
+#include <QString>
+#include <functional>
+
+class QIODevice;
+class QPagedPaintDevice;
+class QPainter;
+class ReportDocument;
+
+// Paints the document with a painter already active on a page device;
+// `newPage` starts the next page and returns false when the device refuses.
+// Returns an error message, or an empty string.
+QString paintReport(const ReportDocument& doc, QPainter& painter,
+                    const std::function<bool()>& newPage);
+
+// Begins a painter on `device`, paints the document and ends it.
+QString renderReport(const ReportDocument& doc, QPagedPaintDevice& device);
+
+// Writes the document as PDF into an open device.
+QString writeReportPdf(const ReportDocument& doc, QIODevice& out);
+
+struct PrintOutcome {
+    bool ok = false;
+    QString where;   // printer name, or full path of the PDF written
+    QString message; // what to tell the user, success or failure
+};
+
+// The default printer, or a PDF named "<baseName>-N.pdf" in the current
+// folder with the first N not yet taken (an earlier file is never replaced).
+PrintOutcome printReport(const ReportDocument& doc, const QString& baseName);
+
+// Tests make the program behave as on a machine without a printer.
+void setIgnoreDefaultPrinter(bool ignore);

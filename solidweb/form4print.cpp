@@ -1,0 +1,184 @@
+#include "form4print.h"
+
+#include "core/langues.h"
+#include "core/module1.h"
+#include "report/frame.h"
+#include "report/model.h"
+
+SolidWebCase solidWebCase(const Module1& m)
+{
+    if (m.intWallParallel == 1)
+        return SolidWebCase::Parallel;
+    if (m.intWallPerpendicular == 1)
+        return m.dblRoofSlope > 10 ? SolidWebCase::Steep : SolidWebCase::Computed;
+    return SolidWebCase::None;
+}
+
+QString buildSolidWebReport(const ControlTexts& controls, const Module1& m, ReportDocument* doc)
+{
+    const double column = m.dblLanguageColumn;
+    const SolidWebCase which = solidWebCase(m);
+
+    // Lines 117 and 118 are only printed, and so only needed, with results.
+    const LanguesRead read = readLanguesFor(which == SolidWebCase::Computed ? 118 : 116,
+                                            QStringLiteral("printing the solid-web report"));
+    if (!read.ok())
+        return read.error;
+    const Langues& table = read.table;
+    IntroductionTexts intro;
+    const QString introError = readIntroductionTexts(column, m, &intro);
+    if (!introError.isEmpty())
+        return introError;
+
+    auto c = [&controls](const char* name) { return controls.value(QString::fromLatin1(name)); };
+    auto t = [&table, column](int line) { return table.text(line, column); };
+    const QString eq = QStringLiteral("  =  ");
+    const QString colon = QStringLiteral("  :  ");
+    const QString unit = QStringLiteral("  ");
+    const QString one = QStringLiteral(" ");
+    const QString s10 = spaces(10), s14 = spaces(14), s16 = spaces(16), s21 = spaces(21);
+
+    const ReportFrame frame = solidWebReportFrame(c("Label2"));
+    ReportDocument& d = *doc;
+    d = ReportDocument();
+
+    // Page 1: title, introduction, sections.
+    addFirstPageHead(d, frame);
+    addTitleBlock(d, frame);
+    addSection1Block(d, frame, intro);
+    d.setSize(14);
+    d.line(sectionHeading(frame, QStringLiteral("2] "), c("Label1")));
+    d.emptyLine();
+    d.setSize(12);
+    d.line({s14, QStringLiteral("2.1] "), t(103), t(104)});
+    d.emptyLine();
+    d.setSize(10);
+    d.line({s10, c("Label5")});
+    d.line({s14, c("Text1")});
+    d.line({s10, c("Label7")});
+    d.line({s14, c("Text2"), one, c("Label12(0)"), c("Label13(0)")});
+    d.setSize(6);
+    d.emptyLine();
+    d.setSize(10);
+    d.line({s10, c("Label6")});
+    d.line({s14, c("Text3")});
+    d.line({s10, c("Label8")});
+    d.line({s14, c("Text4"), one, c("Label12(0)"), c("Label13(0)")});
+    d.emptyLine();
+    d.setSize(12);
+
+    // Page 2: fire situation, geometry, load, intermediate results.
+    addPageHead(d, frame, 2, 2, 6);
+    d.setSize(12);
+    d.line({s14, QStringLiteral("2.2] "), t(105), t(106)});
+    d.emptyLine();
+    d.setSize(10);
+    d.line({s10, c("Label10")});
+    d.setSize(6);
+    d.emptyLine();
+    d.setSize(10);
+    d.line({s10, c("Label11")});
+    d.emptyLine();
+    d.setSize(12);
+    d.line({s14, QStringLiteral("2.3] "), t(107)});
+    d.emptyLine();
+    d.setSize(10);
+    d.line({s10, t(108)});
+    d.line({s16, c("Label14"), eq, c("Text5"), unit, c("Label17(0)")});
+    d.line({s10, t(109)});
+    d.line({s16, c("Label15"), eq, c("Text6"), unit, c("Label17(0)")});
+    d.line({s10, t(110)});
+    d.line({s16, c("Label16"), eq, c("Text7"), unit, c("Label17(0)")});
+    d.emptyLine();
+    d.line({s10, c("Text10"), colon, c("Label22")});
+    d.line({s10, c("Text11"), colon, c("Label23")});
+    d.line({s10, c("Text12"), colon, c("Label24")});
+    d.emptyLine();
+    d.setSize(12);
+    d.line({s14, QStringLiteral("2.4] "), c("Label29")});
+    d.emptyLine();
+    d.setSize(10);
+    d.line({s10, QStringLiteral("q = "), c("Text15"), unit, QStringLiteral("N/m")});
+    d.emptyLine(2);
+    d.setSize(14);
+    d.line(sectionHeading(frame, QStringLiteral("3] "), c("Label3")));
+    d.emptyLine();
+    d.setSize(12);
+    d.line({s14, QStringLiteral("3.1] "), t(113), t(114)});
+    d.emptyLine();
+    d.setSize(10);
+    d.line({s10, c("Text13"), one, c("Label30"), colon, c("Label27")});
+    d.line({s10, c("Text14"), colon, c("Label28")});
+    d.setSize(12);
+    d.emptyLine();
+    d.line({s14, QStringLiteral("3.2] "), t(115)});
+    d.emptyLine();
+    d.setSize(10);
+    d.line({s10, c("Label32"), colon, c("Text16")});
+    d.line({s10, c("Label33"), colon, c("Text17")});
+    d.line({s10, c("Label34"), colon, c("Text18")});
+    d.emptyLine();
+    d.setSize(12);
+    d.line({s14, QStringLiteral("3.3] "), t(116)});
+    d.emptyLine();
+    d.setSize(10);
+    d.line({s10, c("Label35"), colon, c("Text19"), unit, c("Label31")});
+    d.line({s10, c("Label36"), colon, c("Text20"), unit, c("Label31")});
+    d.line({s10, c("Label37"), colon, c("Text21"), unit, c("Label31")});
+    if (m.intFireEnd == 1)
+        d.line({s10, c("Label38"), colon, c("Text22"), unit, c("Label31")});
+
+    // Page 3: the results, or the window's message.
+    addPageHead(d, frame, 3, 2, 6);
+    d.setSize(14);
+    d.line(sectionHeading(frame, QStringLiteral("4] "), c("Label4")));
+    d.emptyLine();
+    if (which == SolidWebCase::Parallel) {
+        d.setSize(12);
+        d.line({s10, c("Label45")});
+    } else if (which == SolidWebCase::Steep) {
+        d.setSize(12);
+        d.line({s10, c("Label46")});
+    } else if (which == SolidWebCase::Computed) {
+        d.setSize(12);
+        d.line({s10, QStringLiteral("4.1] "), c("Label25")});
+        d.emptyLine();
+        d.setSize(11);
+        d.line({s14, t(117)});
+        d.setSize(6);
+        d.emptyLine();
+        d.setSize(10);
+        d.line({s21, c("Text23"), unit, c("Label42(0)"), colon, c("Label39(0)")});
+        d.line({s21, c("Text24"), unit, c("Label42(0)"), colon, c("Label40(0)")});
+        d.emptyLine();
+        d.setSize(12);
+        d.line({s10, QStringLiteral("4.2] "), c("Label26")});
+        d.emptyLine();
+        d.setSize(11);
+        d.line({s14, t(118)});
+        d.setSize(6);
+        d.emptyLine();
+        d.setSize(10);
+        d.line({s21, c("Text25"), unit, c("Label43"), colon, c("Label41")});
+        d.emptyLine();
+        d.setSize(11);
+        d.line({s14, t(117)});
+        d.setSize(6);
+        d.emptyLine();
+        d.setSize(10);
+        if (m.intFireMiddle == 1) {
+            d.line({s21, c("Text26"), unit, c("Label42(3)"), colon, c("Label39(1)")});
+            d.line({s21, c("Text27"), unit, c("Label42(3)"), colon, c("Label40(1)")});
+        } else if (m.intFireEnd == 1) {
+            d.line({s16, c("Text26"), unit, c("Label42(3)"), colon, c("Label44")});
+        }
+        d.emptyLine(4);
+        addFooter(d, frame);
+    }
+
+    // Page 4: the method sheet.
+    addPageHead(d, frame, 4, 3, 2);
+    addMethodSheet(d, frame, column);
+    d.end();
+    return {};
+}
