@@ -238,59 +238,82 @@ QImage pushEnd()
 // ---------------------------------------------------------------- Form17
 
 // Single duo-pitch frame of rolled sections (I column and I rafter) and a
-// single lattice-girder frame (H column), each with L and H; drawn on an
-// 897 x 147 grid and scaled to the picture.
+// single lattice-girder frame (H column), each with L and H, side by side;
+// the layout follows the picture size (window sketch and its print copy).
 QImage singleFrames(int w, int h)
 {
     QImage image = canvas(w, h);
     QPainter p;
     begin(p, image);
-    p.scale(w / 897.0, h / 147.0);
-    const qreal groundY = 110;
-    const qreal label = 15;
+    const qreal font = qBound(10.0, h * 0.085, 16.0);
+    const qreal cell = w / 2.0;
+    // Frames no taller than about 0.45 L, centred in the height.
+    const qreal rise = qMin((h - font * 2.3 - qMax(6.0, h * 0.1)) * 0.35, cell * 0.56 * 0.12);
+    const qreal room = h - font * 2.3 - qMax(6.0, h * 0.1);
+    const qreal used = qMin(room, rise + cell * 0.56 * 0.45);
+    const qreal top = qMax(6.0, h * 0.1) + (room - used) / 2;
+    const qreal groundY = h - font * 2.3 - (room - used) / 2;
+    const qreal dimY = groundY + font * 0.8;
+    const qreal member = qBound(1.8, h * 0.018, 3.0);
+    const qreal base = qBound(5.0, h * 0.04, 8.0);
+    const qreal hatch = qBound(4.0, h * 0.035, 6.0);
 
-    // Duo-pitch frame.
-    const qreal a = 180, b = 420, height = 62, rise = 22;
-    const qreal eave = groundY - height;
-    ground(p, a - 40, b + 30, groundY, 6);
-    duoPitchFrame(p, QPointF(a, groundY), b - a, height, rise, 1, 2.6);
-    fixedBase(p, QPointF(a, groundY), 7);
-    fixedBase(p, QPointF(b, groundY), 7);
-    p.setFont(sans(label, false, true));
-    dimensionH(p, a, b, 126, groundY + 8, QString());
-    dimensionV(p, eave, groundY, a - 38, a - 6, QStringLiteral("H"));
-    p.setPen(kInk);
-    anchoredText(p, QPointF((a + b) / 2, 128), QStringLiteral("L"), Qt::AlignHCenter | Qt::AlignTop);
-    sectionI(p, QPointF(a + 44, 78), 28);
-    leader(p, QPointF(a + 34, 78), QPointF(a, 78));
-    sectionI(p, QPointF(478, 26), 28);
-    leader(p, QPointF(468, 30), QPointF((a + b) * 0.5 + (b - a) * 0.25, eave - rise * 0.5));
+    // Duo-pitch frame in the left half.
+    {
+        const qreal a = cell * 0.24, b = cell * 0.80;
+        const qreal eave = top + rise;
+        const qreal detail = qBound(14.0, (groundY - eave) * 0.42, 32.0);
+        ground(p, a - cell * 0.1, b + cell * 0.08, groundY, hatch);
+        duoPitchFrame(p, QPointF(a, groundY), b - a, groundY - eave, rise, 1, member);
+        fixedBase(p, QPointF(a, groundY), base);
+        fixedBase(p, QPointF(b, groundY), base);
+        p.setFont(sans(font, false, true));
+        dimensionH(p, a, b, dimY, groundY + 4, QString());
+        dimensionV(p, eave, groundY, a - cell * 0.1, a - 4, QStringLiteral("H"));
+        p.setPen(kInk);
+        anchoredText(p, QPointF((a + b) / 2, dimY + 1), QStringLiteral("L"),
+                     Qt::AlignHCenter | Qt::AlignTop);
+        const qreal columnMid = (eave + groundY) / 2;
+        sectionI(p, QPointF(a + cell * 0.08 + detail * 0.3, columnMid), detail);
+        leader(p, QPointF(a + cell * 0.08, columnMid), QPointF(a, columnMid));
+        const QPointF rafter((a + b) / 2 + (b - a) * 0.3, top + rise * 0.6);
+        const QPointF rafterDetail(b + cell * 0.1, top + detail * 0.5);
+        sectionI(p, rafterDetail, detail);
+        leader(p, QPointF(rafterDetail.x() - detail * 0.4, rafterDetail.y()), rafter);
+    }
 
-    // Lattice-girder frame.
-    const qreal c = 585, d = 825, top = 40;
-    ground(p, c - 30, d + 40, groundY, 6);
-    p.save();
-    p.setPen(pen(kInk, 2.6));
-    p.drawLine(QPointF(c, groundY), QPointF(c, top));
-    p.drawLine(QPointF(d, groundY), QPointF(d, top));
-    p.restore();
-    latticeGirder(p, c, d, top, 18, 10, 1.9);
-    fixedBase(p, QPointF(c, groundY), 7);
-    fixedBase(p, QPointF(d, groundY), 7);
-    p.setFont(sans(label, false, true));
-    dimensionH(p, c, d, 126, groundY + 8, QString());
-    dimensionV(p, top, groundY, d + 36, d + 6, QStringLiteral("H"), true);
-    p.setPen(kInk);
-    anchoredText(p, QPointF((c + d) / 2, 128), QStringLiteral("L"), Qt::AlignHCenter | Qt::AlignTop);
-    sectionH(p, QPointF(c + 46, 80), 26);
-    leader(p, QPointF(c + 32, 80), QPointF(c, 80));
+    // Lattice-girder frame in the right half.
+    {
+        const qreal c = cell * 1.18, d = cell * 1.76;
+        const qreal depth = qBound(10.0, (groundY - top) * 0.14, 24.0);
+        const qreal chord = top + qMin((groundY - top) * 0.2, 20.0);
+        const qreal detail = qBound(14.0, (groundY - chord) * 0.38, 30.0);
+        ground(p, c - cell * 0.08, d + cell * 0.1, groundY, hatch);
+        p.save();
+        p.setPen(pen(kInk, member));
+        p.drawLine(QPointF(c, groundY), QPointF(c, chord));
+        p.drawLine(QPointF(d, groundY), QPointF(d, chord));
+        p.restore();
+        latticeGirder(p, c, d, chord, depth, 10, member * 0.75);
+        fixedBase(p, QPointF(c, groundY), base);
+        fixedBase(p, QPointF(d, groundY), base);
+        p.setFont(sans(font, false, true));
+        dimensionH(p, c, d, dimY, groundY + 4, QString());
+        dimensionV(p, chord, groundY, d + cell * 0.1, d + 4, QStringLiteral("H"), true);
+        p.setPen(kInk);
+        anchoredText(p, QPointF((c + d) / 2, dimY + 1), QStringLiteral("L"),
+                     Qt::AlignHCenter | Qt::AlignTop);
+        const qreal columnMid = (chord + depth + groundY) / 2;
+        sectionH(p, QPointF(c + cell * 0.08 + detail * 0.55, columnMid), detail);
+        leader(p, QPointF(c + cell * 0.08, columnMid), QPointF(c, columnMid));
+    }
     p.end();
     return image;
 }
 
 QImage singleFramesLarge()
 {
-    return singleFrames(897, 147);
+    return singleFrames(720, 240);
 }
 
 QImage singleFramesSmall()
