@@ -1,6 +1,8 @@
 #include "calc.h"
 
+#include <cmath>
 #include <limits>
+#include <utility>
 
 // Every formula below is evaluated left to right exactly as the method states
 // it; a fused multiply-add would change the last bits, which can decide a
@@ -214,6 +216,23 @@ bool SolidWebSpansInMethod(const Module1& m)
         return leftCold || rightCold;
     }
     return false;
+}
+
+bool SolidWebResultsDefined(const Module1& m)
+{
+    if (!SolidWebSpansInMethod(m))
+        return false;
+    const auto stiffness = [](double k) { return std::isfinite(k) && k != 0; };
+    if (!std::isfinite(m.dblAlpha) || !stiffness(m.dblStiffnessK) || !stiffness(m.dblStiffnessLeft)
+        || !stiffness(m.dblStiffnessRight))
+        return false;
+    if (m.intFireMiddle != 1 && !stiffness(m.dblEquivalentStiffness))
+        return false;
+    for (double v : {m.dblPushDisplacementLeft, m.dblPushDisplacementRight, m.dblPullForce,
+                     m.dblPullDisplacementLeft, m.dblPullDisplacementRight})
+        if (!std::isfinite(v))
+            return false;
+    return true;
 }
 
 void CalculateSolidWebResults(Module1& m)

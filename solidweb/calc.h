@@ -22,3 +22,9 @@ double SolidWebSeriesCoefficient(double alpha, Integer spans);
 // the calculation divides by stiffnesses it never computed, so its figures
 // mean nothing and are not to be shown.
 bool SolidWebSpansInMethod(const Module1& m);
+
+// After CalculateSolidWebResults: whether its figures are results. Not so
+// outside the method, or when a stiffness came out infinite, not a number or
+// 0 (alpha = -0.5, a failing division, absurd entries): the displacements and
+// the force are then not figures to show, even where they look like numbers.
+bool SolidWebResultsDefined(const Module1& m);

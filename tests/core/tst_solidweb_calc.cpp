@@ -94,8 +94,7 @@ class TestSolidWebCalc : public QObject {
 private slots:
     void workedExamples();
     void seriesCounterIs16Bit();
-    void spansInMethod_data();
-    void spansInMethod();
+    void resultsDefined();
 };
 
 void TestSolidWebCalc::workedExamples()
@@ -200,40 +199,44 @@ void TestSolidWebCalc::seriesCounterIs16Bit()
     QVERIFY(std::isnan(SolidWebSeriesCoefficient(0.3, 32767)));
 }
 
-void TestSolidWebCalc::spansInMethod_data()
+void TestSolidWebCalc::resultsDefined()
 {
-    QTest::addColumn<bool>("middlePosition");
-    QTest::addColumn<int>("n");
-    QTest::addColumn<int>("left");
-    QTest::addColumn<int>("right");
-    QTest::addColumn<bool>("covered");
-    QTest::newRow("middle 2/2/3") << true << 2 << 2 << 3 << true;
-    QTest::newRow("middle, negative left") << true << 2 << -1 << 3 << false;
-    QTest::newRow("middle, negative n") << true << -2 << 2 << 3 << false;
-    QTest::newRow("end, cold left") << false << 1 << 2 << 0 << true;
-    QTest::newRow("end, no cold part") << false << 1 << 0 << 0 << false;
-    QTest::newRow("end, n 0") << false << 0 << 0 << 3 << false;
-}
-
-void TestSolidWebCalc::spansInMethod()
-{
-    QFETCH(bool, middlePosition);
-    QFETCH(int, n);
-    QFETCH(int, left);
-    QFETCH(int, right);
-    QFETCH(bool, covered);
-    Module1 m = typicalFrame();
-    if (middlePosition)
-        middle(m, Integer(n), Integer(left), Integer(right));
-    else
-        end(m, Integer(n), Integer(left), Integer(right));
-    QCOMPARE(SolidWebSpansInMethod(m), covered);
-    // Inside the method every figure is a number.
-    CalculateSolidWebResults(m);
-    if (covered)
-        for (double v : {m.dblPushDisplacementLeft, m.dblPushDisplacementRight, m.dblPullForce,
-                         m.dblPullDisplacementLeft, m.dblPullDisplacementRight})
-            QVERIFY(std::isfinite(v));
+    struct Row {
+        const char* name;
+        std::function<void(Module1&)> inputs;
+        bool defined;
+    };
+    // alpha = (1 - 0.9 / 0.6) x (1.9 x 1000 / (1.9 x 1000)) = -0.5: no stiffness at all.
+    const auto alphaMinusHalf = [](Module1& m) {
+        m.dblSpanLength = 1.9;
+        m.dblPortalHeight = 1;
+        m.dblRidgeRise = 0.9;
+        m.dblInertiaColumnUser = 1000;
+        m.dblInertiaBeamUser = 1000;
+    };
+    const std::vector<Row> rows = {
+        {"middle 2/2/3", [](Module1& m) { middle(m, 2, 2, 3); }, true},
+        {"end, cold part left", [](Module1& m) { end(m, 1, 2, 0); }, true},
+        {"end, n 4, cold part right", [](Module1& m) { end(m, 4, 0, 3); }, true},
+        {"middle, negative left count", [](Module1& m) { middle(m, 2, -1, 3); }, false},
+        {"middle, negative n", [](Module1& m) { middle(m, -2, 2, 3); }, false},
+        {"end without a cold part", [](Module1& m) { end(m, 1, 0, 0); }, false},
+        {"end, negative n", [](Module1& m) { end(m, -1, 0, 3); }, false},
+        {"middle, alpha -0.5", [&](Module1& m) { middle(m, 2, 2, 3), alphaMinusHalf(m); }, false},
+        {"end, alpha -0.5", [&](Module1& m) { end(m, 2, 0, 1), alphaMinusHalf(m); }, false},
+        {"ridge rise 0.6 H: alpha 0", [](Module1& m) { middle(m, 2, 1, 1), m.dblRidgeRise = 6; }, false},
+        {"series beyond the 16-bit counter", [](Module1& m) { middle(m, 2, 16384, 1); }, false},
+        {"longest series the counter allows", [](Module1& m) { middle(m, 2, 16383, 1); }, true},
+    };
+    for (const Row& r : rows) {
+        Module1 m = typicalFrame();
+        // Stiffnesses left by an earlier run must not pass for results.
+        m.dblStiffnessK = m.dblStiffnessLeft = m.dblStiffnessRight = 1e6;
+        m.dblEquivalentStiffness = 1e6;
+        r.inputs(m);
+        CalculateSolidWebResults(m);
+        QVERIFY2(SolidWebResultsDefined(m) == r.defined, r.name);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSolidWebCalc)
