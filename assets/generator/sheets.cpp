@@ -16,6 +16,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QStringList>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -212,7 +213,8 @@ public:
     FenceBox(BoxPtr body, qreal size) : m_body(std::move(body)), m_size(size)
     {
         m_fence = size * 0.34;
-        width = m_body->width + 2 * m_fence;
+        m_inset = size * 0.06;
+        width = m_body->width + 2 * (m_fence + m_inset);
         ascent = m_body->ascent + size * 0.08;
         descent = m_body->descent + size * 0.08;
     }
@@ -235,12 +237,12 @@ public:
         p.drawPath(left);
         p.drawPath(right);
         p.restore();
-        m_body->draw(p, x + m_fence, baseline);
+        m_body->draw(p, x + m_fence + m_inset, baseline);
     }
 
 private:
     BoxPtr m_body;
-    qreal m_size, m_fence = 0;
+    qreal m_size, m_fence = 0, m_inset = 0;
 };
 
 // A big operator with limits above and below (the sum).
@@ -294,7 +296,7 @@ public:
     CasesBox(std::vector<std::vector<BoxPtr>> rows, qreal size) : m_rows(std::move(rows)), m_size(size)
     {
         const qreal rowGap = size * 0.30;
-        const qreal colGap = size * 0.6;
+        const qreal colGap = size * 0.5;
         m_brace = size * 0.55;
         size_t columns = 0;
         for (const auto& row : m_rows)
@@ -604,7 +606,6 @@ void drawArrow(QPainter& p, QPointF from, QPointF to, qreal head, const QColor& 
     p.save();
     p.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(from, to);
-    const QLineF line(to, from);
     const qreal angle = std::atan2(from.y() - to.y(), from.x() - to.x());
     const QPointF a = to + QPointF(std::cos(angle + 0.45) * head, std::sin(angle + 0.45) * head);
     const QPointF b = to + QPointF(std::cos(angle - 0.45) * head, std::sin(angle - 0.45) * head);
@@ -773,7 +774,6 @@ struct SheetTexts {
     QString case2;
     QString push;
     QString pull;
-    QString slope;
     QString interpolation;
     QString heated;     // label under the heated spans
     QString cold;       // label under a cold part
@@ -821,7 +821,6 @@ SheetTexts frenchTexts()
     t.case2 = QStringLiteral("Cas 2 : cellule en feu à une extrémité de l'entrepôt");
     t.push = QStringLiteral("Phase de Poussée");
     t.pull = QStringLiteral("Phase de Traction");
-    t.slope = QStringLiteral("Pente de toiture");
     t.interpolation = QStringLiteral("interpolation linéaire");
     t.heated = QStringLiteral("\\text{cellule en feu : }n\\text{ travées}");
     t.cold = QStringLiteral("\\text{partie froide : }m\\text{ travées}");
@@ -859,8 +858,8 @@ SheetTexts frenchTexts()
         QStringLiteral("p\\text{ : pente de toiture, 200·}f\\text{ / }l\\text{ (%)}"),
         QStringLiteral("q\\text{ : charge de calcul sur toiture en situation d'incendie (N/m)}"),
         QStringLiteral("n\\text{, }m\\text{ : nombres de travées (cellule en feu, partie froide)}"),
-        QStringLiteral("I_b\\text{, }I_c\\text{ : inerties de la traverse et du poteau (cm}^4\\text{)}"),
-        QStringLiteral("E\\text{ : module d'élasticité de l'acier, 210 000 N/mm}^2"),
+        QStringLiteral("I_b\\text{, }I_c\\text{ : inerties de la traverse et du poteau (cm⁴)}"),
+        QStringLiteral("E\\text{ : module d'élasticité de l'acier, 210 000 N/mm²}"),
         QStringLiteral("k\\text{ : rigidité latérale d'un portique (N/m)}"),
         QStringLiteral("K\\text{ : rigidité latérale d'une partie de l'entrepôt (N/m)}"),
         QStringLiteral("F\\text{ : force de traction horizontale (N)}"),
@@ -887,13 +886,12 @@ SheetTexts englishTexts()
     t.case2 = QStringLiteral("Case 2: fire compartment at an end of the warehouse");
     t.push = QStringLiteral("Push phase");
     t.pull = QStringLiteral("Pull phase");
-    t.slope = QStringLiteral("Roof slope");
     t.interpolation = QStringLiteral("linear interpolation");
     t.heated = QStringLiteral("\\text{fire compartment: }n\\text{ spans}");
     t.cold = QStringLiteral("\\text{cold part: }m\\text{ spans}");
     t.cold1 = QStringLiteral("\\text{cold part 1: }m_1");
     t.cold2 = QStringLiteral("\\text{cold part 2: }m_2");
-    t.facade = QStringLiteral("external wall");
+    t.facade = QStringLiteral("external\nwall");
     t.fireWall = QStringLiteral("fire wall");
     t.push1 = QStringLiteral("δ_i = \\frac{n·C_p·q·l}{K_i}\\quad\\text{(}i = 1, 2\\text{)}");
     t.push1Note = QStringLiteral("\\text{if }n > 2\\text{, take }n = 2");
@@ -925,8 +923,8 @@ SheetTexts englishTexts()
         QStringLiteral("p\\text{: roof slope, 200·}f\\text{ / }l\\text{ (%)}"),
         QStringLiteral("q\\text{: design roof load in the fire situation (N/m)}"),
         QStringLiteral("n\\text{, }m\\text{: numbers of spans (fire compartment, cold part)}"),
-        QStringLiteral("I_b\\text{, }I_c\\text{: second moments of area of rafter and column (cm}^4\\text{)}"),
-        QStringLiteral("E\\text{: modulus of elasticity of steel, 210 000 N/mm}^2"),
+        QStringLiteral("I_b\\text{, }I_c\\text{: second moments of area of rafter and column (cm⁴)}"),
+        QStringLiteral("E\\text{: modulus of elasticity of steel, 210 000 N/mm²}"),
         QStringLiteral("k\\text{: lateral stiffness of one frame (N/m)}"),
         QStringLiteral("K\\text{: lateral stiffness of a part of the warehouse (N/m)}"),
         QStringLiteral("F\\text{: horizontal pull force (N)}"),
@@ -951,7 +949,7 @@ SheetTexts englishTexts()
 constexpr qreal kSheetWidth = 962;
 constexpr qreal kMath = 14.5;    // formulas
 constexpr qreal kSmall = 11.5;   // notes, labels, legend
-constexpr qreal kLaw = 12.0;     // interpolation laws
+constexpr qreal kLaw = 11.5;     // interpolation laws
 const QColor kNote(60, 60, 60);
 
 // A heading with a rule under it; returns the y below it.
@@ -996,7 +994,7 @@ qreal drawFormulaTop(QPainter& p, const QString& source, qreal size, qreal x, qr
 QRectF drawSlopeTable(QPainter& p, const QString& symbol, const QString values[3], qreal x, qreal y)
 {
     const QFont font = textFont(kSmall);
-    const qreal firstCol = 38, col = 38, row = 18;
+    const qreal firstCol = 34, col = 42, row = 18;
     const QRectF frame(x, y, firstCol + 3 * col, 2 * row);
     p.save();
     p.setPen(QPen(kRule, 0.8));
@@ -1025,15 +1023,15 @@ qreal drawSlopeBlock(QPainter& p, const SheetTexts& t, const QString& symbol, co
     drawNote(p, t.interpolation, x + 6, table.bottom() + 13);
     BoxPtr l = formula(law, kLaw);
     const qreal mid = (table.top() + table.bottom() + 17) / 2;
-    l->draw(p, table.right() + 16, mid + (l->ascent - l->descent) / 2);
+    l->draw(p, table.right() + 10, mid + (l->ascent - l->descent) / 2);
     return qMax(table.bottom() + 17, mid + (l->ascent + l->descent) / 2);
 }
 
 // The push sketch: returns the frame row it drew (for the arrows).
-FrameRow pushSketch(qreal x, qreal y, qreal w, int fireFrom, int fireTo)
+FrameRow pushSketch(qreal x, qreal y, qreal w, qreal height, int fireFrom, int fireTo)
 {
     FrameRow row;
-    row.box = QRectF(x + 46, y + 8, w - 92, 56);
+    row.box = QRectF(x + 46, y + 8, w - 92, height);
     row.spans = 6;
     row.fireFrom = fireFrom;
     row.fireTo = fireTo;
@@ -1056,10 +1054,10 @@ void drawHeadArrow(QPainter& p, const FrameRow& row, int column, int direction, 
 }
 
 // The pull sketch: the heated rafters sag and pull the column heads inwards.
-FrameRow pullSketch(QPainter& p, qreal x, qreal y, int fireFrom, int fireTo)
+FrameRow pullSketch(QPainter& p, qreal x, qreal y, qreal width, int fireFrom, int fireTo)
 {
     FrameRow row;
-    row.box = QRectF(x + 12, y + 22, 168, 40);
+    row.box = QRectF(x + 12, y + 22, width, 38);
     row.spans = 6;
     row.fireFrom = fireFrom;
     row.fireTo = fireTo;
@@ -1069,24 +1067,26 @@ FrameRow pullSketch(QPainter& p, qreal x, qreal y, int fireFrom, int fireTo)
     return row;
 }
 
-void drawPullArrow(QPainter& p, const FrameRow& row, int column, int direction)
+// The pull at a column head, pointing into the fire compartment (inward = +1
+// when the compartment lies to the right of the column).
+void drawPullArrow(QPainter& p, const FrameRow& row, int column, int inward)
 {
     const qreal head = row.headY() - 9;
     const qreal x = row.columnX(column);
-    drawArrow(p, QPointF(x - direction * 24, head), QPointF(x - direction * 2, head), 6, kArrow, 1.5);
+    drawArrow(p, QPointF(x + inward * 2, head), QPointF(x + inward * 24, head), 6, kArrow, 1.5);
     BoxPtr b = formula(QStringLiteral("F"), kSmall + 1);
     p.setPen(kArrow);
-    b->draw(p, x - direction * 13 - b->width / 2, head - 4);
+    b->draw(p, x + inward * 13 - b->width / 2, head - 4);
     p.setPen(kInk);
 }
 
-void drawCase1(QPainter& p, const SheetTexts& t, qreal x, qreal y, qreal w, qreal bottom)
+void drawCase1(QPainter& p, const SheetTexts& t, qreal x, qreal y, qreal w, qreal bottom, qreal sketchHeight)
 {
     y = drawCaseBand(p, t.case1, x, y, w) + 4;
     y = drawHeading(p, t.push, x, y, w);
 
     // two cold spans, the two heated spans, two cold spans
-    const FrameRow row = pushSketch(x, y, w, 2, 4);
+    const FrameRow row = pushSketch(x, y, w, sketchHeight, 2, 4);
     drawFrameRow(p, row);
     drawHeadArrow(p, row, 2, -1, QStringLiteral("δ_1"));
     drawHeadArrow(p, row, 4, +1, QStringLiteral("δ_2"));
@@ -1108,11 +1108,11 @@ void drawCase1(QPainter& p, const SheetTexts& t, qreal x, qreal y, qreal w, qrea
     kw = k->width;
     drawFormula(p, t.stiffness1Note, kSmall, x + 6 + kw + 14, y + k->ascent);
 
-    y = bottom - 86;
+    y = bottom - 82;
     y = drawHeading(p, t.pull, x, y, w);
-    const FrameRow pull = pullSketch(p, x, y, 2, 4);
-    drawPullArrow(p, pull, 2, -1);
-    drawPullArrow(p, pull, 4, +1);
+    const FrameRow pull = pullSketch(p, x, y, 168, 2, 4);
+    drawPullArrow(p, pull, 2, +1);
+    drawPullArrow(p, pull, 4, -1);
     const qreal fx = x + 212;
     BoxPtr force = formula(t.force1, kMath);
     BoxPtr disp = formula(t.pullDisp1, kMath);
@@ -1122,17 +1122,23 @@ void drawCase1(QPainter& p, const SheetTexts& t, qreal x, qreal y, qreal w, qrea
     drawNote(p, t.pullDisp1Note, fx, base + disp->descent + 16);
 }
 
-void drawCase2(QPainter& p, const SheetTexts& t, qreal x, qreal y, qreal w, qreal bottom)
+void drawCase2(QPainter& p, const SheetTexts& t, qreal x, qreal y, qreal w, qreal bottom, qreal sketchHeight)
 {
     y = drawCaseBand(p, t.case2, x, y, w) + 4;
     y = drawHeading(p, t.push, x, y, w);
 
     // the fire compartment against the external wall, the cold part beside it
-    const FrameRow row = pushSketch(x, y, w, 0, 2);
+    const FrameRow row = pushSketch(x, y, w, sketchHeight, 0, 2);
     drawFrameRow(p, row);
     drawHeadArrow(p, row, 0, -1, QStringLiteral("δ_1"));
     drawHeadArrow(p, row, 2, +1, QStringLiteral("δ_2"));
-    drawNote(p, t.facade, row.columnX(0) - 44, row.box.bottom() + 13);
+    // the external wall's name, right-aligned beside the gable column
+    const QStringList facade = t.facade.split(QLatin1Char('\n'));
+    const QFontMetricsF noteMetrics(textFont(kSmall, false, true));
+    for (int i = 0; i < facade.size(); ++i) {
+        const qreal lineY = row.box.bottom() - 4 - (facade.size() - 1 - i) * 12;
+        drawNote(p, facade[i], row.columnX(0) - 5 - noteMetrics.horizontalAdvance(facade[i]), lineY);
+    }
     const qreal braceY = row.box.bottom() + 5;
     drawUnderBrace(p, row.columnX(0), row.columnX(2), braceY, t.heated + QStringLiteral(" \\text{(}K_1\\text{)}"), kSmall);
     drawUnderBrace(p, row.columnX(2), row.columnX(6), braceY, t.cold + QStringLiteral(" \\text{(}K_2\\text{)}"), kSmall);
@@ -1159,16 +1165,16 @@ void drawCase2(QPainter& p, const SheetTexts& t, qreal x, qreal y, qreal w, qrea
     const qreal leftHeight = kt->ascent + kt->descent + 6 + k2->ascent + k2->descent;
     k1->draw(p, k1x, y + 2 + (leftHeight - k1->ascent - k1->descent) / 2 + k1->ascent);
 
-    y = bottom - 86;
+    y = bottom - 82;
     y = drawHeading(p, t.pull, x, y, w);
-    const FrameRow pull = pullSketch(p, x, y, 0, 2);
-    drawPullArrow(p, pull, 2, +1);
-    const qreal fx = x + 196;
+    const FrameRow pull = pullSketch(p, x, y, 138, 0, 2);
+    drawPullArrow(p, pull, 2, -1);
+    const qreal fx = x + 160;
     BoxPtr force = formula(t.force2, kMath);
     BoxPtr disp = formula(t.pullDisp2, kMath);
-    const qreal fbase = y + 6 + qMax(force->ascent, disp->ascent);
+    const qreal fbase = y + 8 + qMax(force->ascent, disp->ascent);
     force->draw(p, fx, fbase);
-    disp->draw(p, fx + force->width + 24, fbase);
+    disp->draw(p, fx + force->width + 18, fbase);
     drawFormula(p, t.cpNote, kSmall, fx, fbase + force->descent + 14);
 }
 
@@ -1206,18 +1212,18 @@ void drawTwoSpanFrame(QPainter& p, const SheetTexts& t, qreal x, qreal y, qreal 
     const qreal ground = frame.box.bottom();
     const qreal head = frame.headY();
     const qreal ridge = frame.box.top();
+    const qreal sw = frame.spanWidth();
     drawDimensionV(p, frame.box.left() - 14, head, ground, QStringLiteral("h"), kMath, true);
     drawDimensionV(p, frame.columnX(2) + 14, ridge, head, QStringLiteral("f"), kMath, false);
     p.save();
     p.setPen(QPen(kRule, 0.6, Qt::DashLine));
-    p.drawLine(QPointF(frame.columnX(1) + 4, ridge), QPointF(frame.columnX(2) + 18, ridge));
+    p.drawLine(QPointF(frame.columnX(1) + sw / 2 + 4, ridge), QPointF(frame.columnX(2) + 18, ridge));
     p.drawLine(QPointF(frame.columnX(2) + 4, head), QPointF(frame.columnX(2) + 18, head));
     p.restore();
     drawDimensionH(p, frame.columnX(0), frame.columnX(1), ground + 12, QStringLiteral("l"), kMath, true);
     drawDimensionH(p, frame.columnX(1), frame.columnX(2), ground + 12, QStringLiteral("l"), kMath, true);
     // section labels on a rafter and on the columns
-    const qreal sw = frame.spanWidth();
-    drawFormula(p, QStringLiteral("I_b"), kMath, frame.columnX(0) + sw * 0.16, ridge + (head - ridge) * 0.45 - 2);
+    drawFormula(p, QStringLiteral("I_b"), kMath, frame.columnX(0) + 1, head - 0.45 * (head - ridge));
     drawFormula(p, QStringLiteral("I_c"), kMath, frame.columnX(0) + 5, head + (ground - head) * 0.6);
     drawFormula(p, QStringLiteral("I_c"), kMath, frame.columnX(1) + 5, head + (ground - head) * 0.6);
 }
@@ -1239,13 +1245,16 @@ void drawSheet(QPainter& p, const SheetTexts& t, qreal h)
     p.drawLine(QPointF(margin, 27), QPointF(w - margin, 27));
     p.setPen(kInk);
 
-    const qreal bandHeight = 178;
+    // a taller sheet (the portrait copies) gives the room to the sketches
+    const qreal extra = qMax<qreal>(0, h - 605);
+    const qreal bandHeight = 182 + extra * 0.3;
+    const qreal sketchHeight = 56 + extra * 0.4;
     const qreal top = 33;
     const qreal split = h - bandHeight;
     const qreal colGap = 16;
     const qreal colW = (w - 2 * margin - colGap) / 2;
-    drawCase1(p, t, margin, top, colW, split - 8);
-    drawCase2(p, t, margin + colW + colGap, top, colW, split - 8);
+    drawCase1(p, t, margin, top, colW, split - 8, sketchHeight);
+    drawCase2(p, t, margin + colW + colGap, top, colW, split - 8, sketchHeight);
     p.setPen(QPen(kRule, 0.8));
     p.drawLine(QPointF(margin + colW + colGap / 2, top), QPointF(margin + colW + colGap / 2, split - 8));
     p.drawLine(QPointF(margin, split - 4), QPointF(w - margin, split - 4));
@@ -1272,18 +1281,12 @@ QImage landscapeSheet(const SheetTexts& t, int width, int height)
 }
 
 // The landscape sheet turned a quarter turn (its top towards the left edge)
-// into a portrait picture.
+// into a portrait picture. The sheet is drawn upright at the turned size and
+// the finished pixels are turned, which keeps the small text crisp.
 QImage portraitSheet(const SheetTexts& t, int width, int height)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    const qreal scale = height / kSheetWidth;
-    p.translate(0, height);
-    p.rotate(-90);
-    p.scale(scale, scale);
-    drawSheet(p, t, width / scale);
-    return image;
+    const QImage upright = landscapeSheet(t, height, width);
+    return upright.transformed(QTransform().rotate(-90));
 }
 
 QImage frenchSheet() { return landscapeSheet(frenchTexts(), 962, 605); }
