@@ -1,0 +1,66 @@
+#pragma once
+// The section tables hegeom.dat, ipegeom.dat and american.dat: listing the
+// section names of a table and looking up the record of a picked name.
+//
+// A table is read as items that end at a comma or a line end: three header
+// items, then one record per line (no comma in it) with the 15-column name
+// in columns 1-15, 10-column number fields h, b, tw, tf, r from column 30
+// and the second moment of area in columns 165-174; a record whose name
+// begins with "END" ends the list. Only the first 1000 records count.
+
+#include <QString>
+#include <QStringList>
+
+class QIODevice;
+
+// The section types offered by the type lists, in list order.
+inline const QStringList kSectionTypes = {QStringLiteral("HE"), QStringLiteral("IPE"),
+                                          QStringLiteral("AMERICAN"), QStringLiteral("USER")};
+
+// The table file of a section type ("hegeom.dat" for "HE", ...); empty for
+// "USER" and anything else.
+QString sectionTableFile(const QString& type);
+// That file in the program's folder; empty when the type has no table.
+QString sectionTablePath(const QString& type);
+
+// One record as the program uses it; lengths in mm, inertia in cm4.
+struct SectionRecord {
+    QString name; // 15 characters, trailing blanks kept
+    double h = 0;
+    double b = 0;
+    double tw = 0;
+    double tf = 0;
+    double r = 0;
+    double inertia = 0;
+};
+
+struct SectionListRead {
+    QStringList names; // 15-character names in file order
+    QString error;     // empty on success; names the file and the fault
+    bool ok() const { return error.isEmpty(); }
+};
+
+struct SectionPickRead {
+    bool found = false;
+    SectionRecord record;
+    QString error; // empty on success (found or not); names the file and the fault
+    bool ok() const { return error.isEmpty(); }
+};
+
+// The names a section list shows. Fails when the file cannot be read, or
+// ends before its end record with fewer than 1000 records listed.
+SectionListRead listSections(QIODevice& device, const QString& fileName);
+SectionListRead listSections(const QString& path);
+
+// The first of the first 1000 records whose 15-character name equals `name`
+// exactly (case and blanks count). Not finding it is no error.
+SectionPickRead findSection(QIODevice& device, const QString& name);
+SectionPickRead findSection(const QString& path, const QString& name);
+
+// The 15-character name of a record line: its first 15 characters, padded with blanks.
+QString sectionName(const QString& line);
+// The leading number of the 10-column field starting at `column` (1-based):
+// blanks are skipped, a dot is the decimal separator, reading stops at the
+// first character that cannot continue the number; no number, or a line
+// that does not reach the field, reads 0.
+double sectionField(const QString& line, int column);
