@@ -1,0 +1,325 @@
+// The single portal frame window driven as a user drives it.
+
+#include "tests/support/testsupport.h"
+
+#include "core/captions.h"
+#include "core/langues.h"
+#include "core/module1.h"
+#include "shell/forms.h"
+#include "singleframe/form17.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+class TstForm17 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opening_data();
+    void opening();
+    void headingFromOpenStructureWindow();
+    void results_data();
+    void results();
+    void everyKeystrokeRecomputes();
+    void emptyingABoxClearsTheResult();
+    void zeroCountsAsNoValue();
+    void limits_data();
+    void limits();
+    void decimalComma();
+    void secondVisitStartsFromZero();
+    void backAndQuit();
+
+private:
+    Form17* open(double column = 1);
+    QLineEdit* box(const char* name) const { return form->findChild<QLineEdit*>(QLatin1String(name)); }
+    QWidget* control(const char* name) const { return form->findChild<QWidget*>(QLatin1String(name)); }
+    QPushButton* print() const { return form->findChild<QPushButton*>(QStringLiteral("Command3")); }
+    void type(const char* boxName, const QString& text);
+
+    std::unique_ptr<TestFolder> folder;
+    Form17* form = nullptr;
+};
+
+void TstForm17::initTestCase()
+{
+    pinTestLocale();
+}
+
+void TstForm17::init()
+{
+    folder = std::make_unique<TestFolder>();
+    installTestHooks();
+}
+
+void TstForm17::cleanup()
+{
+    QLocale::setDefault(QLocale::c());
+    form = nullptr;
+    closeEverything();
+    QVERIFY(openWindows().isEmpty());
+    folder.reset();
+}
+
+Form17* TstForm17::open(double column)
+{
+    module1().dblLanguageColumn = column;
+    form = openWindow<Form17>();
+    return form;
+}
+
+// Replaces the box text keystroke by keystroke, as a user would.
+void TstForm17::type(const char* boxName, const QString& text)
+{
+    QLineEdit* b = box(boxName);
+    b->selectAll();
+    if (!b->text().isEmpty())
+        QTest::keyClick(b, Qt::Key_Backspace);
+    QTest::keyClicks(b, text);
+}
+
+void TstForm17::opening_data()
+{
+    QTest::addColumn<double>("column");
+    QTest::newRow("French") << 1.0;
+    QTest::newRow("English") << 61.0;
+}
+
+void TstForm17::opening()
+{
+    QFETCH(double, column);
+    module1().dblSpanLength = 7; // left by an earlier run
+    module1().dblPortalHeight = 3;
+    QVERIFY(open(column));
+    QVERIFY(waitForWindow("Form17"));
+
+    const LanguesRead read = readLangues();
+    QVERIFY(read.ok());
+    const Langues& t = read.table;
+    auto textOf = [&](const char* name) {
+        QWidget* w = control(name);
+        if (auto* l = qobject_cast<QLabel*>(w))
+            return l->text();
+        if (auto* b = qobject_cast<QPushButton*>(w))
+            return b->text();
+        return QStringLiteral("<no control %1>").arg(QLatin1String(name));
+    };
+    QCOMPARE(textOf("Label12"), t.text(122, column));
+    for (const Caption& c : kForm17Captions)
+        QCOMPARE(textOf(c.control), t.text(c.line, column));
+
+    QCOMPARE(module1().dblSpanLength, 0.0);
+    QCOMPARE(module1().dblPortalHeight, 0.0);
+    QVERIFY(!print()->isEnabled());
+    for (const char* hidden : {"Line2", "Line3", "Line4", "Label5", "Label6", "Label7", "Label9",
+                               "Label10", "Label8", "Label4(2)", "Text3", "Text4", "Label11",
+                               "Image3", "Image4", "lblWarningL", "lblWarningH"})
+        QVERIFY2(!control(hidden)->isVisible(), hidden);
+    for (const char* shown : {"Label12", "Label3", "Label1", "Text1", "Label4(1)", "Label2", "Text2",
+                              "Label4(0)", "Image1", "Line1", "Image2", "Command1", "Command2"})
+        QVERIFY2(control(shown)->isVisible(), shown);
+    QVERIFY(box("Text1")->text().isEmpty());
+    QVERIFY(box("Text2")->text().isEmpty());
+}
+
+void TstForm17::headingFromOpenStructureWindow()
+{
+    module1().dblLanguageColumn = 1;
+    auto* types = openWindow<Form10>();
+    QVERIFY(types);
+    types->findChild<QCheckBox*>(QStringLiteral("Check3"))->setText(QStringLiteral("As shown now"));
+    QVERIFY(open());
+    QCOMPARE(form->findChild<QLabel*>(QStringLiteral("Label12"))->text(), QStringLiteral("As shown now"));
+}
+
+void TstForm17::results_data()
+{
+    QTest::addColumn<QString>("span");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("ratio");
+    QTest::addColumn<bool>("risk");
+    QTest::addColumn<QString>("displacement");
+    QTest::newRow("10000/4000 at the threshold") << "10000" << "4000" << "0.4" << true << "/";
+    QTest::newRow("10000/3999 shown 0.4, no risk") << "10000" << "3999" << "0.4" << false << "50";
+    QTest::newRow("20000/5000") << "20000" << "5000" << "0.25" << false << "100";
+    QTest::newRow("12345/4000 d unrounded") << "12345" << "4000" << "0.324" << false << "61.725";
+}
+
+void TstForm17::results()
+{
+    QFETCH(QString, span);
+    QFETCH(QString, height);
+    QFETCH(bool, risk);
+    QVERIFY(open());
+    type("Text1", span);
+    QVERIFY(!print()->isEnabled()); // H still missing
+    QVERIFY(!control("Text3")->isVisible());
+    type("Text2", height);
+
+    QCOMPARE(module1().dblSpanLength, span.toDouble());
+    QCOMPARE(module1().dblPortalHeight, height.toDouble());
+    QTEST(box("Text3")->text(), "ratio");
+    QTEST(box("Text4")->text(), "displacement");
+    QCOMPARE(control("Label9")->isVisible(), risk);
+    QCOMPARE(control("Label7")->isVisible(), !risk);
+    QCOMPARE(control("Label9")->geometry(), control("Label7")->geometry());
+    QVERIFY(print()->isEnabled());
+    for (const char* shown : {"Line2", "Line3", "Line4", "Label5", "Label6", "Label8", "Label10",
+                              "Label4(2)", "Text3", "Text4"})
+        QVERIFY2(control(shown)->isVisible(), shown);
+}
+
+void TstForm17::everyKeystrokeRecomputes()
+{
+    QVERIFY(open());
+    type("Text2", "5000");
+    QLineEdit* l = box("Text1");
+    const QStringList ratios = {"2500", "250", "25", "2.5", "0.25"};
+    for (int i = 0; i < ratios.size(); ++i) {
+        QTest::keyClick(l, i == 0 ? Qt::Key_2 : Qt::Key_0);
+        QCOMPARE(box("Text3")->text(), ratios[i]);
+        QCOMPARE(box("Text4")->text(), i < 4 ? QStringLiteral("/") : QStringLiteral("100"));
+    }
+    QCOMPARE(module1().dblSpanLength, 20000.0);
+    QVERIFY(control("Label7")->isVisible());
+    QVERIFY(!control("Label9")->isVisible());
+}
+
+void TstForm17::emptyingABoxClearsTheResult()
+{
+    QVERIFY(open());
+    type("Text1", "10000");
+    type("Text2", "4000");
+    QVERIFY(print()->isEnabled());
+
+    QLineEdit* l = box("Text1");
+    l->selectAll();
+    QTest::keyClick(l, Qt::Key_Backspace);
+    QCOMPARE(module1().dblSpanLength, 0.0);
+    QCOMPARE(box("Text3")->text(), QString());
+    QCOMPARE(box("Text4")->text(), QString());
+    QVERIFY(!print()->isEnabled());
+    // The labels and the verdict stay as they were until both values are back.
+    QVERIFY(control("Label6")->isVisible());
+    QVERIFY(control("Label9")->isVisible());
+    QVERIFY(!control("Label7")->isVisible());
+
+    QTest::keyClicks(l, "20000");
+    QCOMPARE(box("Text3")->text(), QStringLiteral("0.2"));
+    QVERIFY(control("Label7")->isVisible());
+    QVERIFY(!control("Label9")->isVisible());
+    QVERIFY(print()->isEnabled());
+}
+
+// A box that reads as 0, or holds a number not finished yet, gives no L or H:
+// the old result would no longer match the inputs, so it goes.
+void TstForm17::zeroCountsAsNoValue()
+{
+    QVERIFY(open());
+    type("Text1", "20000");
+    type("Text2", "5000");
+    for (const QString& text : {QStringLiteral("0"), QStringLiteral("-")}) {
+        type("Text2", text);
+        QCOMPARE(module1().dblPortalHeight, 0.0);
+        QCOMPARE(box("Text3")->text(), QString());
+        QVERIFY(!print()->isEnabled());
+        type("Text2", "5000");
+        QCOMPARE(box("Text3")->text(), QStringLiteral("0.25"));
+        QVERIFY(print()->isEnabled());
+    }
+}
+
+void TstForm17::limits_data()
+{
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("L 30000") << "Text1" << "30000" << "5000" << false;
+    QTest::newRow("L 30000.5") << "Text1" << "30000.5" << "5000" << true;
+    QTest::newRow("H 12500") << "Text2" << "12500" << "20000" << false;
+    QTest::newRow("H 12500.5") << "Text2" << "12500.5" << "20000" << true;
+}
+
+void TstForm17::limits()
+{
+    QFETCH(QString, boxName);
+    QFETCH(QString, value);
+    QFETCH(QString, other);
+    QFETCH(bool, warned);
+    const bool isSpan = boxName == QLatin1String("Text1");
+    QVERIFY(open());
+    type(isSpan ? "Text2" : "Text1", other);
+    type(isSpan ? "Text1" : "Text2", value);
+
+    QCOMPARE(control(isSpan ? "lblWarningL" : "lblWarningH")->isVisible(), warned);
+    QVERIFY(!control(isSpan ? "lblWarningH" : "lblWarningL")->isVisible());
+    // The value is kept and used all the same.
+    const double stored = isSpan ? module1().dblSpanLength : module1().dblPortalHeight;
+    QCOMPARE(stored, value.toDouble());
+    QVERIFY(print()->isEnabled());
+    QVERIFY(!box("Text3")->text().isEmpty());
+    QCOMPARE(visibleWindows(), QStringList{QStringLiteral("Form17")}); // no dialog
+
+    // Back within the range, the warning goes.
+    type(isSpan ? "Text1" : "Text2", "1000");
+    QVERIFY(!control(isSpan ? "lblWarningL" : "lblWarningH")->isVisible());
+}
+
+void TstForm17::decimalComma()
+{
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QVERIFY(open());
+    type("Text1", "12345,6");
+    type("Text2", "4000");
+    QCOMPARE(module1().dblSpanLength, 12345.6);
+    QCOMPARE(box("Text3")->text(), QStringLiteral("0,324"));
+    QCOMPARE(box("Text4")->text(), QStringLiteral("61,728"));
+}
+
+void TstForm17::secondVisitStartsFromZero()
+{
+    QVERIFY(open());
+    type("Text1", "20000");
+    type("Text2", "5000");
+    form->close();
+    QTRY_VERIFY(!findWindow<Form17>());
+    // A solid-web run leaves span and height in metres.
+    module1().dblSpanLength = 24.5;
+    module1().dblPortalHeight = 6.2;
+    module1().spanHeightFromSingleFrame = false;
+
+    QVERIFY(open());
+    QCOMPARE(module1().dblSpanLength, 0.0);
+    QCOMPARE(module1().dblPortalHeight, 0.0);
+    QVERIFY(module1().spanHeightFromSingleFrame);
+    type("Text2", "5000");
+    QVERIFY(!control("Text3")->isVisible());
+    QVERIFY(!print()->isEnabled());
+    type("Text1", "20000");
+    QCOMPARE(box("Text3")->text(), QStringLiteral("0.25"));
+}
+
+void TstForm17::backAndQuit()
+{
+    QVERIFY(open());
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QVERIFY(waitForWindow("Form10"));
+    QTRY_VERIFY(!findWindow<Form17>());
+
+    ProgramEvents& events = installTestHooks();
+    QVERIFY(open());
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    QCOMPARE(events.ended, 1);
+    QCOMPARE(visibleWindows(), QStringList());
+}
+
+QTEST_MAIN(TstForm17)
+#include "tst_form17.moc"
