@@ -5,13 +5,17 @@
 #include "core/module1.h"
 #include "core/numbers.h"
 #include "shell/forms.h"
+#include "shell/numberbox.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+
+#include <algorithm>
 
 const CaptionList kForm17Captions = {
     {"Command3", 160}, {"Command2", 161}, {"Command1", 162}, {"Label3", 163}, {"Label5", 164},
@@ -55,6 +59,42 @@ QLineEdit* makeBox(QWidget* parent, const char* name, int left, int top, int wid
     auto* box = make<QLineEdit>(parent, name, left, top, width, height);
     box->setFont(designFont("MS Sans Serif", 9.75));
     return box;
+}
+
+// A span or a height is a length: on top of refusing what is not a number,
+// these boxes refuse a leading minus, since a negative L or H would give a
+// negative ratio and so a "no risk" verdict for a frame that does not exist.
+class LengthValidator : public NumberValidator {
+public:
+    explicit LengthValidator(QObject* parent)
+        : NumberValidator(NumberKind::Real, parent)
+    {
+    }
+    State validate(QString& input, int& pos) const override
+    {
+        const QString t = input.trimmed();
+        if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLocale().negativeSign()))
+            return Invalid;
+        return NumberValidator::validate(input, pos);
+    }
+};
+
+void installLengthBox(QLineEdit* box)
+{
+    auto* validator = new LengthValidator(box);
+    validator->noteText(box->text());
+    QObject::connect(box, &QLineEdit::textChanged, validator, &NumberValidator::noteText);
+    box->setValidator(validator);
+}
+
+// Table texts carry the blanks that fill their 60-column field; on a button
+// those would push the caption out of sight, so the words are centred by
+// themselves while the button keeps its text as read.
+void centreCaption(QPushButton* button)
+{
+    const QString words = button->text().trimmed();
+    const int free = button->width() - button->fontMetrics().horizontalAdvance(words);
+    button->setStyleSheet(QStringLiteral("text-align: left; padding-left: %1px;").arg(std::max(2, free / 2)));
 }
 
 void setColour(QLabel* label, const QColor& colour)
@@ -133,6 +173,11 @@ Form17::Form17()
     auto* back = makeButton(this, "Command1", 12720, 7560, 1935, 495, QStringLiteral("Précédent"));
     auto* quit = makeButton(this, "Command2", 12720, 8160, 1935, 495, QStringLiteral("Quitter"));
 
+    // The results are the window's answer, not inputs.
+    Text3->setReadOnly(true);
+    Text4->setReadOnly(true);
+    installLengthBox(Text1);
+    installLengthBox(Text2);
     connect(Text1, &QLineEdit::textChanged, this, &Form17::Text1_Change);
     connect(Text2, &QLineEdit::textChanged, this, &Form17::Text2_Change);
     connect(Command3, &QPushButton::clicked, this, &Form17::Command3_Click);
@@ -166,6 +211,8 @@ QString Form17::load()
     if (!read.ok())
         return read.error;
     applyCaptions(read.table, kForm17Captions, column);
+    for (auto* button : findChildren<QPushButton*>())
+        centreCaption(button);
 
     Command3->setEnabled(false);
     for (QWidget* w : {Line2, Line3, Line4, static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label6),

@@ -34,6 +34,8 @@ private slots:
     void limits_data();
     void limits();
     void decimalComma();
+    void refusesWhatIsNotALength_data();
+    void refusesWhatIsNotALength();
     void secondVisitStartsFromZero();
     void backAndQuit();
 
@@ -225,7 +227,8 @@ void TstForm17::zeroCountsAsNoValue()
     QVERIFY(open());
     type("Text1", "20000");
     type("Text2", "5000");
-    for (const QString& text : {QStringLiteral("0"), QStringLiteral("-")}) {
+    // "+" is kept while typing (it may become a number) but is no value yet.
+    for (const QString& text : {QStringLiteral("0"), QStringLiteral("+")}) {
         type("Text2", text);
         QCOMPARE(module1().dblPortalHeight, 0.0);
         QCOMPARE(box("Text3")->text(), QString());
@@ -282,6 +285,28 @@ void TstForm17::decimalComma()
     QCOMPARE(module1().dblSpanLength, 12345.6);
     QCOMPARE(box("Text3")->text(), QStringLiteral("0,324"));
     QCOMPARE(box("Text4")->text(), QStringLiteral("61,728"));
+}
+
+void TstForm17::refusesWhatIsNotALength_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("letters") << "4x0a00" << "4000";
+    QTest::newRow("minus sign") << "-4000" << "4000";
+    QTest::newRow("second separator") << "40.0.5" << "40.05";
+    QTest::newRow("comma in a point locale") << "1,5" << "15";
+}
+
+void TstForm17::refusesWhatIsNotALength()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QVERIFY(open());
+    type("Text1", "20000");
+    type("Text2", typed);
+    QCOMPARE(box("Text2")->text(), kept);
+    QCOMPARE(module1().dblPortalHeight, kept.toDouble());
+    QCOMPARE(visibleWindows(), QStringList{QStringLiteral("Form17")});
 }
 
 void TstForm17::secondVisitStartsFromZero()
