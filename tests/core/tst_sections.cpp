@@ -1,0 +1,299 @@
+// The section-table reader: items, the header, the 1000-record cap, the END
+// test, names and number fields; and the three shipped tables against the
+// published data they are made from.
+
+#include "core/paths.h"
+#include "solidweb/calc_sections.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A record line: the name from column 1, the given fields right-aligned in
+// their 10 columns; `I` empty leaves the line ending after column 79.
+QByteArray rec(const QByteArray& name, double h = 1, double inertia = 1)
+{
+    QByteArray line = name.leftJustified(29, ' ');
+    line += QByteArray::number(h, 'f', 1).rightJustified(10, ' ');
+    line += QByteArray(164 - line.size(), ' ');
+    line += QByteArray::number(inertia, 'f', 1).rightJustified(10, ' ');
+    return line;
+}
+
+QByteArray table(const QList<QByteArray>& lines, const QByteArray& eol = "\r\n")
+{
+    QByteArray out;
+    for (const QByteArray& l : lines)
+        out += l + eol;
+    return out;
+}
+
+QByteArray records(int count)
+{
+    QByteArray out = "T,U,V\r\n";
+    for (int i = 0; i < count; ++i)
+        out += rec("S" + QByteArray::number(i), i, i) + "\r\n";
+    return out;
+}
+
+SectionListRead listOf(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return listSections(buffer, QStringLiteral("mem.dat"));
+}
+
+QString pad(const QString& s)
+{
+    return s.leftJustified(15, QLatin1Char(' '));
+}
+
+QString fixture(const QString& name)
+{
+    return QStringLiteral(TEST_DATA_DIR "/sections/") + name;
+}
+
+} // namespace
+
+class TestSections : public QObject {
+    Q_OBJECT
+private slots:
+    void listing_data();
+    void listing();
+    void cap_data();
+    void cap();
+    void fields_data();
+    void fields();
+    void picking_data();
+    void picking();
+    void fileFaults_data();
+    void fileFaults();
+    void shippedTables_data();
+    void shippedTables();
+};
+
+void TestSections::listing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("header on one line, two 8-character names")
+        << table({"Title,series,units", rec("HEA 100A"), rec("HEB 200B"), "END"})
+        << QStringList{QStringLiteral("HEA 100A       "), QStringLiteral("HEB 200B       ")};
+    QTest::newRow("header as three lines")
+        << table({"one", "two", "three", rec("A"), "END"}) << QStringList{pad("A")};
+    QTest::newRow("name longer than 15 is cut")
+        << table({"a,b,c", rec("ABCDEFGHIJKLMNOPQRS"), "END"}) << QStringList{pad("ABCDEFGHIJKLMNO")};
+    QTest::newRow("duplicates both listed")
+        << table({"a,b,c", rec("DUP", 1), rec("DUP", 2), "END"}) << QStringList{pad("DUP"), pad("DUP")};
+    QTest::newRow("END followed by letters ends the list")
+        << table({"a,b,c", rec("A"), rec("ENDURO"), rec("B"), "END"}) << QStringList{pad("A")};
+    QTest::newRow("lower-case end does not")
+        << table({"a,b,c", rec("end"), rec("End"), "END"}) << QStringList{pad("end"), pad("End")};
+    QTest::newRow("blank before END does not")
+        << table({"a,b,c", " END", "END"}) << QStringList{pad(" END")};
+    QTest::newRow("a comma splits a record line into items")
+        << table({"a,b,c", "ABC,DEF", "END"}) << QStringList{pad("ABC"), pad("DEF")};
+    QTest::newRow("an empty line is an item of blanks")
+        << table({"a,b,c", "", rec("A"), "END"}) << QStringList{pad(""), pad("A")};
+    QTest::newRow("LF line ends") << table({"a,b,c", rec("A"), "END"}, "\n") << QStringList{pad("A")};
+    QTest::newRow("lone CR line ends") << table({"a,b,c", rec("A"), "END"}, "\r") << QStringList{pad("A")};
+    QTest::newRow("END without a line end") << QByteArray("a,b,c\r\nA\r\nEND") << QStringList{pad("A")};
+    QTest::newRow("Windows-1252 name")
+        << table({"a,b,c", QByteArray("PROFIL\xC9 1"), "END"}) << QStringList{pad(QStringLiteral("PROFILÉ 1"))};
+}
+
+void TestSections::listing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, names);
+    const SectionListRead read = listOf(bytes);
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(read.names, names);
+}
+
+void TestSections::cap_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("listed"); // -1: refused with a message
+    QTest::newRow("1000 records, no END") << records(1000) << 1000;
+    QTest::newRow("1001 records, no END") << records(1001) << 1000;
+    QTest::newRow("999 records, no END") << records(999) << -1;
+    QTest::newRow("999 records and END") << records(999) + "END\r\n" << 999;
+    QTest::newRow("two records, no END") << table({"a,b,c", rec("A"), rec("B")}) << -1;
+    QTest::newRow("header only") << QByteArray("a,b,c\r\n") << -1;
+    QTest::newRow("ends inside the header") << QByteArray("a,b\r\n") << -1;
+    QTest::newRow("empty file") << QByteArray() << -1;
+}
+
+void TestSections::cap()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, listed);
+    const SectionListRead read = listOf(bytes);
+    if (listed < 0) {
+        QVERIFY(!read.ok());
+        QVERIFY2(read.error.contains(QLatin1String("mem.dat")), qPrintable(read.error));
+        QVERIFY(read.names.isEmpty());
+        return;
+    }
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(read.names.size(), listed);
+    QCOMPARE(read.names.last(), pad(QStringLiteral("S%1").arg(listed - 1)));
+}
+
+void TestSections::fields_data()
+{
+    QTest::addColumn<QString>("field"); // the 10 columns from column 30
+    QTest::addColumn<double>("value");
+    QTest::newRow("number between blanks") << QStringLiteral("   203.0  ") << 203.0;
+    QTest::newRow("right-aligned decimals") << QStringLiteral("       7.5") << 7.5;
+    QTest::newRow("blanks") << QStringLiteral("          ") << 0.0;
+    QTest::newRow("letters") << QStringLiteral("   abc    ") << 0.0;
+    QTest::newRow("number then letters") << QStringLiteral("  12x     ") << 12.0;
+    QTest::newRow("blanks inside are skipped") << QStringLiteral("   1 2.5  ") << 12.5;
+    QTest::newRow("sign") << QStringLiteral("  -4.5    ") << -4.5;
+    QTest::newRow("leading dot") << QStringLiteral("  .25     ") << 0.25;
+    QTest::newRow("second dot stops") << QStringLiteral("1.2.3     ") << 1.2;
+    QTest::newRow("exponent") << QStringLiteral("  1.5E3   ") << 1500.0;
+    QTest::newRow("E without digits") << QStringLiteral("  2E      ") << 2.0;
+    QTest::newRow("comma is no separator here") << QStringLiteral("  2,5     ") << 2.0;
+    QTest::newRow("line ends inside the field") << QStringLiteral("   42") << 42.0;
+    QTest::newRow("line ends before the field") << QString() << 0.0;
+    QTest::newRow("field is 10 columns wide") << QStringLiteral("       1.0999") << 1.0;
+}
+
+void TestSections::fields()
+{
+    QFETCH(QString, field);
+    QFETCH(double, value);
+    const QString line = QStringLiteral("NAME").leftJustified(29, QLatin1Char(' ')) + field;
+    QCOMPARE(sectionField(line, 30), value);
+}
+
+void TestSections::picking_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QList<double>>("values"); // h, b, tw, tf, r, I
+
+    QTest::newRow("second of two") << "two_records.dat" << QStringLiteral("TEST 200       ") << true
+                                   << QList<double>{203, 7.5, 9.25, 15, 18, 5696.5};
+    QTest::newRow("long name by its first 15") << "edge.dat" << pad("ABCDEFGHIJKLMNO") << true
+                                               << QList<double>{1, 2, 3, 4, 5, 111};
+    QTest::newRow("duplicate: first wins") << "edge.dat" << pad("DUP") << true
+                                           << QList<double>{10, 0, 0, 0, 0, 10};
+    QTest::newRow("malformed fields") << "edge.dat" << pad("LETTERS") << true
+                                      << QList<double>{0, 12, -4.5, 12, 0, 0};
+    QTest::newRow("line of a name only") << "edge.dat" << pad("SHORT") << true
+                                         << QList<double>{0, 0, 0, 0, 0, 0};
+    QTest::newRow("line ends before the inertia") << "edge.dat" << pad("NOINERTIA") << true
+                                                  << QList<double>{300, 150, 7.1, 10.7, 15, 0};
+    QTest::newRow("case counts") << "two_records.dat" << QStringLiteral("test 200       ") << false
+                                 << QList<double>{};
+    QTest::newRow("trailing blanks count") << "two_records.dat" << QStringLiteral("TEST 200") << false
+                                           << QList<double>{};
+}
+
+void TestSections::picking()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, name);
+    QFETCH(bool, found);
+    QFETCH(QList<double>, values);
+    const SectionPickRead pick = findSection(fixture(file), name);
+    QVERIFY2(pick.ok(), qPrintable(pick.error));
+    QCOMPARE(pick.found, found);
+    if (!found)
+        return;
+    const SectionRecord& r = pick.record;
+    QCOMPARE(r.name, name);
+    QCOMPARE((QList<double>{r.h, r.b, r.tw, r.tf, r.r, r.inertia}), values);
+}
+
+void TestSections::fileFaults_data()
+{
+    QTest::addColumn<QString>("name"); // file in a temporary folder
+    QTest::addColumn<bool>("makeFolder");
+    QTest::newRow("missing") << "hegeom.dat" << false;
+    QTest::newRow("a folder, not a file") << "ipegeom.dat" << true;
+}
+
+void TestSections::fileFaults()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, makeFolder);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    if (makeFolder)
+        QVERIFY(QDir(dir.path()).mkdir(name));
+    const SectionListRead list = listSections(path);
+    QVERIFY(!list.ok());
+    QVERIFY2(list.error.contains(name), qPrintable(list.error));
+    const SectionPickRead pick = findSection(path, pad("A"));
+    QVERIFY(!pick.ok());
+    QVERIFY(!pick.found);
+    QVERIFY2(pick.error.contains(name), qPrintable(pick.error));
+
+    // A table cut short names the file too.
+    const SectionListRead cut = listSections(fixture(QStringLiteral("truncated.dat")));
+    QVERIFY(!cut.ok());
+    QVERIFY2(cut.error.contains(QLatin1String("truncated.dat")), qPrintable(cut.error));
+}
+
+// Every row of the published data, listed in order and read back exactly.
+void TestSections::shippedTables_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("csv");
+    QTest::addColumn<QString>("sample");
+    QTest::newRow("HE") << "HE" << "he.csv" << QStringLiteral("HE 400 B");
+    QTest::newRow("IPE") << "IPE" << "ipe.csv" << QStringLiteral("IPE 500");
+    QTest::newRow("AMERICAN") << "AMERICAN" << "american.csv" << QStringLiteral("W14x90");
+}
+
+void TestSections::shippedTables()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, csv);
+    QFETCH(QString, sample);
+    setProgramFolder(QStringLiteral(APP_DIR));
+    const QString path = sectionTablePath(type);
+    QCOMPARE(QFileInfo(path).fileName(), sectionTableFile(type));
+
+    QFile source(QStringLiteral(TEST_DATA_DIR "/../../assets/sections/") + csv);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QStringList rows = QString::fromUtf8(source.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    rows.removeFirst();
+
+    const SectionListRead list = listSections(path);
+    QVERIFY2(list.ok(), qPrintable(list.error));
+    QCOMPARE(list.names.size(), rows.size());
+    QVERIFY(list.names.contains(pad(sample)));
+    for (int i = 0; i < rows.size(); ++i) {
+        const QStringList cells = rows.at(i).trimmed().split(QLatin1Char(','));
+        QCOMPARE(list.names.at(i), pad(cells.at(0)));
+        const SectionPickRead pick = findSection(path, list.names.at(i));
+        QVERIFY(pick.found);
+        const SectionRecord& r = pick.record;
+        const QList<double> got{r.h, r.b, r.tw, r.tf, r.r, r.inertia};
+        for (int k = 0; k < 6; ++k)
+            QCOMPARE(got.at(k), cells.at(k + 1).toDouble());
+    }
+
+    // Windows line ends throughout, and the END record last.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
+    QVERIFY(bytes.endsWith("\r\nEND\r\n"));
+}
+
+QTEST_GUILESS_MAIN(TestSections)
+#include "tst_sections.moc"
