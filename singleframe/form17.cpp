@@ -1,6 +1,8 @@
 #include "form17.h"
 
 #include "calc.h"
+#include "report.h"
+#include "report/printer.h"
 #include "core/langues.h"
 #include "core/module1.h"
 #include "core/numbers.h"
@@ -23,6 +25,9 @@ const CaptionList kForm17Captions = {
 };
 
 namespace {
+
+// The smaller copy of the sketch that the printout carries (Image4).
+constexpr const char* kPrintedSketch = "Form17/Image4.png";
 
 // A slanted stroke from one corner of its box to the other; the head of the
 // arrow needs two of these, which the level and upright lines cannot draw.
@@ -163,10 +168,8 @@ Form17::Form17()
     lblPrinted = makeLabel(this, "lblPrinted", 360, 7320, 11880, 600, QString());
     lblPrinted->setWordWrap(true);
 
-    Image3 = makePicture(this, "Image3", 360, 7560, 6645, 930, QStringLiteral("common/small_banner.png"),
-                         false);
-    Image4 = makePicture(this, "Image4", 4320, 7560, 8970, 1470, QStringLiteral("Form17/Image4.png"),
-                         false);
+    Image3 = makePicture(this, "Image3", 360, 7560, 6645, 930, QString::fromLatin1(kSmallBannerPicture), false);
+    Image4 = makePicture(this, "Image4", 4320, 7560, 8970, 1470, QString::fromLatin1(kPrintedSketch), false);
     makePicture(this, "Image2", 600, 9120, 13995, 1815, QStringLiteral("common/banner.png"), true);
 
     Command3 = makeButton(this, "Command3", 12720, 6960, 1935, 495, QStringLiteral("PRINT"));
@@ -286,5 +289,36 @@ void Form17::Command2_Click()
 
 void Form17::Command3_Click()
 {
-    // The printout is added with the report layer.
+    const Module1& m = module1();
+    IntroductionTexts intro;
+    const QString error = readIntroductionTexts(m.dblLanguageColumn, m, &intro);
+    if (!error.isEmpty()) {
+        stopProgram(error);
+        return;
+    }
+    auto caption = [this](const char* name) {
+        auto* label = findChild<QLabel*>(QLatin1String(name));
+        return label ? label->text() : QString();
+    };
+    SingleFrameReportTexts t;
+    t.title = Label11->text();
+    t.inputHeading = caption("Label3");
+    t.resultsHeading = caption("Label5");
+    t.structureType = intro.structureType(QStringLiteral("Check3"));
+    if (auto* types = findWindow<Form10>())
+        if (auto* check = types->findChild<QCheckBox*>(QStringLiteral("Check3")))
+            t.structureType = check->text();
+    t.ratio = Text3->text();
+    t.verdict = checkSingleFrame(m).risk ? Label9->text() : Label7->text();
+    t.displacement = Text4->text();
+    t.displacementNote = Label10->text();
+    t.banner = QString::fromLatin1(kSmallBannerPicture);
+    t.sketch = QString::fromLatin1(kPrintedSketch);
+    t.spanMm = m.dblSpanLength;
+    t.heightMm = m.dblPortalHeight;
+
+    const PrintOutcome outcome =
+        printReport(buildSingleFrameReport(t, intro), QStringLiteral("QVR-single-frame-report"));
+    lblPrinted->setStyleSheet(outcome.ok ? QString() : QStringLiteral("color: #b00000;"));
+    lblPrinted->setText(outcome.message);
 }
