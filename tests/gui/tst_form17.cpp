@@ -6,15 +6,40 @@
 #include "core/langues.h"
 #include "core/module1.h"
 #include "shell/forms.h"
+#include "report/printer.h"
 #include "singleframe/form17.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
+
+namespace {
+
+QString runTool(const QString& tool, const QStringList& args)
+{
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Text without any blank: the PDF places pieces, and how many blanks a text
+// extractor puts back between them varies.
+QString squeezed(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+} // namespace
 
 class TstForm17 : public QObject {
     Q_OBJECT
@@ -38,6 +63,8 @@ private slots:
     void refusesWhatIsNotALength();
     void secondVisitStartsFromZero();
     void backAndQuit();
+    void printWritesTheTwoPages_data();
+    void printWritesTheTwoPages();
 
 private:
     Form17* open(double column = 1);
@@ -53,6 +80,7 @@ private:
 void TstForm17::initTestCase()
 {
     pinTestLocale();
+    setIgnoreDefaultPrinter(true); // as on a machine without a printer: a PDF in the current folder
 }
 
 void TstForm17::init()
@@ -344,6 +372,59 @@ void TstForm17::backAndQuit()
     QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
     QCOMPARE(events.ended, 1);
     QCOMPARE(visibleWindows(), QStringList());
+}
+
+void TstForm17::printWritesTheTwoPages_data()
+{
+    QTest::addColumn<QString>("span");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("page1");
+    QTest::addColumn<QString>("page2");
+    QTest::newRow("no risk") << "20000" << "5000" << "L = 20 m H = 5 m"
+                             << "H/L = 0.25 No risk d = 100 mm Column-head displacement";
+    QTest::newRow("risk") << "10000" << "4000" << "L = 10 m H = 4 m"
+                          << "H/L = 0.4 Caution: risk d = / mm Column-head displacement";
+}
+
+void TstForm17::printWritesTheTwoPages()
+{
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+             "pdftotext (poppler-utils) is needed; setup.sh installs it");
+    QFETCH(QString, span);
+    QFETCH(QString, height);
+    module1().strScopeNote1 = QStringLiteral("First scope note");
+    QVERIFY(open(61));
+    type("Text1", span);
+    type("Text2", height);
+    QTest::mouseClick(print(), Qt::LeftButton);
+
+    const QStringList pdfs = QDir(folder->path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    QCOMPARE(pdfs.size(), 1);
+    const QString file = folder->filePath(pdfs.first());
+    QVERIFY(form->findChild<QLabel*>(QStringLiteral("lblPrinted"))->text().contains(pdfs.first()));
+    QVERIFY(runTool(QStringLiteral("pdfinfo"), {file}).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
+
+    const QStringList pages = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")})
+                                  .split(QLatin1Char('\f'));
+    QVERIFY(pages.size() >= 2);
+    const QString one = squeezed(pages[0]);
+    const QString two = squeezed(pages[1]);
+    for (const QString& expected : {QStringLiteral("1 Report: single portal frame QVR -------------"),
+                                    QStringLiteral("1] Introduction"), QStringLiteral("First scope note"),
+                                    QStringLiteral("2] Input data Single portal frame")})
+        QVERIFY2(one.contains(squeezed(expected)), qPrintable(expected));
+    QFETCH(QString, page1);
+    QVERIFY2(one.endsWith(squeezed(page1)), qPrintable(one.right(80)));
+    QVERIFY2(two.startsWith(squeezed(QStringLiteral("2 3] Results"))), qPrintable(two));
+    QFETCH(QString, page2);
+    QVERIFY2(two.contains(squeezed(page2)), qPrintable(two));
+    // The line of dashes runs past the page edge, so only its start is on paper.
+    QVERIFY2(two.contains(squeezed(QStringLiteral("Made with the Software ZAVO ----------"))),
+             qPrintable(two.right(80)));
+
+    // The window stays as it was, ready for another press.
+    QVERIFY(print()->isEnabled());
+    QCOMPARE(box("Text1")->text(), span);
 }
 
 QTEST_MAIN(TstForm17)
