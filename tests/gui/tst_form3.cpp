@@ -1,0 +1,441 @@
+// The solid-web results window, reached from the input window as a user
+// reaches it, and its way back.
+
+#include "core/langues.h"
+#include "core/module1.h"
+#include "shell/designguide.h"
+#include "solidweb/form2.h"
+#include "solidweb/form3.h"
+#include "tests/support/testsupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+
+// What a user enters in the input window (lengths in mm as typed).
+struct Inputs {
+    double column = 1; // 1 French, 61 English
+    bool middle = true;
+    bool perpendicular = true;
+    QString L = QStringLiteral("25000"), H = QStringLiteral("10000"), f = QStringLiteral("1250");
+    QString q = QStringLiteral("6000");
+    QString n = QStringLiteral("2"), left = QStringLiteral("2"), right = QStringLiteral("3");
+    bool typedSections = false; // else HE 400 B column and IPE 500 beam from the tables
+};
+
+} // namespace
+Q_DECLARE_METATYPE(Inputs)
+namespace {
+
+// Typed sections with the inertias of HE 400 B and IPE 500.
+const QStringList kColumnDims = {"400", "300", "24", "13.5", "27"}; // txtProfile(0..4)
+const QStringList kBeamDims = {"21", "16", "10.2", "200", "500"};   // txtProfile(5..9)
+
+const Langues& table()
+{
+    static const Langues t = readLangues(QStringLiteral(APP_DIR "/Langues")).table;
+    return t;
+}
+
+template <class T>
+T* child(QWidget* w, const QString& name)
+{
+    T* c = w ? w->findChild<T*>(name) : nullptr;
+    if (!c)
+        qWarning("no control %s", qPrintable(name));
+    return c;
+}
+
+QString boxText(QWidget* w, const char* name)
+{
+    auto* box = child<QLineEdit>(w, QLatin1String(name));
+    return box ? box->text() : QStringLiteral("<none>");
+}
+
+bool shown(QWidget* w, const char* name)
+{
+    auto* c = child<QWidget>(w, QLatin1String(name));
+    return c && c->isVisible();
+}
+
+void type(QWidget* form, const QString& name, const QString& text)
+{
+    auto* box = child<QLineEdit>(form, name);
+    if (!box)
+        return;
+    box->clear();
+    QTest::keyClicks(box, text);
+}
+
+// A pick from a list as the user makes it.
+void pick(QWidget* form, const char* name, const QString& text)
+{
+    auto* list = child<QComboBox>(form, QLatin1String(name));
+    if (!list)
+        return;
+    const int i = list->findText(text, Qt::MatchStartsWith);
+    list->setCurrentIndex(i);
+    emit list->activated(i);
+}
+
+void click(QWidget* form, const char* name)
+{
+    if (auto* b = child<QAbstractButton>(form, QLatin1String(name)))
+        QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// Opens the input window, enters `in` and presses "Suivant".
+QWidget* resultsFor(const Inputs& in)
+{
+    Module1& m = module1();
+    m.strLanguage = table().languageNames().value(in.column == 1 ? 0 : 1);
+    m.dblLanguageColumn = in.column;
+    QWidget* form = openWindow<Form2>(); // as the structure-type window opens it
+    if (!form)
+        return nullptr;
+    if (in.typedSections) {
+        pick(form, "cboType", QStringLiteral("USER"));
+        for (int i = 0; i < 5; ++i)
+            type(form, QStringLiteral("txtProfile(%1)").arg(i), kColumnDims[i]);
+        type(form, QStringLiteral("Text2"), QStringLiteral("57680"));
+        pick(form, "cboTypeBeam", QStringLiteral("USER"));
+        for (int i = 5; i < 10; ++i)
+            type(form, QStringLiteral("txtProfile(%1)").arg(i), kBeamDims[i - 5]);
+        type(form, QStringLiteral("Text9"), QStringLiteral("48200"));
+    } else {
+        pick(form, "cboType", QStringLiteral("HE"));
+        pick(form, "cboProfile", QStringLiteral("HE 400 B"));
+        pick(form, "cboTypeBeam", QStringLiteral("IPE"));
+        pick(form, "cboProfileBeam", QStringLiteral("IPE 500"));
+    }
+    type(form, QStringLiteral("Text7"), in.q);
+    click(form, in.perpendicular ? "Check1" : "Check2");
+    click(form, in.middle ? "Option1" : "Option2");
+    type(form, QStringLiteral("txtLenght"), in.L);
+    type(form, QStringLiteral("txtHeight"), in.H);
+    type(form, QStringLiteral("Text1"), in.f);
+    type(form, QStringLiteral("Text5"), in.left);
+    type(form, QStringLiteral("Text4"), in.n);
+    type(form, QStringLiteral("Text6"), in.right);
+    click(form, "cmdNext");
+    return waitForWindow(QStringLiteral("Form3"));
+}
+
+QStringList resultBoxes(QWidget* form3)
+{
+    QStringList out;
+    for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5"})
+        out << (shown(form3, name) ? boxText(form3, name) : QStringLiteral("-"));
+    return out;
+}
+
+} // namespace
+
+class TestForm3 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void results_data();
+    void results();
+    void noResult();
+    void back_data();
+    void back();
+    void reopenReportExit();
+    void designGuide();
+
+private:
+    ProgramEvents* events = nullptr;
+};
+
+void TestForm3::initTestCase()
+{
+    pinTestLocale();
+    events = &installTestHooks();
+    QVERIFY(table().lineCount() >= 159);
+}
+
+void TestForm3::cleanup()
+{
+    closeEverything();
+    setDesignGuideLauncher({});
+}
+
+// A row: inputs; the expected message (lines, or a fixed text); which parts
+// show; the five boxes as shown ("-" for a hidden box, empty: not checked).
+void TestForm3::results_data()
+{
+    QTest::addColumn<Inputs>("in");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("visible"); // results, Report, guide button, Line2, sketch
+    QTest::addColumn<QStringList>("boxes");
+
+    const QString none;
+    const auto lines = [](int first, int count, double column) {
+        return table().joined(first, count, column);
+    };
+    Inputs typical;
+    QTest::newRow("middle, slope exactly 10 %, rounding")
+        << typical << none << "results report line2 Image2"
+        << QStringList{"1002", "670", "330000", "1002", "670"};
+
+    Inputs steep = typical;
+    steep.f = QStringLiteral("1250.0125"); // 10.0001 %
+    QTest::newRow("middle, slope 10.0001 %") << steep << lines(53, 1, 1) << "report" << QStringList{};
+
+    Inputs end1;
+    end1.middle = false;
+    end1.n = QStringLiteral("1");
+    end1.right = QStringLiteral("0");
+    QTest::newRow("end, one pull displacement")
+        << end1 << none << "results report line2 Image3" << QStringList{"14", "361", "82500", "251", "-"};
+
+    Inputs end2Steep = end1;
+    end2Steep.column = 61;
+    end2Steep.n = QStringLiteral("2");
+    end2Steep.f = QStringLiteral("1300");
+    QTest::newRow("end, 2 spans, steep: fixed French text in English")
+        << end2Steep
+        << QStringLiteral("Le guide de calcul ne prend pas en compte de telles valeurs de pente de toiture.")
+        << "report line2" << QStringList{};
+
+    Inputs end3Steep = end2Steep;
+    end3Steep.n = QStringLiteral("3");
+    QTest::newRow("end, 3 spans, steep") << end3Steep << lines(53, 1, 61) << "report line2" << QStringList{};
+
+    Inputs endBothSides = end1;
+    endBothSides.right = QStringLiteral("3");
+    QTest::newRow("layout: end with cold spans on both sides")
+        << endBothSides << lines(158, 2, 1) << "" << QStringList{};
+
+    Inputs middleOneSide = typical;
+    middleOneSide.right = QStringLiteral("0");
+    middleOneSide.column = 61;
+    QTest::newRow("layout: middle without a right side")
+        << middleOneSide << lines(158, 2, 61) << "" << QStringList{};
+
+    Inputs parallel = typical;
+    parallel.perpendicular = false;
+    QTest::newRow("parallel wall") << parallel << lines(50, 2, 1) << "report guide" << QStringList{};
+
+    Inputs parallelBadLayout = endBothSides;
+    parallelBadLayout.perpendicular = false;
+    QTest::newRow("parallel wall, layout wins")
+        << parallelBadLayout << lines(158, 2, 1) << "" << QStringList{};
+}
+
+void TestForm3::results()
+{
+    QFETCH(Inputs, in);
+    QFETCH(QString, message);
+    QFETCH(QString, visible);
+    QFETCH(QStringList, boxes);
+    TestFolder folder;
+
+    QWidget* form3 = resultsFor(in);
+    QVERIFY(form3);
+    QCOMPARE(child<QLabel>(form3, "Label12")->text(), message);
+    QCOMPARE(child<QLabel>(form3, "Label1")->text(), table().text(35, in.column));
+    QCOMPARE(child<QPushButton>(form3, "Command2")->text(), table().text(48, in.column));
+
+    const QStringList want = visible.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QCOMPARE(shown(form3, "Text1"), want.contains("results"));
+    QCOMPARE(shown(form3, "Label8"), want.contains("results"));
+    QCOMPARE(shown(form3, "Command3"), want.contains("report"));
+    QCOMPARE(shown(form3, "Command4"), want.contains("guide"));
+    QCOMPARE(shown(form3, "Line2"), want.contains("line2"));
+    QCOMPARE(shown(form3, "Line3"), want.contains("line2"));
+    QCOMPARE(shown(form3, "Image2"), want.contains("Image2"));
+    QCOMPARE(shown(form3, "Image3"), want.contains("Image3"));
+    for (const char* always : {"Label1", "Label12", "Line1", "Line4", "Image1", "Command1", "Command2"})
+        QVERIFY2(shown(form3, always), always);
+    if (want.contains("guide"))
+        QCOMPARE(child<QPushButton>(form3, "Command4")->text(), table().text(52, in.column));
+    if (!in.middle && want.contains("results"))
+        for (const char* hidden : {"Label13", "Label14", "Label7(3)"})
+            QVERIFY2(!shown(form3, hidden), hidden);
+    if (!boxes.isEmpty())
+        QCOMPARE(resultBoxes(form3), boxes);
+}
+
+// Inputs whose divisions fail never show "inf", "nan" or a stray figure.
+void TestForm3::noResult()
+{
+    TestFolder folder;
+    struct Row {
+        const char* name;
+        std::function<void(Module1&)> set;
+    };
+    const Row rows[] = {
+        {"negative cold span count", [](Module1& m) { m.intSpansLeft = -1; }},
+        // alpha = (1 - 900 / 600) x (1900 x 10000 / (19000 x 1000)) = -0.5, slope 9.5 %
+        {"alpha -0.5", [](Module1& m) {
+             m.dblSpanLength = 19, m.dblPortalHeight = 1, m.dblRidgeRise = 0.9;
+             m.dblRoofSlope = 200 * 0.9 / 19;
+             m.dblInertiaBeamUser = 10000;
+         }},
+    };
+    for (const Row& row : rows) {
+        Module1& m = module1();
+        m.dblLanguageColumn = 61;
+        m.intWallPerpendicular = 1;
+        m.intFireMiddle = 1;
+        m.dblSpanLength = 25, m.dblPortalHeight = 10, m.dblRidgeRise = 1.25, m.dblRoofSlope = 10;
+        m.dblRoofLoad = 6000;
+        m.intSpansFire = 2, m.intSpansLeft = 2, m.intSpansRight = 3;
+        m.dblInertiaColumnUser = 1000, m.dblInertiaBeamUser = 1000;
+        // Results of an earlier run must not show through.
+        m.dblStiffnessLeft = 329213.08;
+        row.set(m);
+        auto* form3 = openWindow<Form3>();
+        QVERIFY(form3);
+        QCOMPARE(resultBoxes(form3), (QStringList{"/", "/", "/", "/", "/"}));
+        QVERIFY2(child<QLabel>(form3, "Label12")->text().contains(QLatin1String("no result")), row.name);
+        QVERIFY(shown(form3, "Command2"));
+        closeEverything();
+    }
+}
+
+void TestForm3::back_data()
+{
+    QTest::addColumn<Inputs>("in");
+    Inputs tableSections;
+    tableSections.n = QStringLiteral("5"); // computed as 2, typed 5 comes back
+    QTest::newRow("table sections, 5 spans in fire") << tableSections;
+    Inputs typed;
+    typed.typedSections = true;
+    typed.middle = false;
+    typed.right = QStringLiteral("0");
+    typed.n = QStringLiteral("1");
+    typed.H = QStringLiteral("10000.0");
+    QTest::newRow("typed sections, end compartment") << typed;
+}
+
+void TestForm3::back()
+{
+    QFETCH(Inputs, in);
+    TestFolder folder;
+    QWidget* form3 = resultsFor(in);
+    QVERIFY(form3);
+    const QStringList firstResults = resultBoxes(form3);
+    QCOMPARE(module1().intSpansFire, Integer(in.middle && in.n.toInt() > 1 ? 2 : in.n.toInt()));
+
+    click(form3, "Command2");
+    QWidget* form2 = waitForWindow(QStringLiteral("Form2"));
+    QVERIFY(form2);
+    QTRY_VERIFY(!openWindowByName(QStringLiteral("Form3")));
+
+    QCOMPARE(boxText(form2, "txtLenght"), in.L);
+    QCOMPARE(boxText(form2, "txtHeight"), in.H); // as typed
+    QCOMPARE(boxText(form2, "Text1"), in.f);
+    QCOMPARE(boxText(form2, "Text7"), in.q);
+    QCOMPARE(boxText(form2, "Text5"), in.left);
+    QCOMPARE(boxText(form2, "Text4"), in.n);
+    QCOMPARE(boxText(form2, "Text6"), in.right);
+    QCOMPARE(module1().intSpansFire, Integer(in.n.toInt())); // the handler stored the typed count
+    QVERIFY(child<QCheckBox>(form2, "Check1")->isChecked());
+    QVERIFY(child<QRadioButton>(form2, in.middle ? "Option1" : "Option2")->isChecked());
+    if (in.typedSections) {
+        QCOMPARE(child<QComboBox>(form2, "cboType")->currentText(), QStringLiteral("USER"));
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(boxText(form2, qPrintable(QStringLiteral("txtProfile(%1)").arg(i))), kColumnDims[i]);
+        for (int i = 5; i < 10; ++i)
+            QCOMPARE(boxText(form2, qPrintable(QStringLiteral("txtProfile(%1)").arg(i))), kBeamDims[i - 5]);
+        QCOMPARE(boxText(form2, "Text2"), QStringLiteral("57680"));
+        QCOMPARE(boxText(form2, "Text9"), QStringLiteral("48200"));
+        QCOMPARE(module1().dblInertiaColumnUser, 57680.0);
+    } else {
+        QCOMPARE(child<QComboBox>(form2, "cboType")->currentText(), QStringLiteral("HE"));
+        QCOMPARE(child<QComboBox>(form2, "cboProfile")->currentText().trimmed(), QStringLiteral("HE 400 B"));
+        QCOMPARE(child<QComboBox>(form2, "cboProfileBeam")->currentText().trimmed(), QStringLiteral("IPE 500"));
+        QCOMPARE(module1().dblInertiaColumnTable, 57680.0); // picked again from the table
+        QCOMPARE(module1().dblInertiaBeamTable, 48200.0);
+    }
+
+    // The refilled window leads to the same results.
+    QVERIFY(child<QPushButton>(form2, "cmdNext")->isEnabled());
+    click(form2, "cmdNext");
+    form3 = waitForWindow(QStringLiteral("Form3"));
+    QVERIFY(form3);
+    QCOMPARE(resultBoxes(form3), firstResults);
+}
+
+void TestForm3::reopenReportExit()
+{
+    TestFolder folder;
+    QWidget* form3 = resultsFor(Inputs{});
+    QVERIFY(form3);
+    const QStringList first = resultBoxes(form3);
+
+    click(form3, "Command3"); // "Report"
+    QVERIFY(waitForWindow(QStringLiteral("Form4")));
+    QTRY_VERIFY(!openWindowByName(QStringLiteral("Form3")));
+
+    // Opened again from the report window: computed anew, the same figures.
+    form3 = openWindow<Form3>();
+    QVERIFY(form3);
+    QCOMPARE(resultBoxes(form3), first);
+
+    click(form3, "Command1"); // "Exit"
+    QCOMPARE(events->ended, 1);
+}
+
+void TestForm3::designGuide()
+{
+    TestFolder folder;
+    Inputs parallel;
+    parallel.perpendicular = false;
+    parallel.column = 61;
+    QWidget* form3 = resultsFor(parallel);
+    QVERIFY(form3);
+    auto* message = child<QLabel>(form3, "Label12");
+    const QString chapter6 = message->text();
+
+    QList<DesignGuideCommand> started;
+    bool startWorks = true;
+    setDesignGuideLauncher([&](const DesignGuideCommand& c) {
+        started.append(c);
+        return startWorks;
+    });
+
+    // No guide in the current folder: said in the message area, nothing started.
+    click(form3, "Command4");
+    QVERIFY(started.isEmpty());
+    QVERIFY(message->text().startsWith(chapter6));
+    QVERIFY(message->text().contains(QLatin1String("designguide.pdf")));
+
+    QFile guide(folder.filePath(QStringLiteral("designguide.pdf")));
+    QVERIFY(guide.open(QIODevice::WriteOnly));
+    guide.close();
+
+    // The opener cannot be started: said once, the rest unchanged.
+    startWorks = false;
+    click(form3, "Command4");
+    click(form3, "Command4");
+    QCOMPARE(started.size(), 2);
+    QCOMPARE(message->text().count(QLatin1String("Could not start")), 1);
+    QVERIFY(message->text().startsWith(chapter6));
+    QVERIFY(shown(form3, "Command4") && shown(form3, "Command3") && !shown(form3, "Text1"));
+
+    // The opener starts: the file of the current folder, a fixed argument list.
+    startWorks = true;
+    const QString before = message->text();
+    click(form3, "Command4");
+    QCOMPARE(started.size(), 3);
+    QCOMPARE(started.last().program, designGuideCommand().program);
+    QVERIFY(started.last().arguments.last().endsWith(QLatin1String("designguide.pdf")));
+    QCOMPARE(QFileInfo(started.last().arguments.last()).absoluteFilePath(),
+             QFileInfo(guide).absoluteFilePath());
+    QCOMPARE(message->text(), before);
+}
+
+
+QTEST_MAIN(TestForm3)
+#include "tst_form3.moc"
