@@ -1,0 +1,1005 @@
+// The solid-web input window driven headless by control name: opening and
+// its resets, texts, the section frames, the value boxes, the wall boxes and
+// position buttons, the Next rule, refusals, warnings, bad section tables
+// and navigation.
+
+#include "tests/support/testsupport.h"
+
+#include "core/langues.h"
+#include "core/module1.h"
+#include "core/paths.h"
+#include "shell/numberbox.h"
+#include "shell/window.h"
+#include "solidweb/form2.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A control of the window by name; a missing one ends the run loudly.
+template <class T>
+T* ctl(QWidget* form, const QString& name)
+{
+    T* w = form ? form->findChild<T*>(name) : nullptr;
+    if (!w)
+        qFatal("Form2 has no control %s", qPrintable(name));
+    return w;
+}
+
+QString pad(const QString& s)
+{
+    return s.leftJustified(15, QLatin1Char(' '));
+}
+
+// Replaces a box's text as a user does: select it all, then type (an empty
+// text deletes the selection).
+void typeInto(QLineEdit* box, const QString& text)
+{
+    box->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(box, text);
+}
+
+// A pick from a drop-down list as a user makes it.
+void choose(QComboBox* list, int index)
+{
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+void chooseText(QComboBox* list, const QString& text)
+{
+    const int index = list->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    choose(list, index);
+}
+
+// A click on the indicator of a check box or option button.
+void clickBox(QAbstractButton* box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(7, box->height() / 2));
+}
+
+} // namespace
+
+class TestForm2 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opening_data();
+    void opening();
+    void texts_data();
+    void texts();
+    void sectionPick_data();
+    void sectionPick();
+    void typeChanges();
+    void keptDimensionTexts();
+    void typeDoesNotEvaluateNext();
+    void spanAndSlope_data();
+    void spanAndSlope();
+    void spanKeystrokes();
+    void counts_data();
+    void counts();
+    void refusals_data();
+    void refusals();
+    void refusedTextLeavesOnFocusOut();
+    void numberValidator_data();
+    void numberValidator();
+    void warnings_data();
+    void warnings();
+    void wallBoxes_data();
+    void wallBoxes();
+    void positionButtons_data();
+    void positionButtons();
+    void nextRule_data();
+    void nextRule();
+    void laterVisit_data();
+    void laterVisit();
+    void badTables_data();
+    void badTables();
+    void tableGoneAfterListing();
+    void navigation_data();
+    void navigation();
+
+private:
+    QWidget* open();
+    void useFixtureTables();
+    void run(const QStringList& steps);
+    void fillAll();
+
+    std::unique_ptr<TestFolder> folder;
+    std::unique_ptr<QTemporaryDir> tables;
+    QWidget* form = nullptr;
+};
+
+void TestForm2::initTestCase()
+{
+    pinTestLocale();
+    installTestHooks();
+}
+
+void TestForm2::init()
+{
+    folder = std::make_unique<TestFolder>();
+    useFixtureTables();
+}
+
+void TestForm2::cleanup()
+{
+    closeEverything();
+    form = nullptr;
+    QLocale::setDefault(QLocale::c());
+    folder.reset();
+    tables.reset();
+    setProgramFolder(QStringLiteral(APP_DIR));
+}
+
+// hegeom.dat: two sections; ipegeom.dat: the edge cases; american.dat: the shipped table.
+void TestForm2::useFixtureTables()
+{
+    tables = std::make_unique<QTemporaryDir>();
+    const QString data = QStringLiteral(TEST_DATA_DIR "/sections/");
+    QFile::copy(data + "two_records.dat", tables->filePath("hegeom.dat"));
+    QFile::copy(data + "edge.dat", tables->filePath("ipegeom.dat"));
+    QFile::copy(QStringLiteral(APP_DIR "/american.dat"), tables->filePath("american.dat"));
+    setProgramFolder(tables->path());
+}
+
+QWidget* TestForm2::open()
+{
+    // As the start window and the introduction leave it.
+    const LanguesRead read = readLangues();
+    module1().strLanguage = read.table.languageNames().value(0);
+    module1().dblLanguageColumn = 1;
+    form = openWindow<Form2>();
+    return form;
+}
+
+// Steps: "box=text" types into a box, "click:name" clicks a box or button,
+// "type:list=TEXT" and "pick:list=TEXT" choose a list entry, "all" enters
+// every value the calculation needs.
+void TestForm2::run(const QStringList& steps)
+{
+    for (const QString& step : steps) {
+        if (step == QLatin1String("all")) {
+            fillAll();
+        } else if (step.startsWith(QLatin1String("click:"))) {
+            auto* b = ctl<QAbstractButton>(form, step.mid(6));
+            if (qobject_cast<QPushButton*>(b))
+                QTest::mouseClick(b, Qt::LeftButton);
+            else
+                clickBox(b);
+        } else if (step.startsWith(QLatin1String("type:")) || step.startsWith(QLatin1String("pick:"))) {
+            const QStringList parts = step.mid(5).split(QLatin1Char('='));
+            chooseText(ctl<QComboBox>(form, parts.at(0)), parts.at(1));
+        } else {
+            const int eq = int(step.indexOf(QLatin1Char('=')));
+            typeInto(ctl<QLineEdit>(form, step.left(eq)), step.mid(eq + 1));
+        }
+    }
+}
+
+void TestForm2::fillAll()
+{
+    run({"type:cboType=HE", "pick:cboProfile=" + pad("TEST 100"), "type:cboTypeBeam=HE",
+         "pick:cboProfileBeam=" + pad("TEST 200"), "click:Check1", "click:Option1",
+         "txtLenght=20000", "txtHeight=6000", "Text1=1000", "Text7=5000", "Text4=2", "Text5=1",
+         "Text6=1"});
+}
+
+// ---------------------------------------------------------------------------
+
+void TestForm2::opening_data()
+{
+    QTest::addColumn<bool>("fromSingleFrame");
+    QTest::newRow("after a solid-web visit") << false;
+    QTest::newRow("after the single portal frame window") << true;
+}
+
+void TestForm2::opening()
+{
+    QFETCH(bool, fromSingleFrame);
+    Module1& m = module1();
+    m.dblSpanLength = 12000; // left by the single-frame window (mm) or an earlier visit
+    m.dblPortalHeight = 5000;
+    m.spanHeightFromSingleFrame = fromSingleFrame;
+    m.intRidgeRiseEntered = m.intSpansLeftEntered = m.intSpansRightEntered = 3;
+    m.dblInertiaColumn = 5;
+    m.dblCLeft = 1;
+    m.dblCRight = 2;
+    m.dblRidgeRise = 1.5;
+    m.dblRoofLoad = 100;
+    m.dblInertiaBeamTable = 700;
+    m.intWallPerpendicular = 1;
+    QVERIFY(open());
+    QVERIFY(waitForWindow(QStringLiteral("Form2")));
+
+    QCOMPARE(m.intRidgeRiseEntered, Integer(0));
+    QCOMPARE(m.intSpansLeftEntered, Integer(0));
+    QCOMPARE(m.intSpansRightEntered, Integer(0));
+    QCOMPARE(m.dblInertiaColumn, 0.0);
+    QCOMPARE(m.dblCLeft, 0.0);
+    QCOMPARE(m.dblCRight, 0.0);
+    QCOMPARE(m.dblSpanLength, fromSingleFrame ? 0.0 : 12000.0);
+    QCOMPARE(m.dblPortalHeight, fromSingleFrame ? 0.0 : 5000.0);
+    // Nothing else is reset.
+    QCOMPARE(m.dblRidgeRise, 1.5);
+    QCOMPARE(m.dblRoofLoad, 100.0);
+    QCOMPARE(m.dblInertiaBeamTable, 700.0);
+    QCOMPARE(m.intWallPerpendicular, Integer(1));
+
+    QCOMPARE(form->size(), QSize(tw(15240), tw(10005)));
+    QCOMPARE(form->windowTitle(), QStringLiteral("QVR"));
+    const QStringList shown = {
+        "Image3", "Label1", "Label2", "Label5", "fraProfile", "Frame1", "cboType", "cboTypeBeam",
+        "cboProfile", "cboProfileBeam", "Check1", "Check2", "Option1", "Option2", "Label14",
+        "Text7", "Label8", "Image1", "txtLenght", "txtHeight", "Text1", "Text4", "Text5", "Text6",
+        "Text2", "Text9", "cmdNext", "cmdMainmenu", "cmdQuit", "lblProfile(0)", "lblProfile(34)",
+        "lblProfile(21)", "lblProfile(35)", "Label17(0)", "Label9(1)"};
+    for (const QString& name : shown)
+        QVERIFY2(ctl<QWidget>(form, name)->isVisible(), qPrintable(name));
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(ctl<QLineEdit>(form, QStringLiteral("txtProfile(%1)").arg(i))->isVisible());
+    for (const char* name : {"lblSpanWarning", "lblHeightWarning", "lblTableMessage"})
+        QVERIFY2(!ctl<QWidget>(form, name)->isVisible(), name);
+
+    QVERIFY(!ctl<QPushButton>(form, "cmdNext")->isEnabled());
+    QVERIFY(!ctl<QCheckBox>(form, "Check1")->isChecked());
+    QVERIFY(!ctl<QCheckBox>(form, "Check2")->isChecked());
+    QVERIFY(!ctl<QRadioButton>(form, "Option1")->isChecked());
+    QVERIFY(!ctl<QRadioButton>(form, "Option2")->isChecked());
+    for (const char* name : {"cboType", "cboTypeBeam"}) {
+        auto* list = ctl<QComboBox>(form, name);
+        QCOMPARE(list->currentIndex(), -1);
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        QCOMPARE(items, (QStringList{"HE", "IPE", "AMERICAN", "USER"}));
+    }
+    for (const char* name : {"cboProfile", "cboProfileBeam"}) {
+        QCOMPARE(ctl<QComboBox>(form, name)->count(), 0);
+        QVERIFY(ctl<QComboBox>(form, name)->isEnabled());
+    }
+    // Places as designed (twips inside the window or its frame).
+    QCOMPARE(ctl<QWidget>(form, "txtLenght")->geometry(), twRect(3120, 8760, 1095, 285));
+    QCOMPARE(ctl<QWidget>(form, "Frame1")->geometry(), twRect(4080, 3240, 3615, 3495));
+    QCOMPARE(ctl<QWidget>(form, "txtProfile(6)")->geometry(), twRect(2280, 1800, 735, 300));
+    QCOMPARE(ctl<QWidget>(form, "cmdNext")->geometry(), twRect(12720, 7560, 1695, 495));
+    QCOMPARE(ctl<QWidget>(form, "Image1")->geometry(), twRect(360, 6960, 6225, 1620));
+}
+
+void TestForm2::texts_data()
+{
+    QTest::addColumn<int>("headerLine");
+    QTest::addColumn<int>("language"); // 0 French, 1 English
+    QTest::newRow("header on line 1, French") << 1 << 0;
+    QTest::newRow("header on line 1, English") << 1 << 1;
+    QTest::newRow("header on line 3, English") << 3 << 1;
+}
+
+// Each text comes from its line counted from the header; the English field
+// is the last on its line, so it reads without padding.
+void TestForm2::texts()
+{
+    QFETCH(int, headerLine);
+    QFETCH(int, language);
+    QStringList lines;
+    for (int i = 1; i < headerLine; ++i)
+        lines << QStringLiteral("junk %1").arg(i);
+    lines << QStringLiteral("FRANCAIS").leftJustified(60, QLatin1Char(' ')) + "ENGLISH   ";
+    for (int k = 1; k <= 30; ++k)
+        lines << QStringLiteral("F%1").arg(k).leftJustified(60, QLatin1Char(' ')) + QStringLiteral("E%1").arg(k);
+    folder->writeLangues(makeLangues(lines));
+    module1().strLanguage = language == 0 ? QStringLiteral("FRANCAIS  ") : QStringLiteral("ENGLISH   ");
+    form = openWindow<Form2>();
+    QVERIFY(form);
+    QCOMPARE(module1().dblLanguageColumn, language == 0 ? 1.0 : 61.0);
+
+    auto text = [&](int k) {
+        return language == 0 ? QStringLiteral("F%1").arg(k).leftJustified(60, QLatin1Char(' '))
+                             : QStringLiteral("E%1").arg(k);
+    };
+    const QList<QPair<const char*, int>> expected = {
+        {"Label1", 1},          {"Label2", 2},          {"Label5", 3},
+        {"lblProfile(5)", 5},   {"lblProfile(33)", 5},  {"lblProfile(6)", 6},
+        {"lblProfile(32)", 6},  {"lblProfile(7)", 7},   {"lblProfile(31)", 7},
+        {"lblProfile(8)", 8},   {"lblProfile(30)", 8},  {"lblProfile(9)", 9},
+        {"lblProfile(28)", 9},  {"lblProfile(10)", 10}, {"lblProfile(29)", 10},
+        {"lblProfile(11)", 11}, {"lblProfile(27)", 11}, {"Label12", 12},
+        {"Label18", 12},        {"Label3", 17},         {"lblHeight", 18},
+        {"Label6", 19},         {"Label11", 20},        {"Label19", 21},
+        {"Label10", 22},        {"Label13", 23},        {"Label20", 24},
+    };
+    for (const auto& [name, k] : expected)
+        QCOMPARE(ctl<QLabel>(form, name)->text(), text(k));
+    QCOMPARE(ctl<QGroupBox>(form, "fraProfile")->title(), text(4));
+    QCOMPARE(ctl<QGroupBox>(form, "Frame1")->title(), text(4));
+    QCOMPARE(ctl<QAbstractButton>(form, "Check2")->text(), text(13));
+    QCOMPARE(ctl<QAbstractButton>(form, "Check1")->text(), text(14));
+    QCOMPARE(ctl<QAbstractButton>(form, "Option1")->text(), text(15));
+    QCOMPARE(ctl<QAbstractButton>(form, "Option2")->text(), text(16));
+    QCOMPARE(ctl<QLabel>(form, "Label14")->text(), text(26) + text(27));
+    QCOMPARE(ctl<QAbstractButton>(form, "cmdNext")->text(), text(28));
+    QCOMPARE(ctl<QAbstractButton>(form, "cmdMainmenu")->text(), text(29));
+    QCOMPARE(ctl<QAbstractButton>(form, "cmdQuit")->text(), text(30));
+    // Fixed texts stay.
+    QCOMPARE(form->windowTitle(), QStringLiteral("QVR"));
+    QCOMPARE(ctl<QLabel>(form, "Label8")->text(), QStringLiteral("N/m"));
+}
+
+// ---------------------------------------------------------------------------
+// Section frames
+
+void TestForm2::sectionPick_data()
+{
+    QTest::addColumn<bool>("isBeam");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("pick");
+    QTest::addColumn<QStringList>("entries"); // empty: not checked
+    QTest::addColumn<QStringList>("shown");   // h, b, tf, tw, r, I
+    QTest::addColumn<double>("inertia");
+
+    const QStringList two = {pad("TEST 100"), pad("TEST 200")};
+    const QStringList edge = {pad("ABCDEFGHIJKLMNO"), pad("ABCDEFGHIJKLMNO"), pad("DUP"), pad("DUP"),
+                              pad("end lower"),       pad("LETTERS"),         pad("SHORT"), pad("NOINERTIA")};
+    QTest::newRow("column: second of two 8-character names")
+        << false << "HE" << 1 << two << QStringList{"203", "7.5", "15", "9.25", "18", "5696.5"} << 5696.5;
+    QTest::newRow("beam: second long name takes the first")
+        << true << "IPE" << 1 << edge << QStringList{"1", "2", "4", "3", "5", "111"} << 111.0;
+    QTest::newRow("column: second duplicate takes the first")
+        << false << "IPE" << 3 << edge << QStringList{"10", "0", "0", "0", "0", "10"} << 10.0;
+    QTest::newRow("beam: letters in number fields")
+        << true << "IPE" << 5 << QStringList{} << QStringList{"0", "12", "12", "-4.5", "0", "0"} << 0.0;
+    QTest::newRow("column: line ends before the inertia")
+        << false << "IPE" << 7 << QStringList{} << QStringList{"300", "150", "10.7", "7.1", "15", "0"} << 0.0;
+    QTest::newRow("beam: shipped American table, W14x90")
+        << true << "AMERICAN" << -1 << QStringList{}
+        << QStringList{"355.6", "368.3", "18.034", "11.176", "15.24", "41581.5"} << 41581.5;
+}
+
+void TestForm2::sectionPick()
+{
+    QFETCH(bool, isBeam);
+    QFETCH(QString, type);
+    QFETCH(int, pick);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, shown);
+    QFETCH(double, inertia);
+    QVERIFY(open());
+    Module1& m = module1();
+    run({isBeam ? "Text9=500" : "Text2=500"}); // a typed inertia, replaced by the pick
+    auto* types = ctl<QComboBox>(form, isBeam ? "cboTypeBeam" : "cboType");
+    auto* list = ctl<QComboBox>(form, isBeam ? "cboProfileBeam" : "cboProfile");
+    chooseText(types, type);
+    QCOMPARE(list->currentIndex(), -1);
+    QCOMPARE(list->currentText(), QString());
+    if (!entries.isEmpty()) {
+        QStringList listed;
+        for (int i = 0; i < list->count(); ++i)
+            listed << list->itemText(i);
+        QCOMPARE(listed, entries);
+    }
+    if (pick < 0)
+        pick = list->findText(pad("W14x90"));
+    choose(list, pick);
+
+    const QStringList labels = isBeam
+        ? QStringList{"lblProfile(21)", "lblProfile(20)", "lblProfile(19)", "lblProfile(18)",
+                      "lblProfile(17)", "lblProfile(35)"}
+        : QStringList{"lblProfile(0)", "lblProfile(1)", "lblProfile(2)", "lblProfile(3)",
+                      "lblProfile(4)", "lblProfile(34)"};
+    for (int i = 0; i < 6; ++i) {
+        QVERIFY(ctl<QLabel>(form, labels.at(i))->isVisible());
+        QCOMPARE(ctl<QLabel>(form, labels.at(i))->text(), shown.at(i));
+    }
+    QCOMPARE(isBeam ? m.strBeamSection : m.strColumnSection, list->itemText(pick));
+    QCOMPARE(isBeam ? m.strBeamType : m.strColumnType, type);
+    QCOMPARE(isBeam ? m.dblInertiaBeamTable : m.dblInertiaColumnTable, inertia);
+    QCOMPARE(isBeam ? m.dblInertiaBeamUser : m.dblInertiaColumnUser, 0.0);
+    // The other frame is untouched.
+    QCOMPARE(isBeam ? m.dblInertiaColumnUser : m.dblInertiaBeamUser, 0.0);
+}
+
+void TestForm2::typeChanges()
+{
+    QVERIFY(open());
+    Module1& m = module1();
+    auto* list = ctl<QComboBox>(form, "cboProfile");
+    auto* text2 = ctl<QLineEdit>(form, "Text2");
+    run({"Text2=500", "type:cboType=HE", "pick:cboProfile=" + pad("TEST 200")});
+    QVERIFY(!text2->isVisible());
+    QCOMPARE(m.dblInertiaColumnUser, 0.0);
+    QCOMPARE(m.dblInertiaColumnTable, 5696.5);
+
+    // Another series: the list is refilled, nothing chosen; the pick stays in force.
+    run({"type:cboType=IPE"});
+    QCOMPARE(list->count(), 8);
+    QCOMPARE(list->currentIndex(), -1);
+    QCOMPARE(ctl<QLabel>(form, "lblProfile(0)")->text(), QStringLiteral("203"));
+    QCOMPARE(m.dblInertiaColumnTable, 5696.5);
+    QCOMPARE(m.strColumnSection, pad("TEST 200"));
+    QCOMPARE(m.strColumnType, QStringLiteral("IPE"));
+
+    // USER: the list empties and is disabled; typing boxes show, empty; Text2
+    // keeps its text and the picked inertia stays until Text2 changes.
+    run({"type:cboType=USER"});
+    QCOMPARE(list->count(), 0);
+    QVERIFY(!list->isEnabled());
+    QVERIFY(!ctl<QLabel>(form, "lblProfile(6)")->isEnabled());
+    for (int i = 0; i < 5; ++i) {
+        auto* box = ctl<QLineEdit>(form, QStringLiteral("txtProfile(%1)").arg(i));
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->text(), QString());
+        QVERIFY(!ctl<QLabel>(form, QStringLiteral("lblProfile(%1)").arg(i))->isVisible());
+    }
+    QVERIFY(text2->isVisible());
+    QVERIFY(!ctl<QLabel>(form, "lblProfile(34)")->isVisible());
+    QCOMPARE(text2->text(), QStringLiteral("500"));
+    QCOMPARE(m.dblInertiaColumnTable, 5696.5);
+    QCOMPARE(m.dblInertiaColumnUser, 0.0);
+    QTest::keyClicks(text2, "1");
+    QCOMPARE(m.dblInertiaColumnTable, 0.0);
+    QCOMPARE(m.dblInertiaColumnUser, 5001.0);
+    // The beam frame did not move.
+    QCOMPARE(ctl<QComboBox>(form, "cboTypeBeam")->currentIndex(), -1);
+    QVERIFY(ctl<QLineEdit>(form, "txtProfile(9)")->isVisible());
+
+    // Back to a table type: the list is enabled again.
+    run({"type:cboType=HE"});
+    QVERIFY(list->isEnabled());
+    QCOMPARE(list->count(), 2);
+    QVERIFY(!text2->isVisible());
+}
+
+// Each typing box keeps its text, unchecked; "USER" empties its frame's boxes
+// through their handler.
+void TestForm2::keptDimensionTexts()
+{
+    QVERIFY(open());
+    Module1& m = module1();
+    QString Module1::*const kept[10] = {
+        &Module1::strColumnH, &Module1::strColumnB, &Module1::strColumnTf, &Module1::strColumnTw,
+        &Module1::strColumnR, &Module1::strBeamR,   &Module1::strBeamTf,   &Module1::strBeamTw,
+        &Module1::strBeamB,   &Module1::strBeamH};
+    for (int i = 0; i < 10; ++i) {
+        auto* box = ctl<QLineEdit>(form, QStringLiteral("txtProfile(%1)").arg(i));
+        QTest::keyClicks(box, QStringLiteral("%1x").arg(i + 10));
+        QCOMPARE(m.*kept[i], QStringLiteral("%1x").arg(i + 10));
+    }
+    QVERIFY(!ctl<QPushButton>(form, "cmdNext")->isEnabled());
+    run({"type:cboType=HE", "type:cboType=USER"});
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(m.*kept[i], QString());
+    for (int i = 5; i < 10; ++i)
+        QCOMPARE(m.*kept[i], QStringLiteral("%1x").arg(i + 10));
+    run({"type:cboTypeBeam=USER"});
+    for (int i = 5; i < 10; ++i)
+        QCOMPARE(m.*kept[i], QString());
+}
+
+// Choosing a type never evaluates the Next rule; a pick does.
+void TestForm2::typeDoesNotEvaluateNext()
+{
+    QVERIFY(open());
+    Module1& m = module1();
+    m.dblSpanLength = 20;
+    m.dblPortalHeight = 6;
+    m.intRidgeRiseEntered = m.intSpansLeftEntered = m.intSpansRightEntered = 1;
+    m.dblRoofLoad = 5000;
+    m.intSpansFire = 2;
+    m.intFireMiddle = 1;
+    m.intWallPerpendicular = 1;
+    m.dblInertiaBeamUser = 800;
+    m.dblInertiaColumnTable = 300;
+    auto* next = ctl<QPushButton>(form, "cmdNext");
+    run({"type:cboType=HE", "type:cboType=USER", "txtProfile(0)=300", "type:cboType=IPE"});
+    QVERIFY(!next->isEnabled());
+    run({"pick:cboProfile=" + pad("DUP")});
+    QVERIFY(next->isEnabled());
+}
+
+// ---------------------------------------------------------------------------
+// Value boxes
+
+void TestForm2::spanAndSlope_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<double>("span");
+    QTest::addColumn<double>("rise");
+    QTest::addColumn<double>("slope");
+    QTest::addColumn<Integer>("riseMarker");
+    QTest::newRow("L then f") << QStringList{"txtLenght=20000", "Text1=1000"} << 20.0 << 1.0 << 10.0 << Integer(1);
+    QTest::newRow("f then L") << QStringList{"Text1=1000", "txtLenght=20000"} << 20.0 << 1.0 << 10.0 << Integer(4);
+    QTest::newRow("f with no span computes no slope") << QStringList{"Text1=500"} << 0.0 << 0.5 << 0.0 << Integer(3);
+    QTest::newRow("L read as 0 stores no span, keeps the slope")
+        << QStringList{"txtLenght=20000", "Text1=1000", "txtLenght=0.00"} << 0.0 << 1.0 << 10.0 << Integer(1);
+    QTest::newRow("emptied f keeps rise and slope")
+        << QStringList{"txtLenght=20000", "Text1=1000", "Text1="} << 20.0 << 1.0 << 10.0 << Integer(0);
+    QTest::newRow("emptied L keeps the slope")
+        << QStringList{"txtLenght=20000", "Text1=1000", "txtLenght="} << 0.0 << 1.0 << 10.0 << Integer(1);
+    QTest::newRow("flat roof") << QStringList{"Text1=0", "txtLenght=24000"} << 24.0 << 0.0 << 0.0 << Integer(1);
+}
+
+void TestForm2::spanAndSlope()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(double, span);
+    QFETCH(double, rise);
+    QFETCH(double, slope);
+    QFETCH(Integer, riseMarker);
+    QVERIFY(open());
+    run(steps);
+    const Module1& m = module1();
+    QCOMPARE(m.dblSpanLength, span);
+    QCOMPARE(m.dblRidgeRise, rise);
+    QCOMPARE(m.dblRoofSlope, slope);
+    QCOMPARE(m.intRidgeRiseEntered != 0, riseMarker != 0);
+}
+
+// Every keystroke stores L and recomputes the slope.
+void TestForm2::spanKeystrokes()
+{
+    QVERIFY(open());
+    run({"Text1=1000"});
+    auto* box = ctl<QLineEdit>(form, "txtLenght");
+    QList<double> spans, slopes;
+    connect(box, &QLineEdit::textChanged, this, [&] {
+        spans << module1().dblSpanLength;
+        slopes << module1().dblRoofSlope;
+    });
+    QTest::keyClicks(box, "12000");
+    QCOMPARE(spans, (QList<double>{0.001, 0.012, 0.12, 1.2, 12}));
+    for (int i = 0; i < spans.size(); ++i)
+        QCOMPARE(slopes.at(i), 1.0 * 200 / spans.at(i));
+}
+
+void TestForm2::counts_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text"); // after Enter
+    QTest::addColumn<Integer>("count");
+    QTest::newRow("2.5 to 2") << "Text4" << "2.5" << "2.5" << Integer(2);
+    QTest::newRow("3.5 to 4") << "Text4" << "3.5" << "3.5" << Integer(4);
+    QTest::newRow("-2.5 to -2") << "Text4" << "-2.5" << "-2.5" << Integer(-2);
+    QTest::newRow("largest count") << "Text4" << "32767" << "32767" << Integer(32767);
+    QTest::newRow("beyond 16 bits refused") << "Text4" << "32768" << "3276" << Integer(3276);
+    QTest::newRow("32767.5 rounds out of range, refused") << "Text4" << "32767.5" << "32767." << Integer(32767);
+    QTest::newRow("exponent beyond range refused") << "Text5" << "1e5" << "1" << Integer(1);
+    QTest::newRow("0 left spans") << "Text5" << "0" << "0" << Integer(0);
+    QTest::newRow("right spans halves to even") << "Text6" << "0.5" << "0.5" << Integer(0);
+}
+
+void TestForm2::counts()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(Integer, count);
+    QVERIFY(open());
+    Module1& m = module1();
+    m.intSpansFireTyped = 99;
+    auto* edit = ctl<QLineEdit>(form, box);
+    QTest::keyClicks(edit, keys);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(edit->text(), text);
+    if (box == QLatin1String("Text4")) {
+        QCOMPARE(m.intSpansFire, count);
+        QCOMPARE(m.intSpansFireTyped, count);
+        QCOMPARE(m.dblSpansFire, double(count));
+    } else if (box == QLatin1String("Text5")) {
+        QCOMPARE(m.intSpansLeft, count);
+        QVERIFY(m.intSpansLeftEntered != 0);
+    } else {
+        QCOMPARE(m.intSpansRight, count);
+        QVERIFY(m.intSpansRightEntered != 0);
+    }
+    // Emptying n keeps the typed copies.
+    if (box == QLatin1String("Text4")) {
+        typeInto(edit, QString());
+        QCOMPARE(m.intSpansFire, Integer(0));
+        QCOMPARE(m.intSpansFireTyped, count);
+    }
+}
+
+void TestForm2::refusals_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("whileTyping");
+    QTest::addColumn<double>("storedWhileTyping"); // dblRoofLoad, 7 before typing
+    QTest::addColumn<QString>("afterEnter");
+    QTest::addColumn<double>("storedAfter");
+    QTest::newRow("letters") << "C" << "abc" << "" << 7.0 << "" << 7.0;
+    QTest::newRow("letters among digits") << "C" << "12a3" << "123" << 123.0 << "123" << 123.0;
+    QTest::newRow("lone minus") << "C" << "-" << "-" << 7.0 << "" << 0.0;
+    QTest::newRow("lone separator") << "C" << "." << "." << 7.0 << "" << 0.0;
+    QTest::newRow("lone sign and separator") << "C" << "-." << "-." << 7.0 << "" << 0.0;
+    QTest::newRow("negative") << "C" << "-5" << "-5" << -5.0 << "-5" << -5.0;
+    QTest::newRow("leading separator") << "C" << ".5" << ".5" << 0.5 << ".5" << 0.5;
+    QTest::newRow("second separator") << "C" << "1.5.2" << "1.52" << 1.52 << "1.52" << 1.52;
+    QTest::newRow("comma is not the separator") << "C" << "1,5" << "15" << 15.0 << "15" << 15.0;
+    QTest::newRow("exponent waiting for digits") << "C" << "2e" << "2e" << 2.0 << "2" << 2.0;
+    QTest::newRow("exponent") << "C" << "2e3" << "2e3" << 2000.0 << "2e3" << 2000.0;
+    QTest::newRow("decimal comma") << "fr_FR" << "1,5" << "1,5" << 1.5 << "1,5" << 1.5;
+    QTest::newRow("dot refused with a decimal comma") << "fr_FR" << "1.5" << "15" << 15.0 << "15" << 15.0;
+}
+
+// Typed into the empty roof-load box; Enter finishes the entry as leaving
+// the box does.
+void TestForm2::refusals()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, keys);
+    QFETCH(QString, whileTyping);
+    QFETCH(double, storedWhileTyping);
+    QFETCH(QString, afterEnter);
+    QFETCH(double, storedAfter);
+    QLocale::setDefault(QLocale(locale));
+    QVERIFY(open());
+    module1().dblRoofLoad = 7;
+    auto* box = ctl<QLineEdit>(form, "Text7");
+    QTest::keyClicks(box, keys);
+    QCOMPARE(box->text(), whileTyping);
+    QCOMPARE(module1().dblRoofLoad, storedWhileTyping);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(box->text(), afterEnter);
+    QCOMPARE(module1().dblRoofLoad, storedAfter);
+}
+
+// Text that is not a number cannot be left in a box: leaving the box puts
+// back its last number, and nothing was stored from the text meanwhile.
+void TestForm2::refusedTextLeavesOnFocusOut()
+{
+    QVERIFY(open());
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    auto* box = ctl<QLineEdit>(form, "Text7");
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    run({"Text7=5000"});
+    typeInto(box, QStringLiteral("-"));
+    QCOMPARE(box->text(), QStringLiteral("-"));
+    QCOMPARE(module1().dblRoofLoad, 5000.0);
+    ctl<QLineEdit>(form, "Text4")->setFocus();
+    QTRY_VERIFY(!box->hasFocus());
+    QCOMPARE(box->text(), QStringLiteral("5000"));
+    QCOMPARE(module1().dblRoofLoad, 5000.0);
+}
+
+void TestForm2::numberValidator_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("count");
+    QTest::addColumn<int>("state");
+    const int ok = QValidator::Acceptable, mid = QValidator::Intermediate, bad = QValidator::Invalid;
+    QTest::newRow("empty") << "" << false << ok;
+    QTest::newRow("number") << "12.5" << false << ok;
+    QTest::newRow("blanks around") << " 12 " << false << ok;
+    QTest::newRow("blanks only") << "  " << false << mid;
+    QTest::newRow("plus") << "+" << false << mid;
+    QTest::newRow("trailing separator") << "5." << false << ok;
+    QTest::newRow("exponent sign") << "1e-" << false << mid;
+    QTest::newRow("letters") << "x" << false << bad;
+    QTest::newRow("two signs") << "--" << false << bad;
+    QTest::newRow("group separator") << "1,000" << false << bad;
+    QTest::newRow("too large for a double") << "1e999" << false << bad;
+    QTest::newRow("count at the bottom of the range") << "-32768" << true << ok;
+    QTest::newRow("count below the range") << "-32769" << true << bad;
+    QTest::newRow("-32768.5 rounds to even, inside") << "-32768.5" << true << ok;
+    QTest::newRow("large number in a real box") << "40000" << false << ok;
+}
+
+void TestForm2::numberValidator()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, count);
+    QFETCH(int, state);
+    NumberValidator v(count ? NumberKind::Count : NumberKind::Real);
+    int pos = int(text.size());
+    QCOMPARE(int(v.validate(text, pos)), state);
+}
+
+void TestForm2::warnings_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("spanWarning");
+    QTest::addColumn<bool>("heightWarning");
+    QTest::addColumn<double>("span");
+    QTest::addColumn<double>("height");
+    QTest::newRow("at the limits") << QStringList{"txtLenght=40000", "txtHeight=20000"} << false << false << 40.0 << 20.0;
+    QTest::newRow("above the limits")
+        << QStringList{"txtLenght=40000.5", "txtHeight=20000.5"} << true << true << 40.0005 << 20.0005;
+    QTest::newRow("back under the limit")
+        << QStringList{"txtLenght=50000", "txtLenght=30000", "txtHeight=25000", "txtHeight="} << false << false << 30.0 << 0.0;
+}
+
+void TestForm2::warnings()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, spanWarning);
+    QFETCH(bool, heightWarning);
+    QFETCH(double, span);
+    QFETCH(double, height);
+    QVERIFY(open());
+    run(steps);
+    QCOMPARE(ctl<QLabel>(form, "lblSpanWarning")->isVisible(), spanWarning);
+    QCOMPARE(ctl<QLabel>(form, "lblHeightWarning")->isVisible(), heightWarning);
+    QCOMPARE(module1().dblSpanLength, span);
+    QCOMPARE(module1().dblPortalHeight, height);
+}
+
+// ---------------------------------------------------------------------------
+// Fire situation
+
+void TestForm2::wallBoxes_data()
+{
+    QTest::addColumn<QStringList>("clicks"); // "1"/"2" user clicks, "tick1" ticks Check1 from code
+    QTest::addColumn<bool>("ticked1");
+    QTest::addColumn<bool>("ticked2");
+    QTest::addColumn<int>("perpendicular");
+    QTest::addColumn<int>("parallel");
+    QTest::newRow("perpendicular") << QStringList{"1"} << true << false << 1 << 0;
+    QTest::newRow("switch to parallel leaves none ticked") << QStringList{"1", "2"} << false << false << 0 << 1;
+    QTest::newRow("then parallel once more") << QStringList{"1", "2", "2"} << false << true << 0 << 1;
+    QTest::newRow("switch to perpendicular") << QStringList{"2", "1"} << false << false << 1 << 0;
+    QTest::newRow("untick keeps the orientation") << QStringList{"1", "1"} << false << false << 1 << 0;
+    QTest::newRow("untick then the other") << QStringList{"2", "2", "1"} << true << false << 1 << 0;
+    QTest::newRow("ticked from code") << QStringList{"tick1"} << true << false << 1 << 0;
+}
+
+void TestForm2::wallBoxes()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(bool, ticked1);
+    QFETCH(bool, ticked2);
+    QFETCH(int, perpendicular);
+    QFETCH(int, parallel);
+    QVERIFY(open());
+    auto* check1 = ctl<QCheckBox>(form, "Check1");
+    auto* check2 = ctl<QCheckBox>(form, "Check2");
+    for (const QString& c : clicks) {
+        if (c == QLatin1String("tick1"))
+            check1->setChecked(true);
+        else
+            clickBox(c == QLatin1String("1") ? check1 : check2);
+    }
+    QCOMPARE(check1->isChecked(), ticked1);
+    QCOMPARE(check2->isChecked(), ticked2);
+    QCOMPARE(int(module1().intWallPerpendicular), perpendicular);
+    QCOMPARE(int(module1().intWallParallel), parallel);
+}
+
+void TestForm2::positionButtons_data()
+{
+    QTest::addColumn<QStringList>("choices"); // "1"/"2" clicks, "code2" chooses Option2 from code
+    QTest::addColumn<int>("middle");
+    QTest::addColumn<int>("end");
+    QTest::newRow("middle") << QStringList{"1"} << 1 << 0;
+    QTest::newRow("middle then end") << QStringList{"1", "2"} << 0 << 1;
+    QTest::newRow("end then middle") << QStringList{"2", "1"} << 1 << 0;
+    QTest::newRow("end chosen from code") << QStringList{"1", "code2"} << 0 << 1;
+}
+
+void TestForm2::positionButtons()
+{
+    QFETCH(QStringList, choices);
+    QFETCH(int, middle);
+    QFETCH(int, end);
+    QVERIFY(open());
+    auto* option1 = ctl<QRadioButton>(form, "Option1");
+    auto* option2 = ctl<QRadioButton>(form, "Option2");
+    for (const QString& c : choices) {
+        if (c == QLatin1String("code2"))
+            option2->setChecked(true);
+        else
+            clickBox(c == QLatin1String("1") ? option1 : option2);
+    }
+    QCOMPARE(option1->isChecked(), middle == 1);
+    QCOMPARE(option2->isChecked(), end == 1);
+    QCOMPARE(int(module1().intFireMiddle), middle);
+    QCOMPARE(int(module1().intFireEnd), end);
+}
+
+// ---------------------------------------------------------------------------
+// The Next rule
+
+void TestForm2::nextRule_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("enabled");
+    const QString he100 = pad("TEST 100"), he200 = pad("TEST 200");
+    const QStringList values = {"txtLenght=20000", "txtHeight=6000", "Text1=1000", "Text7=5000",
+                                "Text4=2", "Text5=1", "Text6=1"};
+    const QStringList sections = {"type:cboType=HE", "pick:cboProfile=" + he100, "type:cboTypeBeam=HE",
+                                  "pick:cboProfileBeam=" + he200};
+    QTest::newRow("everything") << QStringList{"all"} << true;
+    QTest::newRow("no wall box") << sections + QStringList{"click:Option1"} + values << false;
+    QTest::newRow("no position") << sections + QStringList{"click:Check2"} + values << false;
+    QTest::newRow("no beam section")
+        << QStringList{"type:cboType=HE", "pick:cboProfile=" + he100, "click:Check1", "click:Option2"} + values << false;
+    QTest::newRow("typed inertias")
+        << QStringList{"Text2=300", "Text9=800", "click:Check1", "click:Option1"} + values << true;
+    QTest::newRow("typed inertia of 0") << QStringList{"Text2=0", "Text9=800", "click:Check1", "click:Option1"} + values << false;
+    QTest::newRow("flat roof counts") << QStringList{"all", "Text1=", "Text1=0"} << true;
+    QTest::newRow("no cold spans count")
+        << sections + QStringList{"click:Check1", "click:Option1", "txtLenght=20000", "txtHeight=6000",
+                                  "Text1=1000", "Text7=5000", "Text4=2", "Text5=0", "Text6=0"} << true;
+    QTest::newRow("n of 0") << sections + QStringList{"click:Check1", "click:Option1"} + values.mid(0, 4)
+            + QStringList{"Text5=1", "Text6=1", "Text4=0"} << false;
+    QTest::newRow("H of 0") << sections + QStringList{"click:Check1", "click:Option1", "txtHeight=0"} + values.mid(2)
+            + QStringList{"txtLenght=20000"} << false;
+    QTest::newRow("span above the limit counts") << QStringList{"all", "txtLenght=50000"} << true;
+    QTest::newRow("roof load 0 typed keeps it enabled") << QStringList{"all", "Text7=0"} << true;
+    QTest::newRow("H 0 typed keeps it enabled") << QStringList{"all", "txtHeight=0"} << true;
+    QTest::newRow("n 0 typed keeps it enabled") << QStringList{"all", "Text4=0"} << true;
+    QTest::newRow("roof load emptied") << QStringList{"all", "Text7="} << false;
+    QTest::newRow("L read as 0 disables") << QStringList{"all", "txtLenght=00"} << false;
+    QTest::newRow("f emptied") << QStringList{"all", "Text1="} << false;
+    QTest::newRow("left spans emptied") << QStringList{"all", "Text5="} << false;
+    QTest::newRow("Text2 emptied") << QStringList{"all", "type:cboType=USER", "Text2=5", "Text2="} << false;
+    QTest::newRow("a pick does not mark the spans entered")
+        << QStringList{"all", "Text5=", "pick:cboProfile=" + he200} << false;
+    QTest::newRow("refilled after emptying") << QStringList{"all", "Text5=", "Text5=3"} << true;
+    QTest::newRow("a position chosen last enables")
+        << sections + values + QStringList{"click:Check1", "click:Option2"} << true;
+    QTest::newRow("a wall switch chosen last enables")
+        << sections + values + QStringList{"click:Option1", "click:Check1", "click:Check2"} << true;
+    QTest::newRow("a pick made last enables")
+        << values + QStringList{"click:Check1", "click:Option1"} + sections << true;
+}
+
+void TestForm2::nextRule()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, enabled);
+    QVERIFY(open());
+    run(steps);
+    QCOMPARE(ctl<QPushButton>(form, "cmdNext")->isEnabled(), enabled);
+}
+
+// A later visit: the boxes are empty while the record keeps the last visit's
+// values; only the markers (and, after the single-frame window, L and H)
+// must be entered again.
+void TestForm2::laterVisit_data()
+{
+    QTest::addColumn<bool>("singleFrameBetween");
+    QTest::newRow("straight back") << false;
+    QTest::newRow("single portal frame window used in between") << true;
+}
+
+void TestForm2::laterVisit()
+{
+    QFETCH(bool, singleFrameBetween);
+    QVERIFY(open());
+    fillAll();
+    form->close();
+    QTRY_VERIFY(!openWindowByName(QStringLiteral("Form2")));
+    if (singleFrameBetween) {
+        module1().dblSpanLength = 15000; // as the single-frame window keeps them, in mm
+        module1().dblPortalHeight = 6000;
+        module1().spanHeightFromSingleFrame = true;
+    }
+    QVERIFY(open());
+    QCOMPARE(ctl<QLineEdit>(form, "txtLenght")->text(), QString());
+    QCOMPARE(ctl<QComboBox>(form, "cboProfile")->count(), 0);
+    auto* next = ctl<QPushButton>(form, "cmdNext");
+    QVERIFY(!next->isEnabled());
+    run({"Text1=1000", "Text5=1", "Text6=1"});
+    QCOMPARE(next->isEnabled(), !singleFrameBetween);
+    if (singleFrameBetween) {
+        run({"txtLenght=20000", "txtHeight=6000"});
+        QVERIFY(next->isEnabled());
+        QCOMPARE(module1().dblSpanLength, 20.0);
+        QVERIFY(!module1().spanHeightFromSingleFrame);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Bad section tables: a message in the window names the file; nothing
+// entered is lost and the program goes on.
+
+void TestForm2::badTables_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("ends before END") << "truncated";
+    QTest::newRow("a folder") << "folder";
+}
+
+void TestForm2::badTables()
+{
+    QFETCH(QString, fault);
+    const QString path = tables->filePath(QStringLiteral("ipegeom.dat"));
+    QFile::remove(path);
+    if (fault == QLatin1String("truncated"))
+        QVERIFY(QFile::copy(QStringLiteral(TEST_DATA_DIR "/sections/truncated.dat"), path));
+    else if (fault == QLatin1String("folder"))
+        QVERIFY(QDir(tables->path()).mkdir(QStringLiteral("ipegeom.dat")));
+
+    ProgramEvents& events = installTestHooks();
+    QVERIFY(open());
+    run({"type:cboType=HE", "pick:cboProfile=" + pad("TEST 200"), "txtLenght=20000"});
+    run({"type:cboTypeBeam=IPE"});
+    auto* message = ctl<QLabel>(form, "lblTableMessage");
+    QVERIFY(message->isVisible());
+    QVERIFY2(message->text().contains(QLatin1String("ipegeom.dat")), qPrintable(message->text()));
+    QCOMPARE(ctl<QComboBox>(form, "cboProfileBeam")->count(), 0);
+    QVERIFY(events.stops.isEmpty());
+    QVERIFY(form->isVisible());
+    QCOMPARE(module1().dblInertiaColumnTable, 5696.5);
+    QCOMPARE(module1().dblSpanLength, 20.0);
+
+    // Same fault on the column side: the values shown from the last pick stay.
+    run({"type:cboType=IPE"});
+    QCOMPARE(ctl<QLabel>(form, "lblProfile(34)")->text(), QStringLiteral("5696.5"));
+    QCOMPARE(module1().dblInertiaColumnTable, 5696.5);
+    QCOMPARE(module1().strColumnSection, pad("TEST 200"));
+
+    // A readable table clears its frame's message.
+    run({"type:cboTypeBeam=HE", "type:cboType=HE"});
+    QVERIFY(!message->isVisible());
+}
+
+void TestForm2::tableGoneAfterListing()
+{
+    QVERIFY(open());
+    run({"type:cboType=HE", "pick:cboProfile=" + pad("TEST 200"), "type:cboType=IPE"});
+    QVERIFY(QFile::remove(tables->filePath(QStringLiteral("ipegeom.dat"))));
+    run({"pick:cboProfile=" + pad("DUP")});
+    auto* message = ctl<QLabel>(form, "lblTableMessage");
+    QVERIFY(message->isVisible());
+    QVERIFY(message->text().contains(QLatin1String("ipegeom.dat")));
+    QCOMPARE(module1().dblInertiaColumnTable, 5696.5);
+    QCOMPARE(module1().strColumnSection, pad("TEST 200"));
+}
+
+// ---------------------------------------------------------------------------
+
+void TestForm2::navigation_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("opens"); // empty: the program ends
+    QTest::newRow("Suivant") << "cmdNext" << "Form3";
+    QTest::newRow("Précédent") << "cmdMainmenu" << "Form10";
+    QTest::newRow("Quitter") << "cmdQuit" << "";
+}
+
+void TestForm2::navigation()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, opens);
+    ProgramEvents& events = installTestHooks();
+    QVERIFY(open());
+    fillAll();
+    QTest::mouseClick(ctl<QPushButton>(form, button), Qt::LeftButton);
+    QTRY_VERIFY(!openWindowByName(QStringLiteral("Form2")));
+    if (opens.isEmpty()) {
+        QCOMPARE(events.ended, 1);
+        QVERIFY(openWindows().isEmpty());
+    } else {
+        QVERIFY(waitForWindow(opens));
+        QCOMPARE(events.ended, 0);
+    }
+}
+
+QTEST_MAIN(TestForm2)
+#include "tst_form2.moc"
