@@ -83,6 +83,7 @@ Form3::Form3()
                             QStringLiteral("Résultats des calculs"),
                             designFont("Arial Black", 18, true, true));
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    title->setWordWrap(true); // the blanks that pad a table text do not push the title aside
 
     // Frame around the result area, and the rule between push and pull.
     makeLine(this, "Line4", 240, 1320, 15000, 1320);
