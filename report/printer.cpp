@@ -127,7 +127,8 @@ QString writeReportPdf(const ReportDocument& doc, QIODevice& out)
     return renderReport(doc, writer);
 }
 
-PrintOutcome printReport(const ReportDocument& doc, const QString& baseName)
+PrintOutcome printReport(const ReportDocument& doc, const QString& baseName,
+                         const QString& folderPath)
 {
     PrintOutcome outcome;
     const QPrinterInfo info = ignorePrinter() ? QPrinterInfo() : QPrinterInfo::defaultPrinter();
@@ -146,7 +147,7 @@ PrintOutcome printReport(const ReportDocument& doc, const QString& baseName)
 
     // No printer: a new PDF in the current folder. NewOnly makes sure an
     // earlier report is never replaced, even by a file that appears meanwhile.
-    const QDir folder(QDir::currentPath());
+    const QDir folder(folderPath.isEmpty() ? QDir::currentPath() : folderPath);
     for (int n = 1; n < 100000; ++n) {
         QFile file(folder.filePath(QStringLiteral("%1-%2.pdf").arg(baseName).arg(n)));
         if (file.exists())

@@ -31,9 +31,11 @@ struct PrintOutcome {
     QString message; // what to tell the user, success or failure
 };
 
-// The default printer, or a PDF named "<baseName>-N.pdf" in the current
-// folder with the first N not yet taken (an earlier file is never replaced).
-PrintOutcome printReport(const ReportDocument& doc, const QString& baseName);
+// The default printer, or a PDF named "<baseName>-N.pdf" with the first N not
+// yet taken (an earlier file is never replaced) in `folder`, the current
+// folder when empty.
+PrintOutcome printReport(const ReportDocument& doc, const QString& baseName,
+                         const QString& folder = QString());
 
 // Tests make the program behave as on a machine without a printer.
 void setIgnoreDefaultPrinter(bool ignore);

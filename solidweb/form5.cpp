@@ -10,10 +10,10 @@ Form5::Form5()
 {
     setWindowFlag(Qt::Dialog); // kept out of the taskbar where the desktop allows
     const QFont font = designFont("MS Sans Serif", 12, true, true);
-    Check1 = make<QCheckBox>(this, "Check1", 1080, 720, 2655, 495);
+    Check1 = make<CheckBox>(this, "Check1", 1080, 720, 2655, 495);
     Check1->setText(QStringLiteral("Français"));
     Check1->setFont(font);
-    Check2 = make<QCheckBox>(this, "Check2", 1080, 1560, 2655, 495);
+    Check2 = make<CheckBox>(this, "Check2", 1080, 1560, 2655, 495);
     Check2->setText(QStringLiteral("English"));
     Check2->setFont(font);
     connect(Check1, &QCheckBox::clicked, this, &Form5::Check1_Click);

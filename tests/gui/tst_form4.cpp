@@ -1,0 +1,382 @@
+// The solid-web report window driven as a user drives it: what it shows in
+// each case, printing (no printer here, so PDF files), the method-sheet
+// button and its chooser, going back and quitting.
+
+#include "tests/support/testsupport.h"
+
+#include "core/langues.h"
+#include "core/module1.h"
+#include "core/numbers.h"
+#include "report/printer.h"
+#include "solidweb/form4.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+enum Setup { Parallel, Steep, Middle, End, EndNoKt };
+
+// A plausible record for each case; the results are made up, only how the
+// window shows them matters here.
+void fillRecord(Setup setup, double column = 1)
+{
+    Module1& m = module1();
+    m.dblLanguageColumn = column;
+    m.strBeamSection = QStringLiteral("IPE 400");
+    m.strColumnSection = QStringLiteral("HE 300 A");
+    m.dblInertiaBeamTable = 23130;
+    m.dblInertiaColumnTable = 18260;
+    m.dblInertiaColumnUser = 20000.5;
+    m.dblSpanLength = 24;
+    m.dblPortalHeight = 7.5;
+    m.dblRidgeRise = 1.2;
+    m.intSpansLeft = setup == End || setup == EndNoKt ? 0 : 2;
+    m.dblSpansFire = 3;
+    m.intSpansRight = 4;
+    m.dblRoofLoad = 1234.5678;
+    m.intWallParallel = setup == Parallel;
+    m.intWallPerpendicular = setup != Parallel;
+    m.dblRoofSlope = setup == Steep ? 10.0001 : (setup == Middle ? 10 : 5.0625);
+    m.intFireMiddle = setup == Middle || setup == Parallel || setup == Steep;
+    m.intFireEnd = setup == End || setup == EndNoKt;
+    m.dblCp = 1.1;
+    m.dblCth = 1.5;
+    m.dblAlpha = 0.12345;
+    m.dblCLeft = 0;
+    m.dblCRight = 2.0625;
+    m.dblStiffnessK = 123450;
+    m.dblStiffnessLeft = 250;
+    m.dblStiffnessRight = 350;
+    m.dblEquivalentStiffness = setup == EndNoKt ? 0 : 98765;
+    m.dblPushDisplacementLeft = 2.5;
+    m.dblPushDisplacementRight = 3.5;
+    m.dblPullForce = 45678.9;
+    m.dblPullDisplacementLeft = 12.4;
+    m.dblPullDisplacementRight = -7.5;
+}
+
+QString pdfText(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pdfPages(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {file});
+    p.waitForFinished(30000);
+    const QString info = QString::fromUtf8(p.readAllStandardOutput());
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+class TstForm4 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void captions();
+    void cases_data();
+    void cases();
+    void coefficientOfThePosition_data();
+    void coefficientOfThePosition();
+    void printWritesANewPdfEachPress();
+    void editedBoxIsPrintedAsEdited();
+    void methodSheet_data();
+    void methodSheet();
+    void backShowsTheResultsAndComputedValuesReturn();
+    void quitEndsTheProgram();
+
+private:
+    Form4* open();
+    QLineEdit* box(int n) const { return form->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
+    QLabel* label(const char* name) const { return form->findChild<QLabel*>(QLatin1String(name)); }
+    QPushButton* button(const char* name) const { return form->findChild<QPushButton*>(QLatin1String(name)); }
+    QString tableText(int line, double column = 1) const;
+    QString press(); // clicks "Imprimer", returns the status text
+
+    std::unique_ptr<TestFolder> folder;
+    Form4* form = nullptr;
+};
+
+void TstForm4::initTestCase()
+{
+    pinTestLocale();
+    setIgnoreDefaultPrinter(true);
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+             "pdftotext (poppler-utils) is needed; setup.sh installs it");
+}
+
+void TstForm4::init()
+{
+    folder = std::make_unique<TestFolder>();
+    installTestHooks();
+}
+
+void TstForm4::cleanup()
+{
+    form = nullptr;
+    QCOMPARE(installTestHooks().stops, QStringList());
+    closeEverything();
+    folder.reset();
+}
+
+Form4* TstForm4::open()
+{
+    form = openWindow<Form4>();
+    return form;
+}
+
+QString TstForm4::tableText(int line, double column) const
+{
+    return readLangues().table.text(line, column);
+}
+
+QString TstForm4::press()
+{
+    QTest::mouseClick(button("Command1"), Qt::LeftButton);
+    return label("lblPrintStatus")->text();
+}
+
+void TstForm4::captions()
+{
+    fillRecord(End, 61);
+    QVERIFY(open());
+    const Langues table = readLangues().table;
+    QCOMPARE(label("Label45")->text(), table.joined(50, 2, 61));
+    QCOMPARE(label("Label2")->text(), table.text(54, 61));
+    QCOMPARE(label("Label10")->text(), table.text(61, 61)); // perpendicular
+    QCOMPARE(label("Label11")->text(), table.text(63, 61)); // end
+    QCOMPARE(label("Label39(0)")->text(), table.text(75, 61));
+    QCOMPARE(label("Label39(1)")->text(), table.text(75, 61));
+    QCOMPARE(label("Label40(1)")->text(), table.text(76, 61));
+    QCOMPARE(button("Command1")->text(), table.text(83, 61));
+    QCOMPARE(button("Command4")->text(), table.text(81, 61));
+    QCOMPARE(label("Label32")->text(), QStringLiteral("alpha"));
+    for (const char* hidden : {"Label9", "Image2", "Label18", "Image3", "Image4"})
+        QVERIFY2(label(hidden)->isHidden(), hidden);
+}
+
+void TstForm4::cases_data()
+{
+    QTest::addColumn<int>("setup");
+    QTest::addColumn<QStringList>("texts");   // "Text<n>=<shown>"
+    QTest::addColumn<QStringList>("hidden");  // controls hidden
+    QTest::addColumn<QStringList>("visible"); // controls shown
+
+    const QStringList inputs = {"Text1=IPE 400", "Text2=23130", "Text3=User", "Text4=20000.5",
+                                "Text5=24", "Text6=7.5", "Text7=1.2", "Text11=3", "Text12=4"};
+    QStringList slash;
+    for (int n = 16; n <= 22; ++n)
+        slash << QStringLiteral("Text%1=/").arg(n);
+    const QStringList results = {"Text23", "Text24", "Text25", "Text26", "Text27"};
+
+    QTest::newRow("parallel: q unrounded, no results")
+        << int(Parallel) << inputs + slash + QStringList{"Text13=/", "Text14=/", "Text15=1234.5678", "Text10=2"}
+        << results + QStringList{"Label46"}
+        << QStringList{"Label45", "Label25", "Label26", "Label39(1)", "Label41", "Label38", "Text22"};
+    QTest::newRow("steep: slash everywhere, q included")
+        << int(Steep) << slash + QStringList{"Text13=/", "Text14=/", "Text15=/"}
+        << results + QStringList{"Label45"} << QStringList{"Label46", "Label25", "Label26"};
+    QTest::newRow("10 % exactly computes; middle")
+        << int(Middle)
+        << QStringList{"Text13=10", "Text14=1.1", "Text15=1234.568", "Text16=0.123", "Text17=1",
+                       "Text18=2.062", "Text19=1234", "Text20=2", "Text21=4", "Text23=2",
+                       "Text24=4", "Text25=45679", "Text26=12", "Text27=-8"}
+        << QStringList{"Label44", "Text22", "Label38", "Label45", "Label46"}
+        << results + QStringList{"Label39(1)", "Label40(1)", "Label42(2)"};
+    QTest::newRow("end: Kt, one pull displacement")
+        << int(End)
+        << QStringList{"Text13=5.062", "Text14=1.5", "Text19=1234", "Text22=988", "Text26=12", "Text10=0"}
+        << QStringList{"Text27", "Label39(1)", "Label40(1)", "Label42(2)", "Label45", "Label46"}
+        << QStringList{"Label44", "Text22", "Label38", "Text23", "Text26"};
+    QTest::newRow("end with Kt 0: Kt hidden")
+        << int(EndNoKt) << QStringList{"Text22="} << QStringList{"Text22", "Label38", "Text27"}
+        << QStringList{"Label44"};
+}
+
+void TstForm4::cases()
+{
+    QFETCH(int, setup);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, hidden);
+    QFETCH(QStringList, visible);
+    fillRecord(Setup(setup));
+    QVERIFY(open());
+    QVERIFY(waitForWindow(QStringLiteral("Form4")));
+
+    for (const QString& t : texts) {
+        const QString name = t.section(QLatin1Char('='), 0, 0);
+        auto* edit = form->findChild<QLineEdit*>(name);
+        QVERIFY2(edit, qPrintable(name));
+        QCOMPARE(edit->text(), t.section(QLatin1Char('='), 1));
+    }
+    for (const QString& name : hidden) {
+        auto* w = form->findChild<QWidget*>(name);
+        QVERIFY2(w && !w->isVisible(), qPrintable(name + " should be hidden"));
+    }
+    for (const QString& name : visible) {
+        auto* w = form->findChild<QWidget*>(name);
+        QVERIFY2(w && w->isVisible(), qPrintable(name + " should be shown"));
+    }
+    // Every box can be edited.
+    for (int n : {1, 5, 15, 25})
+        QVERIFY(!box(n)->isReadOnly());
+}
+
+void TstForm4::coefficientOfThePosition_data()
+{
+    QTest::addColumn<bool>("middle");
+    QTest::addColumn<double>("cp");
+    QTest::addColumn<double>("cth");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("middle, Cp") << true << 1.0625 << 2.0 << "1.062";
+    QTest::newRow("end, Cth") << false << 1.0 << 1.4375 << "1.438";
+    QTest::newRow("middle, both 0") << true << 0.0 << 0.0 << "/";
+    QTest::newRow("middle, Cp 0 but Cth set: left empty") << true << 0.0 << 1.5 << "";
+}
+
+void TstForm4::coefficientOfThePosition()
+{
+    QFETCH(bool, middle);
+    QFETCH(double, cp);
+    QFETCH(double, cth);
+    QFETCH(QString, shown);
+    fillRecord(middle ? Middle : End);
+    module1().dblCp = cp;
+    module1().dblCth = cth;
+    QVERIFY(open());
+    QCOMPARE(box(14)->text(), shown);
+}
+
+void TstForm4::printWritesANewPdfEachPress()
+{
+    fillRecord(Middle);
+    QVERIFY(open());
+    // A file already there is never replaced.
+    {
+        QFile earlier(folder->filePath(QStringLiteral("QVR-report-1.pdf")));
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+    }
+    const QString first = press();
+    const QString second = press();
+    const QString one = folder->filePath(QStringLiteral("QVR-report-2.pdf"));
+    const QString two = folder->filePath(QStringLiteral("QVR-report-3.pdf"));
+    QVERIFY2(first.contains(QDir::toNativeSeparators(one)), qPrintable(first));
+    QVERIFY2(second.contains(QDir::toNativeSeparators(two)), qPrintable(second));
+    QFile earlier(folder->filePath(QStringLiteral("QVR-report-1.pdf")));
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+
+    QCOMPARE(pdfPages(one), 4);
+    QCOMPARE(pdfText(one), pdfText(two));
+    QVERIFY(form->isVisible());
+    QCOMPARE(installTestHooks().ended, 0);
+}
+
+void TstForm4::editedBoxIsPrintedAsEdited()
+{
+    fillRecord(End);
+    QVERIFY(open());
+    box(25)->clear();
+    QTest::keyClicks(box(25), QStringLiteral("777 typed"));
+    box(5)->clear(); // an emptied box prints as nothing, and the document is complete
+    const QString status = press();
+    const QString file = folder->filePath(QStringLiteral("QVR-report-1.pdf"));
+    QVERIFY2(QFile::exists(file), qPrintable(status));
+    QCOMPARE(pdfPages(file), 4);
+    const QString text = pdfText(file);
+    QVERIFY(text.contains(QLatin1String("777 typed")));
+    QVERIFY(!text.contains(QLatin1String("45679")));
+    QVERIFY(text.contains(QLatin1String("Made with the Software ZAVO (ver. 1.2)")));
+}
+
+void TstForm4::methodSheet_data()
+{
+    QTest::addColumn<double>("column");
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<bool>("viaChooser");
+    QTest::addColumn<QString>("pick");
+    QTest::newRow("French column") << 1.0 << "Form6" << false << "";
+    QTest::newRow("English column") << 61.0 << "Form7" << false << "";
+    QTest::newRow("third language, Français") << 121.0 << "Form6" << true << "Check1";
+    QTest::newRow("third language, English") << 181.0 << "Form7" << true << "Check2";
+}
+
+void TstForm4::methodSheet()
+{
+    QFETCH(double, column);
+    QFETCH(QString, sheet);
+    QFETCH(bool, viaChooser);
+    QFETCH(QString, pick);
+    fillRecord(Middle, column);
+    QVERIFY(open());
+    QTest::mouseClick(button("Command4"), Qt::LeftButton);
+    if (viaChooser) {
+        QWidget* chooser = waitForWindow(QStringLiteral("Form5"));
+        QVERIFY(chooser);
+        QVERIFY(!openWindowByName(sheet));
+        QTest::mouseClick(chooser->findChild<QCheckBox*>(pick), Qt::LeftButton);
+        QTRY_VERIFY(!openWindowByName(QStringLiteral("Form5")));
+    }
+    QWidget* shown = waitForWindow(sheet);
+    QVERIFY(shown);
+    QVERIFY(!openWindowByName(QStringLiteral("Form5")));
+    QVERIFY(!shown->findChild<QLabel*>(QStringLiteral("Picture"))->pixmap().isNull());
+    QCOMPARE(shown->findChild<QLabel*>(QStringLiteral("Picture"))->pixmap().width(),
+             sheet == QLatin1String("Form6") ? 962 : 892);
+
+    // The report window stays usable; a second press raises the same sheet.
+    QVERIFY(form->isVisible());
+    if (!viaChooser) {
+        QTest::mouseClick(button("Command4"), Qt::LeftButton);
+        QCOMPARE(waitForWindow(sheet), shown);
+    }
+    QVERIFY(press().contains(QLatin1String("QVR-report-1.pdf")));
+}
+
+void TstForm4::backShowsTheResultsAndComputedValuesReturn()
+{
+    fillRecord(Middle);
+    QVERIFY(open());
+    box(23)->setText(QStringLiteral("edited"));
+    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    QVERIFY(waitForWindow(QStringLiteral("Form3")));
+    QTRY_VERIFY(!openWindowByName(QStringLiteral("Form4")));
+    // The results window computed anew; the report shows its values again.
+    QVERIFY(open());
+    QCOMPARE(box(23)->text(), formatRounded(module1().dblPushDisplacementLeft, 0));
+    QVERIFY(box(23)->text() != QLatin1String("edited"));
+}
+
+void TstForm4::quitEndsTheProgram()
+{
+    fillRecord(Steep);
+    QVERIFY(open());
+    QTest::mouseClick(button("Command3"), Qt::LeftButton);
+    QCOMPARE(installTestHooks().ended, 1);
+    QVERIFY(!openWindowByName(QStringLiteral("Form4")));
+}
+
+QTEST_MAIN(TstForm4)
+#include "tst_form4.moc"
