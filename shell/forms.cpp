@@ -21,6 +21,9 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 void whiteBackground(QLabel* lbl)
@@ -46,6 +49,48 @@ public:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// Reads a picture and shrinks it to `size` by averaging the source pixels that
+// fall in each target pixel. A palette picture is read as 8-bit and never
+// expanded whole, so reading a frame costs little more memory than the result.
+QImage shrinkPicture(const QString& file, const QSize& size)
+{
+    QImageReader reader(file);
+    QImage source = reader.read();
+    if (source.isNull() || size.isEmpty())
+        return {};
+    if (source.format() != QImage::Format_Indexed8)
+        source = source.convertToFormat(QImage::Format_RGB32);
+    const bool indexed = source.format() == QImage::Format_Indexed8;
+    const QVector<QRgb> palette = source.colorTable();
+    const int sw = source.width(), sh = source.height();
+    const int tw = size.width(), th = size.height();
+    QImage out(size, QImage::Format_RGB32);
+    std::vector<int> sums(std::size_t(tw) * 3);
+    std::vector<int> counts(tw);
+    for (int y = 0; y < th; ++y) {
+        std::fill(sums.begin(), sums.end(), 0);
+        std::fill(counts.begin(), counts.end(), 0);
+        const int y0 = int(qint64(y) * sh / th), y1 = std::max(y0 + 1, int(qint64(y + 1) * sh / th));
+        for (int sy = y0; sy < y1; ++sy) {
+            const uchar* row = source.constScanLine(sy);
+            for (int sx = 0; sx < sw; ++sx) {
+                const int x = int(qint64(sx) * tw / sw);
+                const QRgb c = indexed ? palette.value(row[sx]) : reinterpret_cast<const QRgb*>(row)[sx];
+                sums[3 * x] += qRed(c);
+                sums[3 * x + 1] += qGreen(c);
+                sums[3 * x + 2] += qBlue(c);
+                ++counts[x];
+            }
+        }
+        auto* target = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < tw; ++x) {
+            const int n = std::max(1, counts[x]);
+            target[x] = qRgb(sums[3 * x] / n, sums[3 * x + 1] / n, sums[3 * x + 2] / n);
+        }
+    }
+    return out;
+}
 
 QString slideFile(int number)
 {
@@ -135,40 +180,43 @@ void FrmLanguage::Timer1_Timer()
     ++intSlideIndex;
 }
 
-// Frames are read and scaled off the UI thread a little ahead of when they
-// are shown, and kept small (8-bit colour at the size of the box), so neither
-// start-up nor memory pays for eighteen full-size pictures.
+// Slide frames are large pictures, and only one shows at a time: each is read
+// and shrunk to its box off the UI thread just before its turn, and a frame
+// leaves memory when the next one shows. Neither start-up nor memory pays for
+// the eighteen of them.
 void FrmLanguage::showSlide(int number)
 {
-    for (int i = 0; i < kSlides; ++i) {
-        QLabel* slide = slides[i];
-        if (i == number - 1) {
-            if (slide->pixmap().isNull() && !cache[i].isNull())
-                slide->setPixmap(QPixmap::fromImage(cache[i]));
-            slide->show();
-        } else if (slide->isVisible()) {
-            slide->hide();
-            slide->clear(); // the shown copy is rebuilt from the cache next time
-        }
+    const int i = number - 1;
+    QLabel* slide = slides[i];
+    if (!next.isNull() && nextIndex == i) {
+        slide->setPixmap(QPixmap::fromImage(next));
+        next = QImage();
     }
-    for (int ahead = 0; ahead < 3; ++ahead)
-        requestSlide((number - 1 + ahead) % kSlides);
+    for (int k = 0; k < kSlides; ++k)
+        if (k != i && slides[k]->isVisible()) {
+            slides[k]->hide();
+            slides[k]->clear();
+        }
+    slide->show();
+    if (slide->pixmap().isNull())
+        requestSlide(i); // its turn came before it was read: it shows when ready
+    requestSlide((i + 1) % kSlides);
 }
 
 void FrmLanguage::requestSlide(int i)
 {
-    if (!cache[i].isNull() || pending[i])
+    if (pendingIndex == i || (nextIndex == i && !next.isNull()))
         return;
-    pending[i] = true;
+    if (pendingIndex >= 0) { // one reading at a time; the newest wish wins
+        wantedIndex = i;
+        return;
+    }
+    pendingIndex = i;
     const QString file = picturePath(slideFile(i + 1));
     const QSize size = slides[i]->size();
     QPointer<FrmLanguage> self(this);
     QThreadPool::globalInstance()->start([self, i, file, size] {
-        QImageReader reader(file);
-        QImage image = reader.read();
-        if (!image.isNull())
-            image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                        .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+        const QImage image = shrinkPicture(file, size);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [self, i, image] {
@@ -181,14 +229,20 @@ void FrmLanguage::requestSlide(int i)
 
 void FrmLanguage::slideReady(int i, const QImage& image)
 {
-    pending[i] = false;
+    pendingIndex = -1;
     if (image.isNull()) {
         slides[i]->setText(QStringLiteral("[missing picture %1]").arg(slideFile(i + 1)));
-        return;
-    }
-    cache[i] = image;
-    if (slides[i]->isVisible())
+    } else if (slides[i]->isVisible()) {
         slides[i]->setPixmap(QPixmap::fromImage(image));
+    } else {
+        next = image;
+        nextIndex = i;
+    }
+    if (wantedIndex >= 0) {
+        const int wanted = wantedIndex;
+        wantedIndex = -1;
+        requestSlide(wanted);
+    }
 }
 
 void FrmLanguage::Combo1_Click(int index)

@@ -21,6 +21,7 @@ void closeAllWindows()
         if (auto* window = qobject_cast<Window*>(w))
             window->closeQuietly();
 }
+
 } // namespace
 
 void setProgramHooks(const ProgramHooks& h)

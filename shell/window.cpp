@@ -12,7 +12,10 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QFrame>
+#include <QFontDatabase>
 
 #include <algorithm>
 #include <cstdlib>
@@ -125,9 +128,39 @@ void setPicture(QLabel* label, const QString& relativePath, bool stretched)
     label->setPixmap(pixmap);
 }
 
+namespace {
+// The designed faces are Windows fonts. Naming an installed face straight away
+// keeps the captions near their designed widths and spares the font database a
+// fallback search for every control.
+QString installedFamily(const QString& designed)
+{
+    static QHash<QString, QString> resolved;
+    auto it = resolved.constFind(designed);
+    if (it != resolved.constEnd())
+        return it.value();
+    const bool serif = designed.contains(QLatin1String("Bodoni")) || designed.contains(QLatin1String("Times"));
+    const QStringList candidates = serif
+        ? QStringList{designed, QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")}
+        : designed == QLatin1String("Arial Black")
+            ? QStringList{designed, QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}
+            : QStringList{designed, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    // One look at the installed list; asking for each missing face by name
+    // would send the font database through its alias search every time.
+    static const QStringList installed = QFontDatabase::families();
+    QString family = designed;
+    for (const QString& candidate : candidates)
+        if (installed.contains(candidate)) {
+            family = candidate;
+            break;
+        }
+    resolved.insert(designed, family);
+    return family;
+}
+} // namespace
+
 QFont designFont(const char* family, double points, bool bold, bool italic)
 {
-    QFont f(QString::fromLatin1(family));
+    QFont f(installedFamily(QString::fromLatin1(family)));
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setItalic(italic);
@@ -159,10 +192,19 @@ QLabel* makePicture(QWidget* parent, const char* name, int left, int top, int wi
     return label;
 }
 
+void CommandButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text = text().trimmed();
+    painter.drawControl(QStyle::CE_PushButton, option);
+}
+
 QPushButton* makeButton(QWidget* parent, const char* name, int left, int top, int width,
                         int height, const QString& text)
 {
-    auto* button = make<QPushButton>(parent, name, left, top, width, height);
+    auto* button = make<CommandButton>(parent, name, left, top, width, height);
     button->setText(text);
     button->setFont(designFont("MS Sans Serif", 8.25));
     return button;

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
 #include <QString>
@@ -67,6 +68,18 @@ public:
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// A command button. Captions from the translation table carry the blanks that
+// fill their 60-column field; the button keeps them in its text but centres
+// only the visible words.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A child control with objectName `name` at a place given in twips.

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
+#include <QVector>
 
 #include <cstdio>
 #include <vector>
@@ -18,6 +20,36 @@ std::vector<Job>& jobs()
 {
     static std::vector<Job> all;
     return all;
+}
+// A picture of at most 256 colours is saved with a palette: the same pixels,
+// a smaller file, and a faster read when a window opens.
+QImage compact(const QImage& image)
+{
+    if (image.isNull() || image.format() == QImage::Format_Indexed8)
+        return image;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    QVector<QRgb> colours;
+    QHash<QRgb, int> index;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            if (!index.contains(row[x])) {
+                if (colours.size() == 256)
+                    return image;
+                index.insert(row[x], int(colours.size()));
+                colours.append(row[x]);
+            }
+        }
+    }
+    QImage out(rgb.size(), QImage::Format_Indexed8);
+    out.setColorTable(colours);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        uchar* target = out.scanLine(y);
+        for (int x = 0; x < rgb.width(); ++x)
+            target[x] = uchar(index.value(row[x]));
+    }
+    return out;
 }
 } // namespace
 
@@ -38,7 +70,7 @@ int main(int argc, char* argv[])
     for (const Job& job : jobs()) {
         const QString file = out.filePath(QString::fromLatin1(job.path));
         QDir().mkpath(QFileInfo(file).absolutePath());
-        const QImage image = job.draw();
+        const QImage image = compact(job.draw());
         if (image.isNull() || !image.save(file)) {
             std::fprintf(stderr, "picgen: cannot write %s\n", qPrintable(file));
             return 1;
