@@ -1,0 +1,111 @@
+// Solid-web results: the calculation of each compartment case (goal: under
+// 1 us each) and the opening of the results window with its texts read from
+// the translation table, the calculation and the boxes filled (goal: under
+// 10 ms). Prints the median of many runs and whether each goal is met.
+
+#include "core/module1.h"
+#include "shell/window.h"
+#include "solidweb/calc.h"
+#include "solidweb/form3.h"
+#include "tests/support/testsupport.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// L 25 m, H 10 m, f 1.25 m, q 6000 N/m, HE 400 B column, IPE 500 beam.
+Module1 frame(bool middle)
+{
+    Module1 m;
+    m.dblLanguageColumn = 1;
+    m.intWallPerpendicular = 1;
+    m.dblSpanLength = 25;
+    m.dblPortalHeight = 10;
+    m.dblRidgeRise = 1.25;
+    m.dblRoofSlope = 10;
+    m.dblRoofLoad = 6000;
+    m.dblInertiaColumnTable = 57680;
+    m.dblInertiaBeamTable = 48200;
+    if (middle) {
+        m.intFireMiddle = 1;
+        m.intSpansFire = 2;
+        m.intSpansLeft = 2;
+        m.intSpansRight = 3;
+    } else {
+        m.intFireEnd = 1;
+        m.intSpansFire = 4;
+        m.intSpansLeft = 0;
+        m.intSpansRight = 3;
+    }
+    return m;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+volatile double sink;
+
+// Nanoseconds per calculation, median of batches.
+double calculationNs(const Module1& input)
+{
+    constexpr int kBatch = 10000;
+    std::vector<double> times;
+    for (int run = 0; run < 51; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < kBatch; ++i) {
+            Module1 m = input;
+            CalculateSolidWebResults(m);
+            sink = m.dblPullDisplacementLeft;
+        }
+        times.push_back(double(clock.nsecsElapsed()) / kBatch);
+    }
+    return median(times);
+}
+
+bool report(const char* what, double value, double goal, const char* unit)
+{
+    const bool ok = value < goal;
+    std::printf("%-44s %10.3f %s  (goal < %g %s) %s\n", what, value, unit, goal, unit,
+                ok ? "ok" : "MISSED");
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    pinTestLocale();
+    installTestHooks();
+    TestFolder folder;
+
+    // Each run includes copying the record, as a results window works on a filled one.
+    bool ok = true;
+    ok &= report("calculation, middle compartment", calculationNs(frame(true)) / 1000, 1, "us");
+    ok &= report("calculation, end compartment", calculationNs(frame(false)) / 1000, 1, "us");
+
+    std::vector<double> times;
+    for (int run = 0; run < 41; ++run) {
+        module1() = frame(run % 2 == 0);
+        QElapsedTimer clock;
+        clock.start();
+        Form3* form = openWindow<Form3>();
+        times.push_back(clock.nsecsElapsed() / 1e6);
+        if (!form) {
+            std::fprintf(stderr, "bench_solidweb: the results window did not open\n");
+            return 1;
+        }
+        closeEverything();
+    }
+    ok &= report("opening the results window", median(times), 10, "ms");
+    return ok ? 0 : 1;
+}
