@@ -150,6 +150,7 @@ private slots:
     void back();
     void reopenReportExit();
     void designGuide();
+    void shortTable();
 
 private:
     ProgramEvents* events = nullptr;
@@ -436,6 +437,38 @@ void TestForm3::designGuide()
     QCOMPARE(message->text(), before);
 }
 
+
+// A table shorter than the lines a case reads stops the program with a message.
+void TestForm3::shortTable()
+{
+    TestFolder folder;
+    struct Row {
+        int lines;
+        bool parallel;
+        bool stops;
+    };
+    for (const Row& row : {Row{48, false, true}, Row{52, false, false}, Row{51, true, true},
+                           Row{52, true, false}}) {
+        QStringList lines{QStringLiteral("FRANCAIS  ENGLISH")};
+        for (int n = 2; n <= row.lines; ++n)
+            lines << QStringLiteral("line %1").arg(n);
+        folder.writeLangues(makeLangues(lines));
+        Module1& m = module1();
+        m.dblLanguageColumn = 1;
+        m.intWallParallel = row.parallel ? 1 : 0;
+        m.intWallPerpendicular = row.parallel ? 0 : 1;
+        m.intFireMiddle = 1;
+        m.dblSpanLength = 25, m.dblPortalHeight = 10, m.dblRidgeRise = 1.25, m.dblRoofSlope = 10;
+        m.dblRoofLoad = 6000, m.intSpansFire = 2, m.intSpansLeft = 2, m.intSpansRight = 3;
+        m.dblInertiaColumnTable = 57680, m.dblInertiaBeamTable = 48200;
+        const bool opened = openWindow<Form3>() != nullptr;
+        QCOMPARE(opened, !row.stops);
+        QCOMPARE(events->stops.size(), row.stops ? 1 : 0);
+        if (row.stops)
+            QVERIFY(events->stops.first().contains(QLatin1String("Langues")));
+        closeEverything();
+    }
+}
 
 QTEST_MAIN(TestForm3)
 #include "tst_form3.moc"
