@@ -87,6 +87,22 @@ using WrapCheckBox = Wrapping<QCheckBox, QStyle::CE_CheckBox, QStyle::SE_CheckBo
 using WrapRadioButton = Wrapping<QRadioButton, QStyle::CE_RadioButton,
                                  QStyle::SE_RadioButtonIndicator, QStyle::SE_RadioButtonContents>;
 
+// The title's design font is often missing; a wider substitute must not cut
+// the title off, so the size steps down until the text fits its box.
+void fitToWidth(QLabel* label, const QFont& design)
+{
+    QFont f = design;
+    const QString text = label->text(); // blanks kept: they take room in a centred line
+    while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(text) > label->width() - 4)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    label->setFont(f);
+}
+
+QFont titleFont()
+{
+    return designFont("Arial Black", 18, true, true);
+}
+
 QLabel* warningLabel(QWidget* parent, const char* name, int left, int top, int width, int height)
 {
     QLabel* label = makeLabel(parent, name, left, top, width, height, QString(), controlFont());
@@ -168,10 +184,11 @@ Form2::Form2()
     setFont(designFont("Arial", 8.25));
     const QFont normal = controlFont();
 
-    makePicture(this, "Image3", 360, 0, 13995, 1815, QStringLiteral("common/logo_banner.png"), true);
+    makePicture(this, "Image3", 360, 0, 13995, 1815, QStringLiteral("common/banner.png"), false);
     QLabel* title = makeLabel(this, "Label1", 2520, 1920, 9495, 615,
                               QStringLiteral("Entrez les différents paramètres suivants"),
-                              designFont("Arial Black", 18, true, true));
+                              titleFont());
+    fitToWidth(title, titleFont());
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     title->setAutoFillBackground(true);
     title->setBackgroundRole(QPalette::Light);
@@ -440,6 +457,7 @@ QString Form2::load()
                 if (QWidget* control = findChild<QWidget*>(QLatin1String(name)))
                     setControlText(control, text);
     }
+    fitToWidth(findChild<QLabel*>(QStringLiteral("Label1")), titleFont());
     return {};
 }
 
