@@ -167,6 +167,7 @@ Form17::Form17()
 
     lblPrinted = makeLabel(this, "lblPrinted", 360, 7320, 11880, 600, QString());
     lblPrinted->setWordWrap(true);
+    lblPrinted->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     Image3 = makePicture(this, "Image3", 360, 7560, 6645, 930, QString::fromLatin1(kSmallBannerPicture), false);
     Image4 = makePicture(this, "Image4", 4320, 7560, 8970, 1470, QString::fromLatin1(kPrintedSketch), false);
