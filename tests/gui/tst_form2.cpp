@@ -118,6 +118,7 @@ private slots:
     void tableGoneAfterListing();
     void navigation_data();
     void navigation();
+    void throughTheChain();
 
 private:
     QWidget* open();
@@ -467,6 +468,13 @@ void TestForm2::typeChanges()
     QVERIFY(list->isEnabled());
     QCOMPARE(list->count(), 2);
     QVERIFY(!text2->isVisible());
+
+    // Choosing the type already shown is a choice too: the list is filled
+    // anew with nothing chosen, and the last pick stays in force.
+    run({"pick:cboProfile=" + pad("TEST 100"), "type:cboType=HE"});
+    QCOMPARE(list->currentIndex(), -1);
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(m.dblInertiaColumnTable, 349.2);
 }
 
 // Each typing box keeps its text, unchecked; "USER" empties its frame's boxes
@@ -999,6 +1007,24 @@ void TestForm2::navigation()
         QVERIFY(waitForWindow(opens));
         QCOMPARE(events.ended, 0);
     }
+}
+
+// The way a user comes here: language, introduction, structure type.
+void TestForm2::throughTheChain()
+{
+    QWidget* intro = startAndPickLanguage(1);
+    QVERIFY(intro);
+    QTest::mouseClick(ctl<QPushButton>(intro, "Command1"), Qt::LeftButton);
+    QWidget* types = waitForWindow(QStringLiteral("Form10"));
+    QVERIFY(types);
+    clickBox(ctl<QCheckBox>(types, "Check1"));
+    QTest::mouseClick(ctl<QPushButton>(types, "Command3"), Qt::LeftButton);
+    form = waitForWindow(QStringLiteral("Form2"));
+    QVERIFY(form);
+    QCOMPARE(module1().dblLanguageColumn, 61.0);
+    QVERIFY(!openWindowByName(QStringLiteral("Form10")));
+    fillAll();
+    QVERIFY(ctl<QPushButton>(form, "cmdNext")->isEnabled());
 }
 
 QTEST_MAIN(TestForm2)
