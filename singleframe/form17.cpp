@@ -95,13 +95,6 @@ void installLengthBox(QLineEdit* box)
 // Table texts carry the blanks that fill their 60-column field; on a button
 // those would push the caption out of sight, so the words are centred by
 // themselves while the button keeps its text as read.
-void centreCaption(QPushButton* button)
-{
-    const QString words = button->text().trimmed();
-    const int free = button->width() - button->fontMetrics().horizontalAdvance(words);
-    button->setStyleSheet(QStringLiteral("text-align: left; padding-left: %1px;").arg(std::max(2, free / 2)));
-}
-
 void setColour(QLabel* label, const QColor& colour)
 {
     QPalette p = label->palette();
@@ -215,8 +208,6 @@ QString Form17::load()
     if (!read.ok())
         return read.error;
     applyCaptions(read.table, kForm17Captions, column);
-    for (auto* button : findChildren<QPushButton*>())
-        centreCaption(button);
 
     Command3->setEnabled(false);
     for (QWidget* w : {Line2, Line3, Line4, static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label6),
