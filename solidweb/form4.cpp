@@ -66,14 +66,19 @@ Form4::Form4()
 
     QFont title = designFont("MS Sans Serif", 24, true);
     title.setUnderline(true);
-    makeLabel(this, "Label2", 5160, 60, 5055, 615, QStringLiteral("Rapport"), title)
-        ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    auto* heading = makeLabel(this, "Label2", 4080, 60, 7095, 615, QStringLiteral("Rapport"), title);
+    heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    heading->setWordWrap(true); // the blanks that pad a table text do not push the title aside
     makeLine(this, "Line1", 120, 720, 15120, 720);
     makeLabel(this, "Label9", 120, 120, 1215, 375, QStringLiteral("QVR"));
 
-    makeLabel(this, "Label1", 120, 840, 5415, 375, QStringLiteral("Données Introduites "), headingFont());
-    makeLabel(this, "Label3", 120, 3960, 5415, 375, QStringLiteral("Résultats intermédiares"), headingFont());
-    makeLabel(this, "Label4", 120, 5880, 5415, 375, QStringLiteral("Résultats"), headingFont());
+    // Wrapping keeps the underline off the blanks that pad a table text.
+    makeLabel(this, "Label1", 120, 840, 9015, 375, QStringLiteral("Données Introduites "), headingFont())
+        ->setWordWrap(true);
+    makeLabel(this, "Label3", 120, 3960, 9015, 375, QStringLiteral("Résultats intermédiares"), headingFont())
+        ->setWordWrap(true);
+    makeLabel(this, "Label4", 120, 5880, 9015, 375, QStringLiteral("Résultats"), headingFont())
+        ->setWordWrap(true);
 
     const LabelRow labels[] = {
         // Beam and column.
