@@ -28,6 +28,7 @@ struct Inputs {
     QString q = QStringLiteral("6000");
     QString n = QStringLiteral("2"), left = QStringLiteral("2"), right = QStringLiteral("3");
     bool typedSections = false; // else HE 400 B column and IPE 500 beam from the tables
+    bool decimalComma = false;  // the user's locale writes 1250,5
 };
 
 } // namespace
@@ -165,6 +166,7 @@ void TestForm3::initTestCase()
 
 void TestForm3::cleanup()
 {
+    pinTestLocale();
     closeEverything();
     setDesignGuideLauncher({});
 }
@@ -317,12 +319,19 @@ void TestForm3::back_data()
     typed.n = QStringLiteral("1");
     typed.H = QStringLiteral("10000.0");
     QTest::newRow("typed sections, end compartment") << typed;
+    Inputs comma;
+    comma.decimalComma = true;
+    comma.L = QStringLiteral("25000,5"); // stored 25.0005 m; x 1000 is 25000.499999999996
+    comma.f = QStringLiteral("1250,5");
+    QTest::newRow("decimal comma") << comma;
 }
 
 void TestForm3::back()
 {
     QFETCH(Inputs, in);
     TestFolder folder;
+    if (in.decimalComma)
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     QWidget* form3 = resultsFor(in);
     QVERIFY(form3);
     const QStringList firstResults = resultBoxes(form3);
