@@ -1,0 +1,189 @@
+// From the start window to "Imprimer" as a user goes: English, solid-web
+// frames, a middle compartment, results, report; then the PDF written (no
+// printer here) is read back with pdftotext.
+
+#include "tests/support/testsupport.h"
+
+#include "core/langues.h"
+#include "core/module1.h"
+#include "report/printer.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+template <class T>
+T* ctl(QWidget* window, const char* name)
+{
+    T* w = window ? window->findChild<T*>(QLatin1String(name)) : nullptr;
+    if (!w)
+        qFatal("%s has no control %s", window ? qPrintable(window->objectName()) : "?", name);
+    return w;
+}
+
+void typeInto(QWidget* window, const char* name, const QString& text)
+{
+    auto* box = ctl<QLineEdit>(window, name);
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+void choose(QWidget* window, const char* name, int index)
+{
+    auto* list = ctl<QComboBox>(window, name);
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+void chooseText(QWidget* window, const char* name, const QString& start)
+{
+    auto* list = ctl<QComboBox>(window, name);
+    for (int i = 0; i < list->count(); ++i)
+        if (list->itemText(i).startsWith(start)) {
+            choose(window, name, i);
+            return;
+        }
+    QFAIL(qPrintable(QStringLiteral("no entry %1 in %2").arg(start, QLatin1String(name))));
+}
+
+// A click on the mark of a check box or option button.
+void clickBox(QWidget* window, const char* name)
+{
+    auto* box = ctl<QAbstractButton>(window, name);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(7, box->height() / 2));
+}
+
+void click(QWidget* window, const char* name)
+{
+    QTest::mouseClick(ctl<QPushButton>(window, name), Qt::LeftButton);
+}
+
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The words in order with any blanks between them: pdftotext lays out the
+// leading and separating blanks of a line only approximately.
+bool hasLine(const QString& page, const QString& words)
+{
+    QStringList parts;
+    for (const QString& w : words.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        parts.append(QRegularExpression::escape(w));
+    return page.contains(QRegularExpression(parts.join(QStringLiteral("\\s+"))));
+}
+
+} // namespace
+
+class TstForm4Print : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void fromTheStartWindowToThePrintout();
+};
+
+void TstForm4Print::initTestCase()
+{
+    pinTestLocale();
+    setIgnoreDefaultPrinter(true);
+    installTestHooks();
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+             "pdftotext (poppler-utils) is needed; setup.sh installs it");
+}
+
+void TstForm4Print::cleanup()
+{
+    closeEverything();
+}
+
+void TstForm4Print::fromTheStartWindowToThePrintout()
+{
+    TestFolder folder;
+    QWidget* intro = startAndPickLanguage(1); // English
+    QVERIFY(intro);
+    click(intro, "Command1");
+    QWidget* types = waitForWindow(QStringLiteral("Form10"));
+    QVERIFY(types);
+    clickBox(types, "Check1");
+    click(types, "Command3");
+
+    QWidget* input = waitForWindow(QStringLiteral("Form2"));
+    QVERIFY(input);
+    chooseText(input, "cboType", QStringLiteral("HE"));
+    choose(input, "cboProfile", 10);
+    chooseText(input, "cboTypeBeam", QStringLiteral("IPE"));
+    choose(input, "cboProfileBeam", 10);
+    clickBox(input, "Check1"); // fire wall perpendicular to the frames
+    clickBox(input, "Option1"); // compartment in the middle
+    typeInto(input, "txtLenght", QStringLiteral("20000"));
+    typeInto(input, "txtHeight", QStringLiteral("6000"));
+    typeInto(input, "Text1", QStringLiteral("1000"));
+    typeInto(input, "Text7", QStringLiteral("5000"));
+    typeInto(input, "Text4", QStringLiteral("2"));
+    typeInto(input, "Text5", QStringLiteral("1"));
+    typeInto(input, "Text6", QStringLiteral("1"));
+    QVERIFY(ctl<QPushButton>(input, "cmdNext")->isEnabled());
+    click(input, "cmdNext");
+
+    QWidget* results = waitForWindow(QStringLiteral("Form3"));
+    QVERIFY(results);
+    click(results, "Command3"); // "Report"
+    QWidget* report = waitForWindow(QStringLiteral("Form4"));
+    QVERIFY(report);
+    QTRY_VERIFY(!openWindowByName(QStringLiteral("Form3")));
+    const QString pushLeft = ctl<QLineEdit>(report, "Text23")->text();
+    const QString pullForce = ctl<QLineEdit>(report, "Text25")->text();
+    QVERIFY(!pushLeft.isEmpty() && pushLeft != QLatin1String("/"));
+
+    click(report, "Command1"); // "Imprimer"
+    const QString file = QDir(folder.path()).absoluteFilePath(QStringLiteral("QVR-report-1.pdf"));
+    const QString status = ctl<QLabel>(report, "lblPrintStatus")->text();
+    QVERIFY2(status.contains(QDir::toNativeSeparators(file)), qPrintable(status));
+    QVERIFY(report->isVisible());
+    QCOMPARE(installTestHooks().stops, QStringList());
+
+    const QString info = run(QStringLiteral("pdfinfo"), {file});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\b"))), qPrintable(info));
+    const QStringList pages = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file,
+                                                                QStringLiteral("-")})
+                                  .split(QLatin1Char('\f'));
+    QVERIFY(pages.size() >= 4);
+
+    const Langues table = readLangues().table;
+    auto english = [&table](int line) { return table.text(line, 61).trimmed(); };
+    QVERIFY(hasLine(pages.at(0), english(54))); // the report title
+    QVERIFY(hasLine(pages.at(0), QStringLiteral("QVR")));
+    QVERIFY(hasLine(pages.at(0), english(123))); // the structure type
+    QVERIFY(hasLine(pages.at(0), QStringLiteral("1] ") + english(84)));
+    QVERIFY(hasLine(pages.at(1), QStringLiteral("2.3] ") + english(107)));
+    QVERIFY(hasLine(pages.at(1), QStringLiteral("L = 20 m")));
+    QVERIFY(hasLine(pages.at(2), QStringLiteral("4.1] ") + english(74)));
+    QVERIFY(hasLine(pages.at(2), pushLeft + QStringLiteral(" mm : ") + english(75)));
+    QVERIFY(hasLine(pages.at(2), pullForce + QStringLiteral(" N : ") + english(77)));
+    QVERIFY(hasLine(pages.at(2), QStringLiteral("Made with the Software ZAVO (ver. 1.2)")));
+    for (int p = 0; p < 4; ++p) {
+        const QString number = pages.at(p).trimmed().section(QLatin1Char('\n'), 0, 0).trimmed();
+        QCOMPARE(number, QString::number(p + 1));
+        if (p != 2)
+            QVERIFY(!pages.at(p).contains(QLatin1String("Made with the Software")));
+    }
+    // Page 4 carries the English method sheet and no text beyond its number.
+    QCOMPARE(pages.at(3).trimmed(), QStringLiteral("4"));
+}
+
+QTEST_MAIN(TstForm4Print)
+#include "tst_form4_print.moc"
