@@ -353,6 +353,11 @@ void TstForm4::methodSheet()
         QCOMPARE(waitForWindow(sheet), shown);
     }
     QVERIFY(press().contains(QLatin1String("QVR-report-1.pdf")));
+    // The sheet outlives the report window.
+    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    QVERIFY(waitForWindow(QStringLiteral("Form3")));
+    QTRY_VERIFY(!openWindowByName(QStringLiteral("Form4")));
+    QCOMPARE(openWindowByName(sheet), shown);
 }
 
 void TstForm4::backShowsTheResultsAndComputedValuesReturn()
