@@ -1,8 +1,8 @@
 #include "form11.h"
 
 #include "core/captions.h"
-#include "core/langues.h"
-#include "core/module1.h"
+#include "shell/translations.h"
+#include "shell/program_state.h"
 #include "shell/forms.h"
 
 #include <QLabel>

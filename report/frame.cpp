@@ -1,7 +1,7 @@
 #include "frame.h"
 
 #include "core/captions.h"
-#include "core/module1.h"
+#include "shell/program_state.h"
 
 ReportFrame solidWebReportFrame(const QString& title)
 {

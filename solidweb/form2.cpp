@@ -3,8 +3,8 @@
 #include "calc_sections.h"
 #include "form3.h"
 
-#include "core/langues.h"
-#include "core/module1.h"
+#include "shell/translations.h"
+#include "shell/program_state.h"
 #include "core/numbers.h"
 #include "shell/forms.h"
 #include "shell/numberbox.h"

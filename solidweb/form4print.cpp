@@ -1,7 +1,7 @@
 #include "form4print.h"
 
-#include "core/langues.h"
-#include "core/module1.h"
+#include "shell/translations.h"
+#include "shell/program_state.h"
 #include "report/frame.h"
 #include "report/model.h"
 

@@ -1,6 +1,6 @@
 // Translation-table reader: lines, fields, header, language list and column search.
 
-#include "core/langues.h"
+#include "shell/translations.h"
 #include "tests/support/testsupport.h"
 
 #include <QBuffer>

@@ -2,7 +2,7 @@
 // the windows' own wording at its lines and texts joined without gaps.
 
 #include "core/cp1252.h"
-#include "core/langues.h"
+#include "shell/translations.h"
 #include "tests/support/testsupport.h"
 
 #include <QtTest>

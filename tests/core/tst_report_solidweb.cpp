@@ -4,8 +4,8 @@
 #include "tests/support/testsupport.h"
 
 #include "core/captions.h"
-#include "core/langues.h"
-#include "core/module1.h"
+#include "shell/translations.h"
+#include "shell/program_state.h"
 #include "report/frame.h"
 #include "report/model.h"
 #include "solidweb/form4print.h"

@@ -3,8 +3,8 @@
 #include "tests/support/testsupport.h"
 
 #include "core/captions.h"
-#include "core/langues.h"
-#include "core/module1.h"
+#include "shell/translations.h"
+#include "shell/program_state.h"
 #include "shell/forms.h"
 #include "report/printer.h"
 #include "singleframe/form17.h"

@@ -1,7 +1,7 @@
 #include "testsupport.h"
 
 #include "core/cp1252.h"
-#include "core/module1.h"
+#include "shell/program_state.h"
 #include "core/paths.h"
 #include "shell/program.h"
 #include "shell/window.h"

@@ -1,4 +1,4 @@
-#include "module1.h"
+#include "program_state.h"
 
 Module1& module1()
 {

@@ -1,7 +1,7 @@
-#include "langues.h"
+#include "translations.h"
 
-#include "cp1252.h"
-#include "paths.h"
+#include "core/cp1252.h"
+#include "core/paths.h"
 
 #include <QDir>
 #include <QFile>
