@@ -74,9 +74,11 @@ void Window::closeEvent(QCloseEvent* event)
 
 void setControlText(QWidget* control, const QString& text)
 {
-    if (auto* label = qobject_cast<QLabel*>(control))
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        // Table texts are shown as written, never read as markup.
+        label->setTextFormat(Qt::PlainText);
         label->setText(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control))
         button->setText(text);
     else if (auto* box = qobject_cast<QLineEdit*>(control))
         box->setText(text);
@@ -177,6 +179,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, int left, int top, int widt
                   const QString& text, const QFont& font)
 {
     auto* label = make<QLabel>(parent, name, left, top, width, height);
+    label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

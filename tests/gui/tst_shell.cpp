@@ -82,6 +82,7 @@ private slots:
     void pickWhileIntroductionOpen();
     void blankItemAndLaterHeader();
     void languesChangeShowsInNextWindow();
+    void tableTextShownAsWritten();
     void structureBoxes_data();
     void structureBoxes();
     void okOpensChosenPath_data();
@@ -224,6 +225,22 @@ void ShellTest::languesChangeShowsInNextWindow()
     QWidget* types = waitForWindow(QStringLiteral("Form10"));
     QVERIFY(types);
     QCOMPARE(child<QCheckBox>(types, "Check3")->text(), field(QStringLiteral("Un seul portique")));
+}
+
+// A table text is shown as the file holds it, even when it looks like markup.
+void ShellTest::tableTextShownAsWritten()
+{
+    TestFolder folder;
+    QStringList lines = smallTable(kTwoLanguages);
+    const QString written = QStringLiteral("<b>Intro</b> <i>duction</i>");
+    lines[84 - 1] = field(written) + field(QStringLiteral("EN 84"));
+    folder.writeLangues(makeLangues(lines));
+    QWidget* intro = startAndPickLanguage(0);
+    QVERIFY(intro);
+    auto* label = child<QLabel>(intro, "Label1");
+    QCOMPARE(label->text(), field(written));
+    // Drawn as markup, the label would need only the width of "Intro duction".
+    QVERIFY(label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(written));
 }
 
 void ShellTest::structureBoxes_data()
