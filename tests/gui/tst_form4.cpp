@@ -105,6 +105,7 @@ private slots:
     void methodSheet();
     void backShowsTheResultsAndComputedValuesReturn();
     void quitEndsTheProgram();
+    void tableTooShortStopsTheProgram();
 
 private:
     Form4* open();
@@ -381,6 +382,25 @@ void TstForm4::quitEndsTheProgram()
     QTest::mouseClick(button("Command3"), Qt::LeftButton);
     QCOMPARE(installTestHooks().ended, 1);
     QVERIFY(!openWindowByName(QStringLiteral("Form4")));
+}
+
+// The window reads its captions up to line 83: one line less stops the
+// program with a message and leaves no report window behind.
+void TstForm4::tableTooShortStopsTheProgram()
+{
+    for (int lines : {82, 83}) {
+        QStringList table = QString::fromLatin1(builtLangues()).split(QStringLiteral("\r\n"));
+        while (table.size() > lines)
+            table.removeLast();
+        folder->writeLangues(makeLangues(table));
+        fillRecord(Middle);
+        const bool stops = lines < 83;
+        QCOMPARE(open() != nullptr, !stops);
+        QCOMPARE(installTestHooks().stops.size(), stops ? 1 : 0);
+        QCOMPARE(openWindowByName(QStringLiteral("Form4")) != nullptr, !stops);
+        installTestHooks().stops.clear();
+        closeEverything();
+    }
 }
 
 QTEST_MAIN(TstForm4)
