@@ -189,6 +189,18 @@ void ShellTest::pickWhileIntroductionOpen()
     intro = waitForWindow(QStringLiteral("Form9"));
     QVERIFY(intro);
     QCOMPARE(child<QLabel>(intro, "Label1")->text(), field(QStringLiteral("EN 84")));
+    // A pick while a later window is open opens the introduction anew over it;
+    // the later window keeps its texts.
+    click(intro, "Command1");
+    QWidget* types = waitForWindow(QStringLiteral("Form10"));
+    QVERIFY(types);
+    pick(0);
+    intro = waitForWindow(QStringLiteral("Form9"));
+    QVERIFY(intro);
+    QCOMPARE(module1().dblLanguageColumn, 1.0);
+    QCOMPARE(child<QLabel>(intro, "Label1")->text(), field(QStringLiteral("FR 84")));
+    QCOMPARE(openWindowByName(QStringLiteral("Form10")), types);
+    QCOMPARE(child<QCheckBox>(types, "Check3")->text(), field(QStringLiteral("EN 122")));
 }
 
 void ShellTest::blankItemAndLaterHeader()
