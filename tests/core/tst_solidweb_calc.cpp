@@ -137,6 +137,23 @@ void TestSolidWebCalc::workedExamples()
              {F(dblPullDisplacementRight), 0, -1},
          },
          4},
+        {"end at the right end, n 2, left 1: a cold part of one span",
+         [](Module1& m) { end(m, 2, 1, 0); },
+         {
+             // K2 = k without c, K1 = 0.13 k; both exchanged to their sides
+             {F(dblStiffnessK), 19049172.24, 2},
+             {F(dblStiffnessLeft), 19049172.24, 2},
+             {F(dblStiffnessRight), 2476392.39, 2},
+             {F(dblEquivalentStiffness), 2191497.69, 2},
+             {F(dblPushDisplacementLeft), 86.283, 3},
+             {F(dblPushDisplacementRight), 663.717, 3},
+             {F(dblPullForce), 165000, 0},
+             {F(dblPullDisplacementLeft), 866.179, 3},
+             // no c written; the exchange moves the kept values
+             {F(dblCLeft), kOldCRight, -1},
+             {F(dblCRight), kOldCLeft, -1},
+         },
+         2},
         {"slope 0 %",
          [](Module1& m) { end(m, 1, 2, 0), m.dblRoofSlope = 0; },
          {{F(dblCp), 1.19, 2}, {F(dblCth), 0.01, 2}}},

@@ -451,24 +451,28 @@ void TestForm3::designGuide()
 void TestForm3::shortTable()
 {
     TestFolder folder;
+    enum Case { Results, Parallel, Steep, Layout };
     struct Row {
         int lines;
-        bool parallel;
+        Case kase;
         bool stops;
     };
-    for (const Row& row : {Row{48, false, true}, Row{52, false, false}, Row{51, true, true},
-                           Row{52, true, false}}) {
+    for (const Row& row : {Row{48, Results, true}, Row{52, Results, false}, Row{51, Parallel, true},
+                           Row{52, Parallel, false}, Row{52, Steep, true}, Row{53, Steep, false},
+                           Row{158, Layout, true}, Row{159, Layout, false}}) {
         QStringList lines{QStringLiteral("FRANCAIS  ENGLISH")};
         for (int n = 2; n <= row.lines; ++n)
             lines << QStringLiteral("line %1").arg(n);
         folder.writeLangues(makeLangues(lines));
         Module1& m = module1();
         m.dblLanguageColumn = 1;
-        m.intWallParallel = row.parallel ? 1 : 0;
-        m.intWallPerpendicular = row.parallel ? 0 : 1;
+        m.intWallParallel = row.kase == Parallel ? 1 : 0;
+        m.intWallPerpendicular = row.kase == Parallel ? 0 : 1;
         m.intFireMiddle = 1;
-        m.dblSpanLength = 25, m.dblPortalHeight = 10, m.dblRidgeRise = 1.25, m.dblRoofSlope = 10;
-        m.dblRoofLoad = 6000, m.intSpansFire = 2, m.intSpansLeft = 2, m.intSpansRight = 3;
+        m.dblSpanLength = 25, m.dblPortalHeight = 10, m.dblRidgeRise = 1.25;
+        m.dblRoofSlope = row.kase == Steep ? 10.4 : 10;
+        m.dblRoofLoad = 6000, m.intSpansFire = 2, m.intSpansLeft = 2;
+        m.intSpansRight = row.kase == Layout ? 0 : 3;
         m.dblInertiaColumnTable = 57680, m.dblInertiaBeamTable = 48200;
         const bool opened = openWindow<Form3>() != nullptr;
         QCOMPARE(opened, !row.stops);
