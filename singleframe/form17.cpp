@@ -92,9 +92,6 @@ void installLengthBox(QLineEdit* box)
     box->setValidator(validator);
 }
 
-// Table texts carry the blanks that fill their 60-column field; on a button
-// those would push the caption out of sight, so the words are centred by
-// themselves while the button keeps its text as read.
 void setColour(QLabel* label, const QColor& colour)
 {
     QPalette p = label->palette();

@@ -65,6 +65,8 @@ private slots:
     void backAndQuit();
     void printWritesTheTwoPages_data();
     void printWritesTheTwoPages();
+    void shortTableStops_data();
+    void shortTableStops();
 
 private:
     Form17* open(double column = 1);
@@ -425,6 +427,48 @@ void TstForm17::printWritesTheTwoPages()
     // The window stays as it was, ready for another press.
     QVERIFY(print()->isEnabled());
     QCOMPARE(box("Text1")->text(), span);
+}
+
+// The window reads its texts up to line 168; the printout reprints the
+// introduction, whose texts run to line 181. A shorter table stops the
+// program with a message, at opening or at "PRINT".
+void TstForm17::shortTableStops_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("prints");
+    QTest::newRow("167 lines") << 167 << false << false;
+    QTest::newRow("168 lines") << 168 << true << false;
+    QTest::newRow("180 lines") << 180 << true << false;
+    QTest::newRow("181 lines") << 181 << true << true;
+}
+
+void TstForm17::shortTableStops()
+{
+    QFETCH(int, lines);
+    QFETCH(bool, opens);
+    QFETCH(bool, prints);
+    QStringList table{QStringLiteral("FRANCAIS  ENGLISH")};
+    for (int n = 2; n <= lines; ++n)
+        table << QStringLiteral("line %1").arg(n);
+    folder->writeLangues(makeLangues(table));
+    ProgramEvents& events = installTestHooks();
+
+    QCOMPARE(open() != nullptr, opens);
+    QCOMPARE(events.stops.size(), opens ? 0 : 1);
+    if (!opens) {
+        QVERIFY(events.stops.first().contains(QLatin1String("Langues")));
+        return;
+    }
+    QCOMPARE(form->findChild<QLabel*>(QStringLiteral("Label11"))->text(), QStringLiteral("line 168"));
+    type("Text1", "20000");
+    type("Text2", "5000");
+    QTest::mouseClick(print(), Qt::LeftButton);
+    QCOMPARE(events.stops.size(), prints ? 0 : 1);
+    if (!prints)
+        QVERIFY(events.stops.first().contains(QLatin1String("Langues")));
+    const QStringList pdfs = QDir(folder->path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    QCOMPARE(pdfs.size(), prints ? 1 : 0);
 }
 
 QTEST_MAIN(TstForm17)
