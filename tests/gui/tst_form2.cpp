@@ -90,6 +90,7 @@ private slots:
     void texts();
     void sectionPick_data();
     void sectionPick();
+    void pickShownWithDecimalComma();
     void typeChanges();
     void keptDimensionTexts();
     void typeDoesNotEvaluateNext();
@@ -417,6 +418,19 @@ void TestForm2::sectionPick()
     QCOMPARE(isBeam ? m.dblInertiaBeamUser : m.dblInertiaColumnUser, 0.0);
     // The other frame is untouched.
     QCOMPARE(isBeam ? m.dblInertiaColumnUser : m.dblInertiaBeamUser, 0.0);
+}
+
+// The picked values are shown as number texts with the user's decimal separator.
+void TestForm2::pickShownWithDecimalComma()
+{
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QVERIFY(open());
+    run({"type:cboType=HE", "pick:cboProfile=" + pad("TEST 200")});
+    QStringList shown;
+    for (int i : {0, 1, 2, 3, 4, 34})
+        shown << ctl<QLabel>(form, QStringLiteral("lblProfile(%1)").arg(i))->text();
+    QCOMPARE(shown, (QStringList{"203", "7,5", "15", "9,25", "18", "5696,5"}));
+    QCOMPARE(module1().dblInertiaColumnTable, 5696.5);
 }
 
 void TestForm2::typeChanges()
