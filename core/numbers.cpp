@@ -1,6 +1,7 @@
 #include "numbers.h"
 
 #include <cfenv>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -56,9 +57,12 @@ QString formatGeneral(double value, const QLocale& locale)
     std::snprintf(buf, sizeof buf, "%.15g", value);
     QString s = QString::fromLatin1(buf);
     s.replace(QLatin1Char('e'), QLatin1Char('E'));
+    // printf writes the C library's separator (the process locale's); the
+    // text takes the separator of the locale asked for.
+    const QString written = QString::fromLatin1(std::localeconv()->decimal_point);
     const QString sep = locale.decimalPoint();
-    if (sep != QLatin1String("."))
-        s.replace(QLatin1Char('.'), sep);
+    if (written != sep)
+        s.replace(written, sep);
     return s;
 }
 

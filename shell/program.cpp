@@ -5,10 +5,13 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <cstdio>
 
 namespace {
+bool stopping = false; // a fatal stop is showing its message
+
 ProgramHooks& hooks()
 {
     static ProgramHooks h;
@@ -31,7 +34,25 @@ void setProgramHooks(const ProgramHooks& h)
 
 bool startProgram()
 {
+    // The run ends when our registry holds no window, not when the last
+    // visible one closes: a window that closes itself and then opens the next
+    // one must not end the program in between.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     return openWindow<FrmLanguage>() != nullptr;
+}
+
+void windowClosed()
+{
+    if (stopping)
+        return;
+    QTimer::singleShot(0, [] {
+        if (!openWindows().isEmpty() || stopping)
+            return;
+        if (hooks().onAllClosed)
+            hooks().onAllClosed();
+        else if (!hooks().onEnd)
+            QCoreApplication::exit(0);
+    });
 }
 
 void endProgram()
@@ -45,10 +66,12 @@ void endProgram()
 
 void stopProgram(const QString& message)
 {
+    stopping = true;
     closeAllWindows();
     std::fprintf(stderr, "QVR: %s\n", qPrintable(message));
     if (hooks().onStop) {
         hooks().onStop(message);
+        stopping = false;
         return;
     }
     QMessageBox::critical(nullptr, QStringLiteral("QVR"), message);

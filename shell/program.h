@@ -16,10 +16,15 @@ void endProgram();
 // Closes every window and ends the run after showing `message`.
 void stopProgram(const QString& message);
 
+// Called by the window registry when a window has closed: the program ends
+// once no window is left open, shown or hidden.
+void windowClosed();
+
 // Tests replace what ending and stopping do to the process, so the test
 // runner survives them. Windows are closed either way.
 struct ProgramHooks {
     std::function<void()> onEnd;                        // default: quit the event loop
     std::function<void(const QString&)> onStop;         // default: message box, exit(1)
+    std::function<void()> onAllClosed;                  // default: quit the event loop
 };
 void setProgramHooks(const ProgramHooks& hooks);

@@ -106,8 +106,10 @@ void registerWindow(QWidget* window)
 void unregisterWindow(QWidget* window)
 {
     auto it = registry().find(window->objectName());
-    if (it != registry().end() && (it.value().isNull() || it.value().data() == window))
+    if (it != registry().end() && (it.value().isNull() || it.value().data() == window)) {
         registry().erase(it);
+        windowClosed();
+    }
 }
 
 QList<QWidget*> openWindows()

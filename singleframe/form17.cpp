@@ -168,8 +168,6 @@ Form17::Form17()
     auto* quit = makeButton(this, "Command2", 12720, 8160, 1935, 495, QStringLiteral("Quitter"));
 
     // The results are the window's answer, not inputs.
-    Text3->setReadOnly(true);
-    Text4->setReadOnly(true);
     installLengthBox(Text1);
     installLengthBox(Text2);
     connect(Text1, &QLineEdit::textChanged, this, &Form17::Text1_Change);

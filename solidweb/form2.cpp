@@ -255,9 +255,9 @@ Form2::Form2()
     Text1 = make<QLineEdit>(this, "Text1", 3120, 9480, 1095, 285);
     makeLabel(this, "Label7(1)", 4320, 9480, 375, 285, QStringLiteral("mm"), normal);
     lblSpanWarning = warningLabel(this, "lblSpanWarning", 4800, 8760, 1995, 285);
-    lblSpanWarning->setText(QStringLiteral("Attention : L > 40 m"));
+    lblSpanWarning->setText(QStringLiteral("L > 40 m !"));
     lblHeightWarning = warningLabel(this, "lblHeightWarning", 4800, 9120, 1995, 285);
-    lblHeightWarning->setText(QStringLiteral("Attention : H > 20 m"));
+    lblHeightWarning->setText(QStringLiteral("H > 20 m !"));
 
     // Span counts
     makeLabel(this, "Label11", 7080, 7440, 2955, 255,

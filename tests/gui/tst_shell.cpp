@@ -89,6 +89,7 @@ private slots:
     void okOpensChosenPath();
     void backAndForth();
     void eachWindowOnce();
+    void endsWhenNoWindowIsLeft();
     void exitEndsProgram_data();
     void exitEndsProgram();
     void closedWindowTexts();
@@ -368,6 +369,25 @@ void ShellTest::eachWindowOnce()
     QCOMPARE(visibleWindows(), (QStringList{"Form8", "Form9", "FrmLanguage"}));
     auto* page = child<QLabel>(addLanguage, "Image1");
     QCOMPARE(page->pixmap().size(), QSize(420, 497));
+}
+
+void ShellTest::endsWhenNoWindowIsLeft()
+{
+    TestFolder folder;
+    ProgramEvents& events = installTestHooks();
+    QWidget* intro = startAndPickLanguage(0);
+    QVERIFY(intro);
+    findWindow<FrmLanguage>()->close(); // the start window's close box
+    // OK closes the introduction before the structure-type window opens:
+    // the program goes on, since a window is open again by then.
+    click(intro, "Command1");
+    QWidget* types = waitForWindow(QStringLiteral("Form10"));
+    QVERIFY(types);
+    QTest::qWait(20);
+    QCOMPARE(events.allClosed, 0);
+    types->close();
+    QTRY_COMPARE(events.allClosed, 1);
+    QCOMPARE(events.ended, 0);
 }
 
 void ShellTest::exitEndsProgram_data()

@@ -42,6 +42,7 @@ ProgramEvents& installTestHooks()
     ProgramHooks hooks;
     hooks.onEnd = [] { ++events.ended; };
     hooks.onStop = [](const QString& message) { events.stops.append(message); };
+    hooks.onAllClosed = [] { ++events.allClosed; };
     setProgramHooks(hooks);
     return events;
 }

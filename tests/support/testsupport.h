@@ -27,6 +27,7 @@ private:
 struct ProgramEvents {
     int ended = 0;
     QStringList stops; // messages of fatal stops
+    int allClosed = 0; // times the last open window closed
 };
 // Installs hooks so "Exit", "Quitter" and fatal stops are recorded, not acted on.
 ProgramEvents& installTestHooks();
