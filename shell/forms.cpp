@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <future>
 #include <vector>
 
 namespace {
@@ -115,7 +116,15 @@ FrmLanguage::FrmLanguage()
     whiteBackground(version);
     whiteBackground(makeLabel(this, "Label3", 1920, 0, 735, 1455, QString()));
     whiteBackground(makeLabel(this, "Label4", 120, 1080, 1935, 495, QString()));
-    makePicture(this, "Image4", 120, 0, 1875, 1095, QStringLiteral("FrmLanguage/Image4.png"), false);
+    // The three pictures are read (and the stretched ones sized to their
+    // boxes) on other threads while this one builds the window.
+    auto logo = std::async(std::launch::async, readPicture,
+                           QStringLiteral("FrmLanguage/Image4.png"), QSize());
+    auto partners = std::async(std::launch::async, readPicture,
+                               QStringLiteral("common/partners.png"), twRect(0, 0, 9000, 1425).size());
+    auto emblem = std::async(std::launch::async, readPicture,
+                             QStringLiteral("common/emblem.png"), twRect(0, 0, 9000, 3255).size());
+    QLabel* logoBox = make<QLabel>(this, "Image4", 120, 0, 1875, 1095);
 
     for (int i = 0; i < kSlides; ++i) {
         const QByteArray name = "Image" + QByteArray::number(i + 5);
@@ -123,8 +132,8 @@ FrmLanguage::FrmLanguage()
         slide->setScaledContents(false);
         slides[i] = slide;
     }
-    makePicture(this, "Image2", 120, 6240, 9000, 1425, QStringLiteral("common/partners.png"), true);
-    makePicture(this, "Image3", 120, 7560, 9000, 3255, QStringLiteral("common/emblem.png"), true);
+    QLabel* partnersBox = make<QLabel>(this, "Image2", 120, 6240, 9000, 1425);
+    QLabel* emblemBox = make<QLabel>(this, "Image3", 120, 7560, 9000, 3255);
 
     Combo1 = make<QComboBox>(this, "Combo1", 9120, 1680, 4935, 480);
     Combo1->setEditable(true);
@@ -149,6 +158,10 @@ FrmLanguage::FrmLanguage()
     Timer1->setInterval(200);
     connect(Timer1, &QTimer::timeout, this, &FrmLanguage::Timer1_Timer);
     Timer1->start();
+
+    showPicture(logoBox, logo.get(), QStringLiteral("FrmLanguage/Image4.png"));
+    showPicture(partnersBox, partners.get(), QStringLiteral("common/partners.png"));
+    showPicture(emblemBox, emblem.get(), QStringLiteral("common/emblem.png"));
 }
 
 QString FrmLanguage::load()
@@ -156,6 +169,7 @@ QString FrmLanguage::load()
     for (QLabel* slide : slides)
         slide->hide();
     intSlideIndex = 1;
+    requestSlide(0); // ready for the first tick
 
     const LanguesRead read = readLanguesFor(1, QStringLiteral("the start window"), true);
     if (!read.ok())

@@ -231,3 +231,21 @@ QFrame* makeLine(QWidget* parent, const char* name, int x1, int y1, int x2, int 
     f->setGeometry(left, top, y1 == y2 ? width : 1, y1 == y2 ? 1 : height);
     return f;
 }
+
+QImage readPicture(const QString& relativePath, QSize box)
+{
+    QImage image(picturePath(relativePath));
+    if (image.isNull() || !box.isValid() || image.size() == box)
+        return image;
+    return image.scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void showPicture(QLabel* label, const QImage& image, const QString& relativePath)
+{
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (image.isNull()) {
+        label->setText(QStringLiteral("[missing picture %1]").arg(relativePath));
+        return;
+    }
+    label->setPixmap(QPixmap::fromImage(image));
+}

@@ -5,6 +5,7 @@
 #include "program.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -153,6 +154,13 @@ QPushButton* makeButton(QWidget* parent, const char* name, int left, int top, in
                         int height, const QString& text);
 // A level or upright line between two points given in twips.
 QFrame* makeLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2);
+
+// Reads a picture file of the program, sized to `box` when it is valid (a
+// stretched picture) or at its natural size; safe on any thread.
+QImage readPicture(const QString& relativePath, QSize box);
+// Shows a picture read by readPicture in a picture box; an unreadable file
+// leaves a visible note in the box instead of a silent blank.
+void showPicture(QLabel* label, const QImage& image, const QString& relativePath);
 
 // Loads a picture file of the program into a label; a missing file leaves a
 // visible note in the label instead of a silent blank.
