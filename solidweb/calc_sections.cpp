@@ -113,7 +113,7 @@ QByteArray nameKey(const QByteArray& item)
     return key;
 }
 
-// Val-like reading of the leading number of a piece of text.
+// Reads the leading number of a piece of text (blanks skipped, optional sign and exponent).
 double leadingNumber(const QString& field)
 {
     QByteArray digits; // the number as C text, blanks dropped
