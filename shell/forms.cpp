@@ -35,13 +35,15 @@ void whiteBackground(QLabel* lbl)
     lbl->setPalette(p);
 }
 
-// Keeps the language list's edit field from turning typed text into a pick:
-// only a choice from the list itself counts.
+// Keeps the language list from taking typed text, or a turn of the mouse
+// wheel over it, for a pick: only a choice from the list itself counts.
 class NoEnterPick : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Wheel)
+            return true;
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter)
@@ -140,7 +142,9 @@ FrmLanguage::FrmLanguage()
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setCompleter(nullptr);
     Combo1->setFont(designFont("MS Sans Serif", 13.5, false, true));
-    Combo1->lineEdit()->installEventFilter(new NoEnterPick(Combo1));
+    auto* noStrayPick = new NoEnterPick(Combo1);
+    Combo1->installEventFilter(noStrayPick);
+    Combo1->lineEdit()->installEventFilter(noStrayPick);
     connect(Combo1, &QComboBox::activated, this, &FrmLanguage::Combo1_Click);
 
     auto* add = makeButton(this, "Command1", 10800, 7080, 2535, 735, QStringLiteral("Add a Language"));

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <QtTest>
 
 namespace {
@@ -118,6 +119,10 @@ void ShellTest::startWindowList()
     // Typing into the edit field picks nothing, Enter included.
     QTest::keyClicks(combo->lineEdit(), QStringLiteral("ENGLISH   "));
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    // Nor does a turn of the mouse wheel over the list.
+    QWheelEvent wheel(QPointF(5, 5), combo->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(combo, &wheel);
     QVERIFY(module1().strLanguage.isEmpty());
     QVERIFY(!openWindowByName(QStringLiteral("Form9")));
     // The first frame shows after the first 200 ms tick.
