@@ -44,35 +44,12 @@ QString pad(const QString& s)
     return s.leftJustified(15, QLatin1Char(' '));
 }
 
-// Replaces a box's text as a user does: select it all, then type (an empty
-// text deletes the selection).
-void typeInto(QLineEdit* box, const QString& text)
-{
-    box->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(box, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(box, text);
-}
-
-// A pick from a drop-down list as a user makes it.
-void choose(QComboBox* list, int index)
-{
-    list->setCurrentIndex(index);
-    emit list->activated(index);
-}
-
+// An entry picked by its whole text.
 void chooseText(QComboBox* list, const QString& text)
 {
     const int index = list->findText(text);
     QVERIFY2(index >= 0, qPrintable(text));
-    choose(list, index);
-}
-
-// A click on the indicator of a check box or option button.
-void clickBox(QAbstractButton* box)
-{
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(7, box->height() / 2));
+    chooseEntry(list, index);
 }
 
 } // namespace
@@ -188,7 +165,7 @@ void TestForm2::run(const QStringList& steps)
             if (qobject_cast<QPushButton*>(b))
                 QTest::mouseClick(b, Qt::LeftButton);
             else
-                clickBox(b);
+                clickMark(b);
         } else if (step.startsWith(QLatin1String("type:")) || step.startsWith(QLatin1String("pick:"))) {
             const QStringList parts = step.mid(5).split(QLatin1Char('='));
             chooseText(ctl<QComboBox>(form, parts.at(0)), parts.at(1));
@@ -401,7 +378,7 @@ void TestForm2::sectionPick()
     }
     if (pick < 0)
         pick = list->findText(pad("W14x90"));
-    choose(list, pick);
+    chooseEntry(list, pick);
 
     const QStringList labels = isBeam
         ? QStringList{"lblProfile(21)", "lblProfile(20)", "lblProfile(19)", "lblProfile(18)",
@@ -802,7 +779,7 @@ void TestForm2::wallBoxes()
         if (c == QLatin1String("tick1"))
             check1->setChecked(true);
         else
-            clickBox(c == QLatin1String("1") ? check1 : check2);
+            clickMark(c == QLatin1String("1") ? check1 : check2);
     }
     QCOMPARE(check1->isChecked(), ticked1);
     QCOMPARE(check2->isChecked(), ticked2);
@@ -833,7 +810,7 @@ void TestForm2::positionButtons()
         if (c == QLatin1String("code2"))
             option2->setChecked(true);
         else
-            clickBox(c == QLatin1String("1") ? option1 : option2);
+            clickMark(c == QLatin1String("1") ? option1 : option2);
     }
     QCOMPARE(option1->isChecked(), middle == 1);
     QCOMPARE(option2->isChecked(), end == 1);
@@ -1031,7 +1008,7 @@ void TestForm2::throughTheChain()
     QTest::mouseClick(ctl<QPushButton>(intro, "Command1"), Qt::LeftButton);
     QWidget* types = waitForWindow(QStringLiteral("Form10"));
     QVERIFY(types);
-    clickBox(ctl<QCheckBox>(types, "Check1"));
+    clickMark(ctl<QCheckBox>(types, "Check1"));
     QTest::mouseClick(ctl<QPushButton>(types, "Command3"), Qt::LeftButton);
     form = waitForWindow(QStringLiteral("Form2"));
     QVERIFY(form);

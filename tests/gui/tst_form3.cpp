@@ -66,32 +66,6 @@ bool shown(QWidget* w, const char* name)
     return c && c->isVisible();
 }
 
-void type(QWidget* form, const QString& name, const QString& text)
-{
-    auto* box = child<QLineEdit>(form, name);
-    if (!box)
-        return;
-    box->clear();
-    QTest::keyClicks(box, text);
-}
-
-// A pick from a list as the user makes it.
-void pick(QWidget* form, const char* name, const QString& text)
-{
-    auto* list = child<QComboBox>(form, QLatin1String(name));
-    if (!list)
-        return;
-    const int i = list->findText(text, Qt::MatchStartsWith);
-    list->setCurrentIndex(i);
-    emit list->activated(i);
-}
-
-void click(QWidget* form, const char* name)
-{
-    if (auto* b = child<QAbstractButton>(form, QLatin1String(name)))
-        QTest::mouseClick(b, Qt::LeftButton);
-}
-
 // Opens the input window, enters `in` and presses "Suivant".
 QWidget* resultsFor(const Inputs& in)
 {
@@ -102,30 +76,30 @@ QWidget* resultsFor(const Inputs& in)
     if (!form)
         return nullptr;
     if (in.typedSections) {
-        pick(form, "cboType", QStringLiteral("USER"));
+        chooseEntry(form, "cboType", QStringLiteral("USER"));
         for (int i = 0; i < 5; ++i)
-            type(form, QStringLiteral("txtProfile(%1)").arg(i), kColumnDims[i]);
-        type(form, QStringLiteral("Text2"), QStringLiteral("57680"));
-        pick(form, "cboTypeBeam", QStringLiteral("USER"));
+            typeInto(form, qPrintable(QStringLiteral("txtProfile(%1)").arg(i)), kColumnDims[i]);
+        typeInto(form, "Text2", QStringLiteral("57680"));
+        chooseEntry(form, "cboTypeBeam", QStringLiteral("USER"));
         for (int i = 5; i < 10; ++i)
-            type(form, QStringLiteral("txtProfile(%1)").arg(i), kBeamDims[i - 5]);
-        type(form, QStringLiteral("Text9"), QStringLiteral("48200"));
+            typeInto(form, qPrintable(QStringLiteral("txtProfile(%1)").arg(i)), kBeamDims[i - 5]);
+        typeInto(form, "Text9", QStringLiteral("48200"));
     } else {
-        pick(form, "cboType", QStringLiteral("HE"));
-        pick(form, "cboProfile", QStringLiteral("HE 400 B"));
-        pick(form, "cboTypeBeam", QStringLiteral("IPE"));
-        pick(form, "cboProfileBeam", QStringLiteral("IPE 500"));
+        chooseEntry(form, "cboType", QStringLiteral("HE"));
+        chooseEntry(form, "cboProfile", QStringLiteral("HE 400 B"));
+        chooseEntry(form, "cboTypeBeam", QStringLiteral("IPE"));
+        chooseEntry(form, "cboProfileBeam", QStringLiteral("IPE 500"));
     }
-    type(form, QStringLiteral("Text7"), in.q);
-    click(form, in.perpendicular ? "Check1" : "Check2");
-    click(form, in.middle ? "Option1" : "Option2");
-    type(form, QStringLiteral("txtLenght"), in.L);
-    type(form, QStringLiteral("txtHeight"), in.H);
-    type(form, QStringLiteral("Text1"), in.f);
-    type(form, QStringLiteral("Text5"), in.left);
-    type(form, QStringLiteral("Text4"), in.n);
-    type(form, QStringLiteral("Text6"), in.right);
-    click(form, "cmdNext");
+    typeInto(form, "Text7", in.q);
+    clickMark(form, in.perpendicular ? "Check1" : "Check2");
+    clickMark(form, in.middle ? "Option1" : "Option2");
+    typeInto(form, "txtLenght", in.L);
+    typeInto(form, "txtHeight", in.H);
+    typeInto(form, "Text1", in.f);
+    typeInto(form, "Text5", in.left);
+    typeInto(form, "Text4", in.n);
+    typeInto(form, "Text6", in.right);
+    clickButton(form, "cmdNext");
     return waitForWindow(QStringLiteral("Form3"));
 }
 
@@ -337,7 +311,7 @@ void TestForm3::back()
     const QStringList firstResults = resultBoxes(form3);
     QCOMPARE(module1().intSpansFire, Integer(in.middle && in.n.toInt() > 1 ? 2 : in.n.toInt()));
 
-    click(form3, "Command2");
+    clickButton(form3, "Command2");
     QWidget* form2 = waitForWindow(QStringLiteral("Form2"));
     QVERIFY(form2);
     QTRY_VERIFY(!openWindowByName(QStringLiteral("Form3")));
@@ -371,7 +345,7 @@ void TestForm3::back()
 
     // The refilled window leads to the same results.
     QVERIFY(child<QPushButton>(form2, "cmdNext")->isEnabled());
-    click(form2, "cmdNext");
+    clickButton(form2, "cmdNext");
     form3 = waitForWindow(QStringLiteral("Form3"));
     QVERIFY(form3);
     QCOMPARE(resultBoxes(form3), firstResults);
@@ -384,7 +358,7 @@ void TestForm3::reopenReportExit()
     QVERIFY(form3);
     const QStringList first = resultBoxes(form3);
 
-    click(form3, "Command3"); // "Report"
+    clickButton(form3, "Command3"); // "Report"
     QVERIFY(waitForWindow(QStringLiteral("Form4")));
     QTRY_VERIFY(!openWindowByName(QStringLiteral("Form3")));
 
@@ -393,7 +367,7 @@ void TestForm3::reopenReportExit()
     QVERIFY(form3);
     QCOMPARE(resultBoxes(form3), first);
 
-    click(form3, "Command1"); // "Exit"
+    clickButton(form3, "Command1"); // "Exit"
     QCOMPARE(events->ended, 1);
 }
 
@@ -416,7 +390,7 @@ void TestForm3::designGuide()
     });
 
     // No guide in the current folder: said in the message area, nothing started.
-    click(form3, "Command4");
+    clickButton(form3, "Command4");
     QVERIFY(started.isEmpty());
     QVERIFY(message->text().startsWith(chapter6));
     QVERIFY(message->text().contains(QLatin1String("designguide.pdf")));
@@ -427,8 +401,8 @@ void TestForm3::designGuide()
 
     // The opener cannot be started: said once, the rest unchanged.
     startWorks = false;
-    click(form3, "Command4");
-    click(form3, "Command4");
+    clickButton(form3, "Command4");
+    clickButton(form3, "Command4");
     QCOMPARE(started.size(), 2);
     QCOMPARE(message->text().count(QLatin1String("Could not start")), 1);
     QVERIFY(message->text().startsWith(chapter6));
@@ -437,7 +411,7 @@ void TestForm3::designGuide()
     // The opener starts: the file of the current folder, a fixed argument list.
     startWorks = true;
     const QString before = message->text();
-    click(form3, "Command4");
+    clickButton(form3, "Command4");
     QCOMPARE(started.size(), 3);
     QCOMPARE(started.last().program, designGuideCommand().program);
     QVERIFY(started.last().arguments.last().endsWith(QLatin1String("designguide.pdf")));

@@ -22,52 +22,6 @@
 
 namespace {
 
-template <class T>
-T* ctl(QWidget* window, const char* name)
-{
-    T* w = window ? window->findChild<T*>(QLatin1String(name)) : nullptr;
-    if (!w)
-        qFatal("%s has no control %s", window ? qPrintable(window->objectName()) : "?", name);
-    return w;
-}
-
-void typeInto(QWidget* window, const char* name, const QString& text)
-{
-    auto* box = ctl<QLineEdit>(window, name);
-    box->selectAll();
-    QTest::keyClicks(box, text);
-}
-
-void choose(QWidget* window, const char* name, int index)
-{
-    auto* list = ctl<QComboBox>(window, name);
-    list->setCurrentIndex(index);
-    emit list->activated(index);
-}
-
-void chooseText(QWidget* window, const char* name, const QString& start)
-{
-    auto* list = ctl<QComboBox>(window, name);
-    for (int i = 0; i < list->count(); ++i)
-        if (list->itemText(i).startsWith(start)) {
-            choose(window, name, i);
-            return;
-        }
-    QFAIL(qPrintable(QStringLiteral("no entry %1 in %2").arg(start, QLatin1String(name))));
-}
-
-// A click on the mark of a check box or option button.
-void clickBox(QWidget* window, const char* name)
-{
-    auto* box = ctl<QAbstractButton>(window, name);
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(7, box->height() / 2));
-}
-
-void click(QWidget* window, const char* name)
-{
-    QTest::mouseClick(ctl<QPushButton>(window, name), Qt::LeftButton);
-}
-
 QString run(const QString& program, const QStringList& args)
 {
     QProcess p;
@@ -115,20 +69,20 @@ void TstForm4Print::fromTheStartWindowToThePrintout()
     TestFolder folder;
     QWidget* intro = startAndPickLanguage(1); // English
     QVERIFY(intro);
-    click(intro, "Command1");
+    clickButton(intro, "Command1");
     QWidget* types = waitForWindow(QStringLiteral("Form10"));
     QVERIFY(types);
-    clickBox(types, "Check1");
-    click(types, "Command3");
+    clickMark(types, "Check1");
+    clickButton(types, "Command3");
 
     QWidget* input = waitForWindow(QStringLiteral("Form2"));
     QVERIFY(input);
-    chooseText(input, "cboType", QStringLiteral("HE"));
-    choose(input, "cboProfile", 10);
-    chooseText(input, "cboTypeBeam", QStringLiteral("IPE"));
-    choose(input, "cboProfileBeam", 10);
-    clickBox(input, "Check1"); // fire wall perpendicular to the frames
-    clickBox(input, "Option1"); // compartment in the middle
+    chooseEntry(input, "cboType", QStringLiteral("HE"));
+    chooseEntry(control<QComboBox>(input, "cboProfile"), 10);
+    chooseEntry(input, "cboTypeBeam", QStringLiteral("IPE"));
+    chooseEntry(control<QComboBox>(input, "cboProfileBeam"), 10);
+    clickMark(input, "Check1"); // fire wall perpendicular to the frames
+    clickMark(input, "Option1"); // compartment in the middle
     typeInto(input, "txtLenght", QStringLiteral("20000"));
     typeInto(input, "txtHeight", QStringLiteral("6000"));
     typeInto(input, "Text1", QStringLiteral("1000"));
@@ -136,22 +90,22 @@ void TstForm4Print::fromTheStartWindowToThePrintout()
     typeInto(input, "Text4", QStringLiteral("2"));
     typeInto(input, "Text5", QStringLiteral("1"));
     typeInto(input, "Text6", QStringLiteral("1"));
-    QVERIFY(ctl<QPushButton>(input, "cmdNext")->isEnabled());
-    click(input, "cmdNext");
+    QVERIFY(control<QPushButton>(input, "cmdNext")->isEnabled());
+    clickButton(input, "cmdNext");
 
     QWidget* results = waitForWindow(QStringLiteral("Form3"));
     QVERIFY(results);
-    click(results, "Command3"); // "Report"
+    clickButton(results, "Command3"); // "Report"
     QWidget* report = waitForWindow(QStringLiteral("Form4"));
     QVERIFY(report);
     QTRY_VERIFY(!openWindowByName(QStringLiteral("Form3")));
-    const QString pushLeft = ctl<QLineEdit>(report, "Text23")->text();
-    const QString pullForce = ctl<QLineEdit>(report, "Text25")->text();
+    const QString pushLeft = control<QLineEdit>(report, "Text23")->text();
+    const QString pullForce = control<QLineEdit>(report, "Text25")->text();
     QVERIFY(!pushLeft.isEmpty() && pushLeft != QLatin1String("/"));
 
-    click(report, "Command1"); // "Imprimer"
+    clickButton(report, "Command1"); // "Imprimer"
     const QString file = QDir(folder.path()).absoluteFilePath(QStringLiteral("QVR-report-1.pdf"));
-    const QString status = ctl<QLabel>(report, "lblPrintStatus")->text();
+    const QString status = control<QLabel>(report, "lblPrintStatus")->text();
     QVERIFY2(status.contains(QDir::toNativeSeparators(file)), qPrintable(status));
     QVERIFY(report->isVisible());
     QCOMPARE(installTestHooks().stops, QStringList());

@@ -40,21 +40,12 @@ T* child(QWidget* window, const char* name)
     return window ? window->findChild<T*>(QLatin1String(name)) : nullptr;
 }
 
-void click(QWidget* window, const char* name)
-{
-    auto* b = child<QAbstractButton>(window, name);
-    QVERIFY2(b, name);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
 // Picks item `index` of the start window's list as the user does.
 void pick(int index)
 {
     auto* start = findWindow<FrmLanguage>();
     QVERIFY(start);
-    auto* combo = child<QComboBox>(start, "Combo1");
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
+    chooseEntry(child<QComboBox>(start, "Combo1"), index);
 }
 
 QString visibleSlide(QWidget* start)
@@ -189,7 +180,7 @@ void ShellTest::pickWhileIntroductionOpen()
     QCOMPARE(openWindowByName(QStringLiteral("Form9")), intro);
     QCOMPARE(child<QLabel>(intro, "Label1")->text(), field(QStringLiteral("FR 84")));
     // Once the introduction is closed, the next pick opens it in the language picked.
-    click(intro, "Command2");
+    clickButton(intro, "Command2");
     QTRY_VERIFY(!openWindowByName(QStringLiteral("Form9")));
     pick(1);
     intro = waitForWindow(QStringLiteral("Form9"));
@@ -197,7 +188,7 @@ void ShellTest::pickWhileIntroductionOpen()
     QCOMPARE(child<QLabel>(intro, "Label1")->text(), field(QStringLiteral("EN 84")));
     // A pick while a later window is open opens the introduction anew over it;
     // the later window keeps its texts.
-    click(intro, "Command1");
+    clickButton(intro, "Command1");
     QWidget* types = waitForWindow(QStringLiteral("Form10"));
     QVERIFY(types);
     pick(0);
@@ -239,7 +230,7 @@ void ShellTest::languesChangeShowsInNextWindow()
     changed[122 - 1] = field(QStringLiteral("Un seul portique")) + field(QStringLiteral("Single frame"));
     folder.writeLangues(makeLangues(changed));
     QCOMPARE(child<QLabel>(intro, "Label1")->text(), field(QStringLiteral("FR 84")));
-    click(intro, "Command1");
+    clickButton(intro, "Command1");
     QWidget* types = waitForWindow(QStringLiteral("Form10"));
     QVERIFY(types);
     QCOMPARE(child<QCheckBox>(types, "Check3")->text(), field(QStringLiteral("Un seul portique")));
@@ -283,11 +274,11 @@ void ShellTest::structureBoxes()
     QFETCH(QString, chosen);
     TestFolder folder;
     QVERIFY(startAndPickLanguage(0));
-    click(findWindow<Form9>(), "Command1");
+    clickButton(findWindow<Form9>(), "Command1");
     QWidget* types = waitForWindow(QStringLiteral("Form10"));
     QVERIFY(types);
     for (const QString& name : clicks.split(QLatin1Char(',')))
-        click(types, name.toLatin1().constData());
+        clickButton(types, name.toLatin1().constData());
     QStringList tickedNow;
     for (const char* name : {"Check1", "Check2", "Check3"})
         if (child<QCheckBox>(types, name)->isChecked())
@@ -315,11 +306,11 @@ void ShellTest::okOpensChosenPath()
     QFETCH(QString, opens);
     TestFolder folder;
     QVERIFY(startAndPickLanguage(0));
-    click(findWindow<Form9>(), "Command1");
+    clickButton(findWindow<Form9>(), "Command1");
     QWidget* types = waitForWindow(QStringLiteral("Form10"));
     if (!box.isEmpty())
-        click(types, box.toLatin1().constData());
-    click(types, "Command3");
+        clickButton(types, box.toLatin1().constData());
+    clickButton(types, "Command3");
     QStringList expected{QStringLiteral("FrmLanguage")};
     if (!opens.isEmpty())
         expected.append(opens);
@@ -332,11 +323,11 @@ void ShellTest::backAndForth()
 {
     TestFolder folder;
     QVERIFY(startAndPickLanguage(1));
-    click(findWindow<Form9>(), "Command1");
+    clickButton(findWindow<Form9>(), "Command1");
     QWidget* types = waitForWindow(QStringLiteral("Form10"));
     QVERIFY(types);
-    click(types, "Check2");
-    click(types, "Command3");
+    clickButton(types, "Check2");
+    clickButton(types, "Command3");
     QVERIFY(waitForWindow(QStringLiteral("Form11")));
     // Going back to the structure-type window: boxes unticked, the choice kept.
     findWindow<Form11>()->close();
@@ -344,18 +335,18 @@ void ShellTest::backAndForth()
     types = waitForWindow(QStringLiteral("Form10"));
     for (const char* name : {"Check1", "Check2", "Check3"})
         QVERIFY(!child<QCheckBox>(types, name)->isChecked());
-    click(types, "Command1"); // "Précédent" to the introduction
+    clickButton(types, "Command1"); // "Précédent" to the introduction
     QWidget* intro = waitForWindow(QStringLiteral("Form9"));
     QVERIFY(intro);
     QVERIFY(!openWindowByName(QStringLiteral("Form10")));
-    click(intro, "Command1");
+    clickButton(intro, "Command1");
     types = waitForWindow(QStringLiteral("Form10"));
-    click(types, "Command3"); // OK without a new click: the lattice path again
+    clickButton(types, "Command3"); // OK without a new click: the lattice path again
     QVERIFY(waitForWindow(QStringLiteral("Form11")));
-    click(findWindow<Form11>(), "Command3"); // its "Précédent"
+    clickButton(findWindow<Form11>(), "Command3"); // its "Précédent"
     QVERIFY(waitForWindow(QStringLiteral("Form10")));
-    click(findWindow<Form10>(), "Command1");
-    click(waitForWindow(QStringLiteral("Form9")), "Command2"); // back to the start window
+    clickButton(findWindow<Form10>(), "Command1");
+    clickButton(waitForWindow(QStringLiteral("Form9")), "Command2"); // back to the start window
     QTRY_COMPARE(visibleWindows(), QStringList{QStringLiteral("FrmLanguage")});
 }
 
@@ -366,10 +357,10 @@ void ShellTest::eachWindowOnce()
     pick(0);
     QCOMPARE(openWindowByName(QStringLiteral("Form9")), intro);
     auto* start = findWindow<FrmLanguage>();
-    click(start, "Command1");
+    clickButton(start, "Command1");
     QWidget* addLanguage = waitForWindow(QStringLiteral("Form8"));
     QVERIFY(addLanguage);
-    click(start, "Command1");
+    clickButton(start, "Command1");
     QCOMPARE(openWindowByName(QStringLiteral("Form8")), addLanguage);
     QCOMPARE(visibleWindows(), (QStringList{"Form8", "Form9", "FrmLanguage"}));
     auto* page = child<QLabel>(addLanguage, "Image1");
@@ -385,7 +376,7 @@ void ShellTest::endsWhenNoWindowIsLeft()
     findWindow<FrmLanguage>()->close(); // the start window's close box
     // OK closes the introduction before the structure-type window opens:
     // the program goes on, since a window is open again by then.
-    click(intro, "Command1");
+    clickButton(intro, "Command1");
     QWidget* types = waitForWindow(QStringLiteral("Form10"));
     QVERIFY(types);
     QTest::qWait(20);
@@ -412,10 +403,10 @@ void ShellTest::exitEndsProgram()
     ProgramEvents& events = installTestHooks();
     QVERIFY(startAndPickLanguage(0));
     if (window == QLatin1String("Form10"))
-        click(findWindow<Form9>(), "Command1");
+        clickButton(findWindow<Form9>(), "Command1");
     QWidget* w = waitForWindow(window);
     QVERIFY(w);
-    click(w, button.toLatin1().constData());
+    clickButton(w, button.toLatin1().constData());
     QCOMPARE(events.ended, 1);
     QVERIFY(openWindows().isEmpty());
 }
@@ -424,7 +415,7 @@ void ShellTest::closedWindowTexts()
 {
     TestFolder folder;
     QVERIFY(startAndPickLanguage(1));
-    click(findWindow<Form9>(), "Command1");
+    clickButton(findWindow<Form9>(), "Command1");
     QVERIFY(waitForWindow(QStringLiteral("Form10")));
     const Module1 before = module1();
     QString error;

@@ -7,7 +7,9 @@
 #include "shell/window.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -124,14 +126,65 @@ QWidget* startAndPickLanguage(int languageIndex)
     auto* combo = start->findChild<QComboBox*>(QStringLiteral("Combo1"));
     if (!combo || languageIndex >= combo->count())
         return nullptr;
-    // A pick from the list, as a user makes it: the entry becomes current,
-    // then the list reports the pick.
-    combo->setCurrentIndex(languageIndex);
-    emit combo->activated(languageIndex);
+    chooseEntry(combo, languageIndex);
     return waitForWindow(QStringLiteral("Form9"));
 }
 
 void pinTestLocale()
 {
     QLocale::setDefault(QLocale::c());
+}
+
+QWidget* controlNamed(QWidget* window, const char* name)
+{
+    QWidget* w = window ? window->findChild<QWidget*>(QLatin1String(name)) : nullptr;
+    if (!w)
+        qFatal("%s has no control %s", window ? qPrintable(window->objectName()) : "(no window)", name);
+    return w;
+}
+
+void typeInto(QLineEdit* box, const QString& text)
+{
+    box->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(box, text);
+}
+
+void typeInto(QWidget* window, const char* name, const QString& text)
+{
+    typeInto(control<QLineEdit>(window, name), text);
+}
+
+void chooseEntry(QComboBox* list, int index)
+{
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+void chooseEntry(QWidget* window, const char* name, const QString& start)
+{
+    auto* list = control<QComboBox>(window, name);
+    for (int i = 0; i < list->count(); ++i)
+        if (list->itemText(i).startsWith(start)) {
+            chooseEntry(list, i);
+            return;
+        }
+    QFAIL(qPrintable(QStringLiteral("no entry %1 in %2").arg(start, QLatin1String(name))));
+}
+
+void clickMark(QAbstractButton* box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(7, box->height() / 2));
+}
+
+void clickMark(QWidget* window, const char* name)
+{
+    clickMark(control<QAbstractButton>(window, name));
+}
+
+void clickButton(QWidget* window, const char* name)
+{
+    QTest::mouseClick(control<QAbstractButton>(window, name), Qt::LeftButton);
 }

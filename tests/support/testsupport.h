@@ -6,6 +6,10 @@
 #include <QWidget>
 #include <memory>
 
+class QAbstractButton;
+class QComboBox;
+class QLineEdit;
+
 // A fresh temporary folder made the current folder for the test's life, with
 // a copy of the built translation table in it (unless `withLangues` is false).
 // The program folder points at the build's app folder (section tables, pictures).
@@ -52,6 +56,29 @@ QByteArray makeLangues(const QStringList& lines);
 // Opens the chain as a user would: start window, pick the language item
 // `languageIndex` of the list (0 French, 1 English). Returns the introduction window.
 QWidget* startAndPickLanguage(int languageIndex);
+
+// What a user does to a window's controls, found by objectName. A missing
+// control ends the test run with its name, so a renamed control shows at once.
+QWidget* controlNamed(QWidget* window, const char* name);
+template <class T>
+T* control(QWidget* window, const char* name)
+{
+    return qobject_cast<T*>(controlNamed(window, name));
+}
+// Replaces a box's text as a user does: select it all, then type over it
+// (an empty text deletes the selection).
+void typeInto(QLineEdit* box, const QString& text);
+void typeInto(QWidget* window, const char* name, const QString& text);
+// A pick from a drop-down list: the entry becomes current, then the list
+// reports the pick.
+void chooseEntry(QComboBox* list, int index);
+// The first entry that starts with `start`; fails the test when there is none.
+void chooseEntry(QWidget* window, const char* name, const QString& start);
+// A click on the mark of a check box or option button.
+void clickMark(QAbstractButton* box);
+void clickMark(QWidget* window, const char* name);
+// A mouse click in the middle of a button.
+void clickButton(QWidget* window, const char* name);
 
 // Pins the C locale so number input and display are predictable.
 void pinTestLocale();
