@@ -28,8 +28,8 @@ int lastLineOf(CaptionList captions);
 // The texts a closed window would show now, keyed by control name. Reads the
 // program's table; `error` is set (and the map empty) when the table cannot
 // serve the list.
-QHash<QString, QString> closedWindowTexts(CaptionList captions, double column, QString* error,
-                                          const QString& windowName);
+QHash<QString, QString> closedWindowTexts(
+    CaptionList captions, double column, QString* error, const QString& windowName);
 
 // Introduction window `Form9`.
 extern const CaptionList kForm9Captions;

@@ -109,23 +109,23 @@ FrmLanguage::FrmLanguage()
     : Window(kName, 15135, 10725)
 {
     setWindowFlag(Qt::Dialog); // a dialog frame, kept out of the taskbar where the desktop allows
-    auto* title = makeLabel(this, "Label1", 2640, 0, 11415, 1095, QStringLiteral("Welcome to the QVR Project"),
-                        designFont("Arial", 36, true, true));
+    auto* title = makeLabel(this, "Label1", 2640, 0, 11415, 1095,
+        QStringLiteral("Welcome to the QVR Project"), designFont("Arial", 36, true, true));
     whiteBackground(title);
     auto* version = makeLabel(this, "Label5", 2640, 1080, 11415, 615, QStringLiteral("Version 1.2"),
-                          designFont("MS Sans Serif", 12));
+        designFont("MS Sans Serif", 12));
     version->setAlignment(Qt::AlignRight | Qt::AlignTop);
     whiteBackground(version);
     whiteBackground(makeLabel(this, "Label3", 1920, 0, 735, 1455, QString()));
     whiteBackground(makeLabel(this, "Label4", 120, 1080, 1935, 495, QString()));
     // The three pictures are read (and the stretched ones sized to their
     // boxes) on other threads while this one builds the window.
-    auto logo = std::async(std::launch::async, readPicture,
-                           QStringLiteral("FrmLanguage/Image4.png"), QSize());
-    auto partners = std::async(std::launch::async, readPicture,
-                               QStringLiteral("common/partners.png"), twRect(0, 0, 9000, 1425).size());
-    auto emblem = std::async(std::launch::async, readPicture,
-                             QStringLiteral("common/emblem.png"), twRect(0, 0, 9000, 3255).size());
+    auto logo
+        = std::async(std::launch::async, readPicture, QStringLiteral("FrmLanguage/Image4.png"), QSize());
+    auto partners = std::async(std::launch::async, readPicture, QStringLiteral("common/partners.png"),
+        twRect(0, 0, 9000, 1425).size());
+    auto emblem = std::async(std::launch::async, readPicture, QStringLiteral("common/emblem.png"),
+        twRect(0, 0, 9000, 3255).size());
     QLabel* logoBox = make<QLabel>(this, "Image4", 120, 0, 1875, 1095);
 
     for (int i = 0; i < kSlides; ++i) {
@@ -153,7 +153,7 @@ FrmLanguage::FrmLanguage()
     connect(exit, &QPushButton::clicked, this, &FrmLanguage::Command2_Click);
 
     makeLabel(this, "Label6", 11520, 9000, 3015, 975, QStringLiteral("ZAVO"),
-          designFont("Bodoni MT Black", 45.75, true, true));
+        designFont("Bodoni MT Black", 45.75, true, true));
     makeLine(this, "Line1", 11400, 9960, 14400, 9960);
 
     // The slide show runs from the moment the window exists.
@@ -173,11 +173,11 @@ QString FrmLanguage::load()
     for (QLabel* slide : slides)
         slide->hide();
     intSlideIndex = 1;
-    requestSlide(0); // ready for the first tick
 
     const LanguesRead read = readLanguesFor(1, QStringLiteral("the start window"), true);
     if (!read.ok())
         return read.error;
+    requestSlide(0); // ready for the first tick
 
     const QStringList names = read.table.languageNames();
     for (const QString& name : names)
@@ -297,30 +297,39 @@ Form9::Form9()
 {
     const QFont normal = designFont("MS Sans Serif", 9.75);
     makeLabel(this, "Label1", 0, 120, 3135, 735, QStringLiteral("Introduction"),
-          designFont("MS Sans Serif", 24, true, true));
+        designFont("MS Sans Serif", 24, true, true));
     makeLabel(this, "Label3", 120, 960, 4455, 495, QStringLiteral("Domaine d'application"),
-          designFont("MS Sans Serif", 13.5, true));
+        designFont("MS Sans Serif", 13.5, true));
     struct Row {
         const char* name;
         int left, top, width, height;
     };
     const Row rows[] = {
-        {"Label5", 360, 1440, 14655, 255},  {"Label2", 360, 1800, 14655, 255},
-        {"Label9", 360, 2040, 14775, 255},  {"Label6", 360, 2520, 14655, 255},
-        {"Label10", 360, 2760, 14655, 255}, {"Label13", 360, 3360, 11535, 255},
-        {"Label14", 960, 3720, 9375, 255},  {"Label15", 960, 3960, 9375, 255},
-        {"Label16", 960, 4200, 9495, 255},  {"Label17", 960, 4440, 9375, 255},
-        {"Label18", 1680, 4680, 9495, 255}, {"Label19", 960, 4920, 9615, 255},
-        {"Label20", 960, 5160, 9735, 255},  {"Label21", 960, 5400, 9975, 255},
-        {"Label22", 360, 5760, 13335, 495}, {"Label7", 360, 6840, 14655, 255},
-        {"Label11", 360, 7080, 14655, 255}, {"Label8", 360, 7560, 14655, 255},
+        {"Label5", 360, 1440, 14655, 255},
+        {"Label2", 360, 1800, 14655, 255},
+        {"Label9", 360, 2040, 14775, 255},
+        {"Label6", 360, 2520, 14655, 255},
+        {"Label10", 360, 2760, 14655, 255},
+        {"Label13", 360, 3360, 11535, 255},
+        {"Label14", 960, 3720, 9375, 255},
+        {"Label15", 960, 3960, 9375, 255},
+        {"Label16", 960, 4200, 9495, 255},
+        {"Label17", 960, 4440, 9375, 255},
+        {"Label18", 1680, 4680, 9495, 255},
+        {"Label19", 960, 4920, 9615, 255},
+        {"Label20", 960, 5160, 9735, 255},
+        {"Label21", 960, 5400, 9975, 255},
+        {"Label22", 360, 5760, 13335, 495},
+        {"Label7", 360, 6840, 14655, 255},
+        {"Label11", 360, 7080, 14655, 255},
+        {"Label8", 360, 7560, 14655, 255},
         {"Label12", 360, 7800, 14655, 255},
     };
     for (const Row& r : rows)
         makeLabel(this, r.name, r.left, r.top, r.width, r.height, QString(), normal);
     findChild<QLabel*>(QStringLiteral("Label22"))->setWordWrap(true);
     makeLabel(this, "Label4", 120, 6360, 4455, 495, QStringLiteral("Traitement des résultats"),
-          designFont("MS Sans Serif", 13.5, true));
+        designFont("MS Sans Serif", 13.5, true));
     makePicture(this, "Image1", 6720, 0, 8520, 1200, QStringLiteral("common/partners.png"), true);
     makePicture(this, "Image2", 120, 8160, 9240, 3135, QStringLiteral("common/emblem.png"), false);
 
@@ -334,8 +343,8 @@ Form9::Form9()
 
 QString Form9::load()
 {
-    const LanguesRead read =
-        readLanguesFor(lastLineOf(kForm9Captions), QStringLiteral("the introduction window"), true);
+    const LanguesRead read
+        = readLanguesFor(lastLineOf(kForm9Captions), QStringLiteral("the introduction window"), true);
     if (!read.ok())
         return read.error;
     const Langues& table = read.table;
@@ -383,8 +392,7 @@ Form10::Form10()
     Check1->setText(QStringLiteral("Portiques en profilés à âme pleine"));
     makePicture(this, "Image1", 960, 3240, 9270, 1605, QStringLiteral("Form10/Image1.png"), false);
     Check2 = make<CheckBox>(this, "Check2", 600, 5040, 14415, 375);
-    Check2->setText(QStringLiteral(
-        "Portiques composés de poutres en treillis et de popteaux en profilé H "));
+    Check2->setText(QStringLiteral("Portiques composés de poutres en treillis et de popteaux en profilé H "));
     makePicture(this, "Image2", 1080, 5520, 8850, 1485, QStringLiteral("Form10/Image2.png"), false);
     for (QCheckBox* box : {Check1, Check2, Check3})
         box->setFont(boxFont);
@@ -393,7 +401,8 @@ Form10::Form10()
     makeLine(this, "Line1", 1200, 2760, 480, 2760);
     makeLine(this, "Line2", 480, 2760, 480, 7080);
     makeLine(this, "Line3", 480, 7080, 1080, 7080);
-    makeLabel(this, "Label1(1)", 1440, 7080, 135, 495, QStringLiteral("*"), designFont("MS Sans Serif", 13.5));
+    makeLabel(
+        this, "Label1(1)", 1440, 7080, 135, 495, QStringLiteral("*"), designFont("MS Sans Serif", 13.5));
     makeLabel(this, "Label2", 1680, 7080, 9375, 495, QStringLiteral("H < 15 m"));
     makePicture(this, "Image5", 6720, -120, 8520, 1275, QStringLiteral("common/partners.png"), true);
     makePicture(this, "Image4", 480, 7440, 9240, 3135, QStringLiteral("common/emblem.png"), false);
@@ -413,8 +422,8 @@ Form10::Form10()
 
 QString Form10::load()
 {
-    const LanguesRead read =
-        readLanguesFor(lastLineOf(kForm10Captions), QStringLiteral("the structure-type window"));
+    const LanguesRead read
+        = readLanguesFor(lastLineOf(kForm10Captions), QStringLiteral("the structure-type window"));
     if (!read.ok())
         return read.error;
     applyCaptions(read.table, kForm10Captions, module1().dblLanguageColumn);

@@ -38,10 +38,10 @@ private:
     QTimer* Timer1 = nullptr;
     std::array<QLabel*, kSlides> slides{}; // Image5 .. Image22
     qint16 intSlideIndex = 0;
-    QImage next;          // the frame read ahead of its turn
+    QImage next; // the frame read ahead of its turn
     int nextIndex = -1;
     int pendingIndex = -1; // the frame being read
-    int wantedIndex = -1;  // the frame to read once that is done
+    int wantedIndex = -1; // the frame to read once that is done
 };
 
 // "Add a Language": one picture of instructions, nothing else.

@@ -23,8 +23,8 @@ void windowClosed();
 // Tests replace what ending and stopping do to the process, so the test
 // runner survives them. Windows are closed either way.
 struct ProgramHooks {
-    std::function<void()> onEnd;                        // default: quit the event loop
-    std::function<void(const QString&)> onStop;         // default: message box, exit(1)
-    std::function<void()> onAllClosed;                  // default: quit the event loop
+    std::function<void()> onEnd; // default: quit the event loop
+    std::function<void(const QString&)> onStop; // default: message box, exit(1)
+    std::function<void()> onAllClosed; // default: quit the event loop
 };
 void setProgramHooks(const ProgramHooks& hooks);

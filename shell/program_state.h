@@ -40,10 +40,10 @@ struct Module1 {
     double dblSpansFire = 0;
     Integer intSpansLeft = 0;
     Integer intSpansRight = 0;
-    double dblInertiaColumnUser = 0;  // cm4
+    double dblInertiaColumnUser = 0; // cm4
     double dblInertiaColumnTable = 0; // cm4
-    double dblInertiaBeamUser = 0;    // cm4
-    double dblInertiaBeamTable = 0;   // cm4
+    double dblInertiaBeamUser = 0; // cm4
+    double dblInertiaBeamTable = 0; // cm4
     QString strColumnSection;
     QString strBeamSection;
 

@@ -127,8 +127,8 @@ LanguesRead readLangues(const QString& path)
         LanguesRead r;
         r.table.fileName = shown;
         r.error = QStringLiteral("The translation table \"%1\" cannot be read: %2.")
-                      .arg(shown, QFileInfo(path).isDir() ? QStringLiteral("it is a folder")
-                                                                   : file.errorString());
+                      .arg(shown,
+                          QFileInfo(path).isDir() ? QStringLiteral("it is a folder") : file.errorString());
         return r;
     }
     return readLangues(file, shown); // QFile closes on scope exit

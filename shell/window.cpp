@@ -32,8 +32,8 @@ Window::Window(const char* name, int widthTwips, int heightTwips)
 {
     setObjectName(QLatin1String(name));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+        | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(tw(widthTwips), tw(heightTwips));
     setWindowTitle(QStringLiteral("QVR"));
 }
@@ -43,8 +43,7 @@ Window::~Window()
     unregisterWindow(this);
 }
 
-void Window::applyCaptions(const Langues& table, std::initializer_list<Caption> captions,
-                           double column)
+void Window::applyCaptions(const Langues& table, std::initializer_list<Caption> captions, double column)
 {
     for (const Caption& c : captions) {
         const QString text = captionText(table, c, column);
@@ -142,12 +141,13 @@ QString installedFamily(const QString& designed)
     auto it = resolved.constFind(designed);
     if (it != resolved.constEnd())
         return it.value();
-    const bool serif = designed.contains(QLatin1String("Bodoni")) || designed.contains(QLatin1String("Times"));
+    const bool serif
+        = designed.contains(QLatin1String("Bodoni")) || designed.contains(QLatin1String("Times"));
     const QStringList candidates = serif
         ? QStringList{designed, QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")}
         : designed == QLatin1String("Arial Black")
-            ? QStringList{designed, QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}
-            : QStringList{designed, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+        ? QStringList{designed, QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}
+        : QStringList{designed, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
     // One look at the installed list; asking for each missing face by name
     // would send the font database through its alias search every time.
     static const QStringList installed = QFontDatabase::families();
@@ -171,14 +171,14 @@ QFont designFont(const char* family, double points, bool bold, bool italic)
     return f;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
-                  const QString& text)
+QLabel* makeLabel(
+    QWidget* parent, const char* name, int left, int top, int width, int height, const QString& text)
 {
     return makeLabel(parent, name, left, top, width, height, text, designFont("MS Sans Serif", 9.75));
 }
 
 QLabel* makeLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
-                  const QString& text, const QFont& font)
+    const QString& text, const QFont& font)
 {
     auto* label = make<QLabel>(parent, name, left, top, width, height);
     label->setTextFormat(Qt::PlainText);
@@ -189,7 +189,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, int left, int top, int widt
 }
 
 QLabel* makePicture(QWidget* parent, const char* name, int left, int top, int width, int height,
-                    const QString& file, bool stretched)
+    const QString& file, bool stretched)
 {
     auto* label = make<QLabel>(parent, name, left, top, width, height);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -206,8 +206,8 @@ void CommandButton::paintEvent(QPaintEvent*)
     painter.drawControl(QStyle::CE_PushButton, option);
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, int left, int top, int width,
-                        int height, const QString& text)
+QPushButton* makeButton(
+    QWidget* parent, const char* name, int left, int top, int width, int height, const QString& text)
 {
     auto* button = make<CommandButton>(parent, name, left, top, width, height);
     button->setText(text);

@@ -84,8 +84,7 @@ protected:
 };
 
 // A child control with objectName `name` at a place given in twips.
-template <class W>
-W* make(QWidget* parent, const char* name, int left, int top, int width, int height)
+template <class W> W* make(QWidget* parent, const char* name, int left, int top, int width, int height)
 {
     auto* w = new W(parent);
     w->setObjectName(QLatin1String(name));
@@ -107,8 +106,7 @@ QList<QWidget*> openWindows();
 // creates it, runs its opening steps and shows it. With `show` false a new
 // window stays hidden (the results windows' "Back" fills it first). Returns
 // nullptr when the opening failed (the program is then stopping).
-template <class W>
-W* openWindow(bool show = true)
+template <class W> W* openWindow(bool show = true)
 {
     if (auto* existing = qobject_cast<W*>(openWindowNamed(QString::fromLatin1(W::kName)))) {
         if (show) {
@@ -132,8 +130,7 @@ W* openWindow(bool show = true)
     return w;
 }
 
-template <class W>
-W* findWindow()
+template <class W> W* findWindow()
 {
     return qobject_cast<W*>(openWindowNamed(QString::fromLatin1(W::kName)));
 }
@@ -143,15 +140,15 @@ QFont designFont(const char* family, double points, bool bold = false, bool ital
 
 // Controls placed in twips, with the usual design defaults (labels in
 // MS Sans Serif 9.75 pt, top-left aligned; buttons in MS Sans Serif 8.25 pt).
+QLabel* makeLabel(
+    QWidget* parent, const char* name, int left, int top, int width, int height, const QString& text);
 QLabel* makeLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
-                  const QString& text);
-QLabel* makeLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
-                  const QString& text, const QFont& font);
+    const QString& text, const QFont& font);
 // A picture box showing a picture file of the program, natural size or stretched to the box.
 QLabel* makePicture(QWidget* parent, const char* name, int left, int top, int width, int height,
-                    const QString& file, bool stretched);
-QPushButton* makeButton(QWidget* parent, const char* name, int left, int top, int width,
-                        int height, const QString& text);
+    const QString& file, bool stretched);
+QPushButton* makeButton(
+    QWidget* parent, const char* name, int left, int top, int width, int height, const QString& text);
 // A level or upright line between two points given in twips.
 QFrame* makeLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2);
 
