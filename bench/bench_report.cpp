@@ -5,7 +5,7 @@
 //
 //   bench_report [OUTPUT.pdf]   also keeps the last PDF written
 
-#include "shell/program_state.h"
+#include "core/program_state.h"
 #include "report/model.h"
 #include "report/printer.h"
 #include "solidweb/form4print.h"

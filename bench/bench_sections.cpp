@@ -9,7 +9,7 @@
 
 #include "tests/support/testsupport.h"
 
-#include "shell/program_state.h"
+#include "core/program_state.h"
 #include "core/paths.h"
 #include "shell/window.h"
 #include "solidweb/calc_sections.h"

@@ -3,7 +3,7 @@
 // the translation table, the calculation and the boxes filled (goal: under
 // 10 ms). Prints the median of many runs and whether each goal is met.
 
-#include "shell/program_state.h"
+#include "core/program_state.h"
 #include "shell/window.h"
 #include "solidweb/calc.h"
 #include "solidweb/form3.h"

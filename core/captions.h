@@ -3,7 +3,7 @@
 // applies its list when it opens; a closed window's texts are read from the
 // same list without creating the window.
 
-#include "shell/translations.h"
+#include "core/translations.h"
 
 #include <QHash>
 #include <QString>

@@ -2,7 +2,7 @@
 // Number rules shared by every window: reading typed numbers, 16-bit counts,
 // round-half-to-even and the general display format.
 
-#include "shell/program_state.h"
+#include "core/program_state.h"
 #include <QLocale>
 #include <QString>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "form11.h"
 
 #include "core/captions.h"
-#include "shell/translations.h"
-#include "shell/program_state.h"
+#include "core/translations.h"
+#include "core/program_state.h"
 #include "shell/forms.h"
 
 #include <QLabel>

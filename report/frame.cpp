@@ -1,7 +1,7 @@
 #include "frame.h"
 
 #include "core/captions.h"
-#include "shell/program_state.h"
+#include "core/program_state.h"
 
 ReportFrame solidWebReportFrame(const QString& title)
 {

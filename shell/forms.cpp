@@ -1,8 +1,8 @@
 #include "forms.h"
 
 #include "core/captions.h"
-#include "shell/translations.h"
-#include "shell/program_state.h"
+#include "core/translations.h"
+#include "core/program_state.h"
 #include "core/paths.h"
 #include "lattice/form11.h"
 #include "singleframe/form17.h"

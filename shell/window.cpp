@@ -1,7 +1,7 @@
 #include "window.h"
 
 #include "core/captions.h"
-#include "shell/translations.h"
+#include "core/translations.h"
 #include "core/paths.h"
 
 #include <QAbstractButton>

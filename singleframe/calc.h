@@ -2,7 +2,7 @@
 // The single portal frame check: H/L with its risk verdict and the
 // column-head displacement. No widgets; the record comes in as a parameter.
 
-#include "shell/program_state.h"
+#include "core/program_state.h"
 
 #include <QLocale>
 #include <QString>

@@ -5,13 +5,8 @@
 #include <utility>
 
 // Every formula below is evaluated left to right exactly as the method states
-// it; a fused multiply-add would change the last bits, which can decide a
-// displayed half.
-#if defined(__clang__)
-#pragma clang fp contract(off)
-#elif defined(__GNUC__)
-#pragma GCC optimize("fp-contract=off")
-#endif
+// it; the core library is built without fused multiply-add (it would change
+// the last bits, which can decide a displayed half).
 
 namespace {
 

@@ -3,7 +3,7 @@
 // fire wall perpendicular to the frames. Widget-free; works on the record it
 // is given.
 
-#include "shell/program_state.h"
+#include "core/program_state.h"
 
 // Reads the frame, loads and span counts of `m` and writes the push
 // displacements, the pull force, the pull displacements and the intermediate

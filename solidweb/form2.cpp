@@ -3,8 +3,8 @@
 #include "calc_sections.h"
 #include "form3.h"
 
-#include "shell/translations.h"
-#include "shell/program_state.h"
+#include "core/translations.h"
+#include "core/program_state.h"
 #include "core/numbers.h"
 #include "shell/forms.h"
 #include "shell/numberbox.h"
@@ -443,15 +443,15 @@ QString Form2::load()
     const QString shortFile = table.requireLines(header + kLastOffset, what);
     if (!shortFile.isEmpty())
         return shortFile;
-    const int column = table.columnOf(m.strLanguage);
-    if (column == 0)
+    const int languageColumn = table.columnOf(m.strLanguage);
+    if (languageColumn == 0)
         return QStringLiteral("The translation table \"%1\" has no language named \"%2\" in its "
                               "header line; it may have changed since the list was filled.")
             .arg(table.fileName, m.strLanguage);
-    m.dblLanguageColumn = column;
+    m.dblLanguageColumn = languageColumn;
 
     for (const Form2Caption& c : kForm2Captions) {
-        const QString text = table.joined(header + c.offset, c.count, column);
+        const QString text = table.joined(header + c.offset, c.count, languageColumn);
         for (const char* name : c.controls)
             if (name)
                 if (QWidget* control = findChild<QWidget*>(QLatin1String(name)))
@@ -685,10 +685,11 @@ void Form2::Text4_Change()
     if (Text4->text().isEmpty()) {
         cmdNext->setEnabled(false);
         m.intSpansFire = 0; // the typed copies keep their values
-    } else if (count) {
-        m.intSpansFire = *count;
-        m.intSpansFireTyped = *count;
-        m.dblSpansFire = *count;
+    } else if (count.has_value()) {
+        const Integer n = count.value_or(0);
+        m.intSpansFire = n;
+        m.intSpansFireTyped = n;
+        m.dblSpansFire = n;
     } else {
         return;
     }

@@ -1,8 +1,8 @@
 #include "form3.h"
 
 #include "core/captions.h"
-#include "shell/translations.h"
-#include "shell/program_state.h"
+#include "core/translations.h"
+#include "core/program_state.h"
 #include "core/numbers.h"
 #include "shell/designguide.h"
 #include "solidweb/calc.h"

@@ -1,7 +1,7 @@
 #include "form4print.h"
 
-#include "shell/translations.h"
-#include "shell/program_state.h"
+#include "core/translations.h"
+#include "core/program_state.h"
 #include "report/frame.h"
 #include "report/model.h"
 

@@ -1,7 +1,7 @@
 // Translation-table reader: lines, fields, header, language list and column search.
 
-#include "shell/translations.h"
-#include "tests/support/testsupport.h"
+#include "core/translations.h"
+#include "tests/support/coresupport.h"
 
 #include <QBuffer>
 #include <QtTest>
@@ -173,5 +173,5 @@ void LanguesTest::failures()
     QVERIFY2(r.error.contains(QStringLiteral("Langues")), qPrintable(r.error));
 }
 
-QTEST_MAIN(LanguesTest)
+QTEST_GUILESS_MAIN(LanguesTest)
 #include "tst_langues.moc"

@@ -2,8 +2,8 @@
 // the windows' own wording at its lines and texts joined without gaps.
 
 #include "core/cp1252.h"
-#include "shell/translations.h"
-#include "tests/support/testsupport.h"
+#include "core/translations.h"
+#include "tests/support/coresupport.h"
 
 #include <QtTest>
 
@@ -174,5 +174,5 @@ void LanguesFileTest::joinedTextsHaveNoGaps()
     }
 }
 
-QTEST_MAIN(LanguesFileTest)
+QTEST_GUILESS_MAIN(LanguesFileTest)
 #include "tst_langues_file.moc"

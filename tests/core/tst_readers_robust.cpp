@@ -1,7 +1,7 @@
 // The table readers take any bytes without crashing: random and mangled
 // files, read with a fixed seed so a failure can be replayed.
 
-#include "shell/translations.h"
+#include "core/translations.h"
 #include "solidweb/calc_sections.h"
 
 #include <QBuffer>

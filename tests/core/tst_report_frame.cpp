@@ -1,10 +1,10 @@
 // The shared report pieces as the three reports use them, and the document
 // model's reading back of lines, fonts and pages.
 
-#include "tests/support/testsupport.h"
+#include "tests/support/coresupport.h"
 
-#include "shell/translations.h"
-#include "shell/program_state.h"
+#include "core/translations.h"
+#include "core/program_state.h"
 #include "report/frame.h"
 #include "report/model.h"
 
@@ -127,5 +127,5 @@ void TstReportFrame::sheetChoice()
     QCOMPARE(frenchMethodSheet(column), french);
 }
 
-QTEST_MAIN(TstReportFrame)
+QTEST_GUILESS_MAIN(TstReportFrame)
 #include "tst_report_frame.moc"

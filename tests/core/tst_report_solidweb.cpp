@@ -1,11 +1,11 @@
 // The solid-web printout as a document: every line with its size, for the
 // three cases and both compartment positions, built without a printer.
 
-#include "tests/support/testsupport.h"
+#include "tests/support/coresupport.h"
 
 #include "core/captions.h"
-#include "shell/translations.h"
-#include "shell/program_state.h"
+#include "core/translations.h"
+#include "core/program_state.h"
 #include "report/frame.h"
 #include "report/model.h"
 #include "solidweb/form4print.h"
@@ -353,5 +353,5 @@ void TstReportSolidWeb::tableTooShortIsAnError()
     QVERIFY2(error.contains(QLatin1String("Langues")), qPrintable(error));
 }
 
-QTEST_MAIN(TstReportSolidWeb)
+QTEST_GUILESS_MAIN(TstReportSolidWeb)
 #include "tst_report_solidweb.moc"

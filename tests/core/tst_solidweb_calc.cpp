@@ -1,7 +1,7 @@
 // The solid-web calculation against the worked examples of the method, to
 // the digits the examples give.
 
-#include "shell/program_state.h"
+#include "core/program_state.h"
 #include "core/numbers.h"
 #include "solidweb/calc.h"
 

@@ -3,8 +3,8 @@
 #include "tests/support/testsupport.h"
 
 #include "core/captions.h"
-#include "shell/translations.h"
-#include "shell/program_state.h"
+#include "core/translations.h"
+#include "core/program_state.h"
 #include "shell/forms.h"
 #include "report/printer.h"
 #include "singleframe/form17.h"

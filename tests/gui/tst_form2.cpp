@@ -5,8 +5,8 @@
 
 #include "tests/support/testsupport.h"
 
-#include "shell/translations.h"
-#include "shell/program_state.h"
+#include "core/translations.h"
+#include "core/program_state.h"
 #include "core/paths.h"
 #include "shell/numberbox.h"
 #include "shell/window.h"

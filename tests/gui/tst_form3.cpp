@@ -1,8 +1,8 @@
 // The solid-web results window, reached from the input window as a user
 // reaches it, and its way back.
 
-#include "shell/translations.h"
-#include "shell/program_state.h"
+#include "core/translations.h"
+#include "core/program_state.h"
 #include "shell/designguide.h"
 #include "solidweb/form2.h"
 #include "solidweb/form3.h"

@@ -4,8 +4,8 @@
 
 #include "tests/support/testsupport.h"
 
-#include "shell/translations.h"
-#include "shell/program_state.h"
+#include "core/translations.h"
+#include "core/program_state.h"
 #include "core/numbers.h"
 #include "report/printer.h"
 #include "solidweb/form4.h"

@@ -1,8 +1,8 @@
 // Start window, introduction and structure-type choice, driven as a user would.
 
 #include "core/captions.h"
-#include "shell/translations.h"
-#include "shell/program_state.h"
+#include "core/translations.h"
+#include "core/program_state.h"
 #include "lattice/form11.h"
 #include "shell/forms.h"
 #include "shell/program.h"

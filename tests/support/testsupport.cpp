@@ -1,7 +1,7 @@
 #include "testsupport.h"
 
 #include "core/cp1252.h"
-#include "shell/program_state.h"
+#include "core/program_state.h"
 #include "core/paths.h"
 #include "shell/program.h"
 #include "shell/window.h"
@@ -16,27 +16,6 @@
 #include <QTest>
 
 #include <algorithm>
-
-TestFolder::TestFolder(bool withLangues)
-{
-    previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    setProgramFolder(QStringLiteral(APP_DIR));
-    if (withLangues)
-        writeLangues(builtLangues());
-}
-
-TestFolder::~TestFolder()
-{
-    QDir::setCurrent(previous);
-}
-
-void TestFolder::writeLangues(const QByteArray& bytes) const
-{
-    QFile f(dir.filePath(QStringLiteral("Langues")));
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(bytes);
-}
 
 ProgramEvents& installTestHooks()
 {
@@ -70,7 +49,7 @@ QStringList closeEverything()
 QWidget* waitForWindow(const QString& name, int ms)
 {
     QWidget* found = nullptr;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             for (QWidget* w : openWindows())
                 if (w->objectName() == name && w->isVisible()) {
@@ -98,24 +77,6 @@ QStringList visibleWindows()
     return names;
 }
 
-QByteArray builtLangues()
-{
-    QFile f(QStringLiteral(APP_DIR "/Langues"));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-QByteArray makeLangues(const QStringList& lines)
-{
-    QByteArray out;
-    for (const QString& line : lines) {
-        out += toCp1252(line);
-        out += "\r\n";
-    }
-    return out;
-}
-
 QWidget* startAndPickLanguage(int languageIndex)
 {
     if (!startProgram())
@@ -128,11 +89,6 @@ QWidget* startAndPickLanguage(int languageIndex)
         return nullptr;
     chooseEntry(combo, languageIndex);
     return waitForWindow(QStringLiteral("Form9"));
-}
-
-void pinTestLocale()
-{
-    QLocale::setDefault(QLocale::c());
 }
 
 QWidget* controlNamed(QWidget* window, const char* name)

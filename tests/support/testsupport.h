@@ -1,31 +1,15 @@
 #pragma once
 // Shared helpers for the GUI and core tests.
 
+#include "coresupport.h"
+
 #include <QString>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <memory>
 
 class QAbstractButton;
 class QComboBox;
 class QLineEdit;
-
-// A fresh temporary folder made the current folder for the test's life, with
-// a copy of the built translation table in it (unless `withLangues` is false).
-// The program folder points at the build's app folder (section tables, pictures).
-class TestFolder {
-public:
-    explicit TestFolder(bool withLangues = true);
-    ~TestFolder();
-    QString path() const { return dir.path(); }
-    // Writes `bytes` as the folder's Langues.
-    void writeLangues(const QByteArray& bytes) const;
-    QString filePath(const QString& name) const { return dir.filePath(name); }
-
-private:
-    QTemporaryDir dir;
-    QString previous;
-};
 
 // What the program did instead of ending or stopping the process.
 struct ProgramEvents {
@@ -46,12 +30,6 @@ QWidget* waitForWindow(const QString& name, int ms = 3000);
 QWidget* openWindowByName(const QString& name);
 // Names of the windows that are visible now, sorted.
 QStringList visibleWindows();
-
-// The bytes of the built Langues table.
-QByteArray builtLangues();
-
-// A Langues table made of `lines` (already laid out), Windows-1252, CR LF.
-QByteArray makeLangues(const QStringList& lines);
 
 // Opens the chain as a user would: start window, pick the language item
 // `languageIndex` of the list (0 French, 1 English). Returns the introduction window.
@@ -80,5 +58,3 @@ void clickMark(QWidget* window, const char* name);
 // A mouse click in the middle of a button.
 void clickButton(QWidget* window, const char* name);
 
-// Pins the C locale so number input and display are predictable.
-void pinTestLocale();

@@ -1,0 +1,34 @@
+#pragma once
+// Test helpers that need no widgets: a private current folder with a
+// translation table, table bytes, a pinned locale.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A fresh temporary folder made the current folder for the test's life, with
+// a copy of the built translation table in it (unless `withLangues` is false).
+// The program folder points at the build's app folder (section tables, pictures).
+class TestFolder {
+public:
+    explicit TestFolder(bool withLangues = true);
+    ~TestFolder();
+    QString path() const { return dir.path(); }
+    // Writes `bytes` as the folder's Langues.
+    void writeLangues(const QByteArray& bytes) const;
+    QString filePath(const QString& name) const { return dir.filePath(name); }
+
+private:
+    QTemporaryDir dir;
+    QString previous;
+};
+
+// The bytes of the built Langues table.
+QByteArray builtLangues();
+
+// A Langues table made of `lines` (already laid out), Windows-1252, CR LF.
+QByteArray makeLangues(const QStringList& lines);
+
+// Pins the C locale so number input and display are predictable.
+void pinTestLocale();
