@@ -43,18 +43,44 @@ Window::~Window()
     unregisterWindow(this);
 }
 
-void Window::applyCaptions(const Langues& table, std::initializer_list<Caption> captions, double column)
+namespace {
+QString applyList(Window* window, const Langues& table, std::initializer_list<Caption> captions,
+    double column, int shift)
 {
     for (const Caption& c : captions) {
-        const QString text = captionText(table, c, column);
+        const QString text = captionText(table, c, column, shift);
         const QString name = QString::fromLatin1(c.control);
-        if (name == objectName()) {
-            setWindowTitle(text);
+        if (name == window->objectName()) {
+            window->setWindowTitle(text);
             continue;
         }
-        if (auto* control = findChild<QWidget*>(name))
-            setControlText(control, text);
+        auto* control = window->findChild<QWidget*>(name);
+        if (!control)
+            return QStringLiteral("The window %1 has no control %2 for line %3 of the translation table.")
+                .arg(window->objectName(), name)
+                .arg(c.line + shift);
+        setControlText(control, text);
     }
+    return {};
+}
+} // namespace
+
+QString Window::applyCaptions(const Langues& table, const CaptionTable& captions, double column)
+{
+    return applyList(this, table, captions.captions, column, lineShift(table, captions));
+}
+
+QString Window::applyCaptions(const Langues& table, std::initializer_list<Caption> captions, double column)
+{
+    return applyList(this, table, captions, column, 0);
+}
+
+LanguesRead Window::loadCaptions(const CaptionTable& captions, double column)
+{
+    LanguesRead read = readLanguesFor(captions);
+    if (read.ok())
+        read.error = applyCaptions(read.table, captions, column);
+    return read;
 }
 
 void Window::closeQuietly()
@@ -120,15 +146,15 @@ QList<QWidget*> openWindows()
     return out;
 }
 
+QString missingPictureNote(const QString& relativePath)
+{
+    return QStringLiteral("[missing picture %1]").arg(relativePath);
+}
+
 void setPicture(QLabel* label, const QString& relativePath, bool stretched)
 {
-    const QPixmap pixmap(picturePath(relativePath));
     label->setScaledContents(stretched);
-    if (pixmap.isNull()) {
-        label->setText(QStringLiteral("[missing picture %1]").arg(relativePath));
-        return;
-    }
-    label->setPixmap(pixmap);
+    showPicture(label, QImage(picturePath(relativePath)), relativePath);
 }
 
 namespace {
@@ -244,7 +270,7 @@ void showPicture(QLabel* label, const QImage& image, const QString& relativePath
 {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (image.isNull()) {
-        label->setText(QStringLiteral("[missing picture %1]").arg(relativePath));
+        label->setText(missingPictureNote(relativePath));
         return;
     }
     label->setPixmap(QPixmap::fromImage(image));

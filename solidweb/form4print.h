@@ -4,6 +4,8 @@
 // the report lines of the translation table. No widget is touched here: the
 // window hands over its texts by control name.
 
+#include "solidweb/rules.h"
+
 #include <QHash>
 #include <QString>
 
@@ -13,10 +15,6 @@ class ReportDocument;
 // Texts of the report window's labels and boxes, by objectName ("Text5",
 // "Label39(1)"); a label by its caption, a box by its text, shown or hidden.
 using ControlTexts = QHash<QString, QString>;
-
-// The three things the report window can show.
-enum class SolidWebCase { Parallel, Steep, Computed, None };
-SolidWebCase solidWebCase(const Module1& record);
 
 // Fills `doc` with the whole report. Returns an error message when the
 // translation table cannot serve the printout (the program then stops),

@@ -1,0 +1,212 @@
+#include "controls.h"
+
+#include "report/printer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace {
+
+// A check box or option button whose caption wraps inside its box, as the
+// two-line wall captions need. Only the indicator and the caption react to
+// the mouse, so overlapping boxes each keep their own clicks.
+template <class Button, QStyle::ControlElement Element, QStyle::SubElement Indicator,
+    QStyle::SubElement Contents>
+class Wrapping : public Button {
+public:
+    using Button::Button;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        this->initStyleOption(&opt);
+        const QString caption = opt.text;
+        opt.text.clear();
+        p.drawControl(Element, opt);
+        p.setPen(this->palette().color(
+            this->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(textRect(), int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap), caption);
+    }
+
+    bool hitButton(const QPoint& pos) const override
+    {
+        QStyleOptionButton opt;
+        this->initStyleOption(&opt);
+        const QRect indicator = this->style()->subElementRect(Indicator, &opt, this);
+        const QRect text = this->fontMetrics().boundingRect(
+            textRect(), int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap), this->text());
+        return indicator.united(text).adjusted(-2, -2, 2, 2).contains(pos);
+    }
+
+    QSize sizeHint() const override { return this->size(); }
+
+private:
+    QRect textRect() const
+    {
+        QStyleOptionButton opt;
+        this->initStyleOption(&opt);
+        return this->style()->subElementRect(Contents, &opt, this);
+    }
+};
+
+using WrapCheckBox
+    = Wrapping<QCheckBox, QStyle::CE_CheckBox, QStyle::SE_CheckBoxIndicator, QStyle::SE_CheckBoxContents>;
+using WrapRadioButton = Wrapping<QRadioButton, QStyle::CE_RadioButton, QStyle::SE_RadioButtonIndicator,
+    QStyle::SE_RadioButtonContents>;
+
+QFont fontOf(const DesignFont& f, const QFont& fallback)
+{
+    if (!f.family)
+        return fallback;
+    QFont font = designFont(f.family, f.points, f.bold, f.italic);
+    font.setUnderline(f.underline);
+    return font;
+}
+
+Qt::Alignment alignmentOf(unsigned flags)
+{
+    Qt::Alignment a = (flags & kMiddle) ? Qt::AlignVCenter : Qt::AlignTop;
+    if (flags & kCentred)
+        return a | Qt::AlignHCenter;
+    if (flags & kRight)
+        return a | Qt::AlignRight;
+    return a | Qt::AlignLeft;
+}
+
+template <class W> W* place(QWidget* parent, const Control& c)
+{
+    return make<W>(parent, c.name, c.left, c.top, c.width, c.height);
+}
+
+QWidget* build(QWidget* parent, const Control& c, const QFont& defaultFont)
+{
+    const QString text = c.text ? QString::fromUtf8(c.text) : QString();
+    const QFont font = fontOf(c.font, defaultFont);
+    switch (c.kind) {
+    case ControlKind::Label:
+    case ControlKind::Warning: {
+        QLabel* label = makeLabel(parent, c.name, c.left, c.top, c.width, c.height, text, font);
+        label->setAlignment(alignmentOf(c.flags));
+        label->setWordWrap(c.flags & kWrap);
+        if (c.kind == ControlKind::Warning) {
+            setWarningStyle(label);
+            label->hide();
+        }
+        return label;
+    }
+    case ControlKind::Box: {
+        auto* box = place<QLineEdit>(parent, c);
+        box->setFont(font);
+        box->setText(text);
+        return box;
+    }
+    case ControlKind::Button: {
+        QPushButton* button = makeButton(parent, c.name, c.left, c.top, c.width, c.height, text);
+        if (c.font.family)
+            button->setFont(font);
+        return button;
+    }
+    case ControlKind::Check:
+    case ControlKind::Option:
+    case ControlKind::WrapCheck:
+    case ControlKind::WrapOption: {
+        QAbstractButton* button = nullptr;
+        if (c.kind == ControlKind::Check)
+            button = place<CheckBox>(parent, c);
+        else if (c.kind == ControlKind::Option)
+            button = place<OptionButton>(parent, c);
+        else if (c.kind == ControlKind::WrapCheck)
+            button = place<WrapCheckBox>(parent, c);
+        else
+            button = place<WrapRadioButton>(parent, c);
+        button->setText(text);
+        button->setFont(font);
+        return button;
+    }
+    case ControlKind::List: {
+        auto* list = place<QComboBox>(parent, c);
+        list->setFont(font);
+        return list;
+    }
+    case ControlKind::Frame: {
+        auto* frame = place<QGroupBox>(parent, c);
+        frame->setTitle(text);
+        frame->setFont(font);
+        return frame;
+    }
+    case ControlKind::Picture:
+    case ControlKind::Stretched:
+        return makePicture(
+            parent, c.name, c.left, c.top, c.width, c.height, text, c.kind == ControlKind::Stretched);
+    case ControlKind::PictureBox:
+        return place<QLabel>(parent, c);
+    case ControlKind::Line:
+        return makeLine(parent, c.name, c.left, c.top, c.width, c.height);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void buildControls(QWidget* window, ControlTable table, const QFont& defaultFont)
+{
+    for (const Control& c : table) {
+        QWidget* parent = c.in ? control(window, c.in) : window;
+        QWidget* w = build(parent, c, defaultFont);
+        if (c.flags & kHidden)
+            w->hide();
+        if (c.flags & kDisabled)
+            w->setEnabled(false);
+    }
+}
+
+QString indexedName(const char* base, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(index);
+}
+
+QWidget* controlNamed(const QWidget* window, const QString& name, const char* kind)
+{
+    QWidget* w = window ? window->findChild<QWidget*>(name) : nullptr;
+    if (!w || !w->inherits(kind))
+        qFatal("%s has no %s named %s", window ? qPrintable(window->objectName()) : "(no window)", kind,
+            qPrintable(name));
+    return w;
+}
+
+void setControlsShown(const QWidget* window, std::initializer_list<const char*> names, bool shown)
+{
+    for (const char* name : names)
+        control(window, name)->setVisible(shown);
+}
+
+void setWarningStyle(QLabel* label, bool warning)
+{
+    QPalette p = label->parentWidget() ? label->parentWidget()->palette() : label->palette();
+    if (warning)
+        p.setColor(QPalette::WindowText, kWarningColour);
+    label->setPalette(p);
+}
+
+void showPrintOutcome(QLabel* label, const PrintOutcome& outcome)
+{
+    setWarningStyle(label, !outcome.ok);
+    label->setText(outcome.message);
+}
+
+void fitToWidth(QLabel* label, const QFont& design)
+{
+    QFont f = design;
+    const QString text = label->text(); // blanks kept: they take room in a centred line
+    while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(text) > label->width() - 4)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    label->setFont(f);
+}
