@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "core/captions.h"
 #include "report/printer.h"
 
 #include <QCheckBox>
@@ -186,6 +187,13 @@ void setControlsShown(const QWidget* window, std::initializer_list<const char*> 
 {
     for (const char* name : names)
         control(window, name)->setVisible(shown);
+}
+
+QString windowText(const CaptionTable& captions, const char* name, double column, QString* error)
+{
+    if (QWidget* open = openWindowNamed(QString::fromLatin1(captions.window)))
+        return controlText(control(open, name));
+    return closedWindowTexts(captions, column, error).value(QString::fromLatin1(name));
 }
 
 void setWarningStyle(QLabel* label, bool warning)

@@ -25,6 +25,7 @@
 #include <initializer_list>
 
 class QLabel;
+struct CaptionTable;
 struct PrintOutcome;
 
 enum class ControlKind {
@@ -104,6 +105,13 @@ inline void hideControls(const QWidget* window, std::initializer_list<const char
 {
     setControlsShown(window, names, false);
 }
+
+// The text that another window shows in one of its captioned controls: taken
+// from that window when it is open, otherwise the text it would show if it
+// were opened now, read from its caption table without creating it. `error`
+// is set (and the text empty) when the translation table cannot serve.
+//     const QString type = windowText(kForm10CaptionTable, "Check3", column, &error);
+QString windowText(const CaptionTable& captions, const char* control, double column, QString* error);
 
 // Warnings and failures in a window: one colour for all.
 inline const QColor kWarningColour(176, 0, 0);
