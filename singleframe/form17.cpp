@@ -89,43 +89,43 @@ const DesignFont kWarning = {"MS Sans Serif", 9.75, true};
 // The window as designed; controls in MS Sans Serif 9.75 pt. The arrow from
 // the ratio to the verdict is Line2 with the slanted strokes Line3 and Line4.
 const ControlTable kForm17Controls = {
-    {"Label12", K::Label, 240, 120, 12000, 615, nullptr, {"MS Sans Serif", 18, true, true}},
-    {"Label3", K::Label, 360, 960, 3600, 375, "Input Data", kHeading},
-    {"Label1", K::Label, 600, 1620, 495, 300, "L ="},
-    {"Text1", K::Box, 1140, 1560, 1695, 375},
-    {"Label4(1)", K::Label, 2940, 1620, 615, 300, "[mm]"},
-    {"Label2", K::Label, 600, 2220, 495, 300, "H ="},
-    {"Text2", K::Box, 1140, 2160, 1695, 375},
-    {"Label4(0)", K::Label, 2940, 2220, 615, 300, "[mm]"},
+    {"Label12", K::Label, 240, 120, 12000, 615, "", {"MS Sans Serif", 18, true, true}, kPlain, kInWindow},
+    {"Label3", K::Label, 360, 960, 3600, 375, "Input Data", kHeading, kPlain, kInWindow},
+    {"Label1", K::Label, 600, 1620, 495, 300, "L =", kStdFont, kPlain, kInWindow},
+    {"Text1", K::Box, 1140, 1560, 1695, 375, "", kStdFont, kPlain, kInWindow},
+    {"Label4(1)", K::Label, 2940, 1620, 615, 300, "[mm]", kStdFont, kPlain, kInWindow},
+    {"Label2", K::Label, 600, 2220, 495, 300, "H =", kStdFont, kPlain, kInWindow},
+    {"Text2", K::Box, 1140, 2160, 1695, 375, "", kStdFont, kPlain, kInWindow},
+    {"Label4(0)", K::Label, 2940, 2220, 615, 300, "[mm]", kStdFont, kPlain, kInWindow},
     // Notes beside the inputs: the method covers L up to 30 m, H up to 12.5 m.
-    {"lblWarningL", K::Warning, 600, 2820, 3600, 300, "L > 30000 mm !", kWarning},
-    {"lblWarningH", K::Warning, 600, 3120, 3600, 300, "H > 12500 mm !", kWarning},
-    {"Image1", K::Picture, 4320, 720, 10800, 3600, "Form17/Image1.png"},
-    {"Line1", K::Line, 240, 4440, 15000, 4440},
+    {"lblWarningL", K::Warning, 600, 2820, 3600, 300, "L > 30000 mm !", kWarning, kPlain, kInWindow},
+    {"lblWarningH", K::Warning, 600, 3120, 3600, 300, "H > 12500 mm !", kWarning, kPlain, kInWindow},
+    {"Image1", K::Picture, 4320, 720, 10800, 3600, "Form17/Image1.png", kStdFont, kPlain, kInWindow},
+    {"Line1", K::Line, 240, 4440, 15000, 4440, "", kStdFont, kPlain, kInWindow},
 
-    {"Label5", K::Label, 360, 4680, 3600, 375, "Results", kHeading},
-    {"Label6", K::Label, 600, 5460, 735, 300, "H/L = "},
-    {"Text3", K::Box, 1380, 5400, 1455, 375},
-    {"Line2", K::Line, 3000, 5580, 4380, 5580},
-    {"Label7", K::Label, 4560, 5400, 7800, 375, "Pas de risque", kVerdict},
-    {"Label9", K::Label, 4560, 5400, 7800, 375, "attention risque", kVerdict},
+    {"Label5", K::Label, 360, 4680, 3600, 375, "Results", kHeading, kPlain, kInWindow},
+    {"Label6", K::Label, 600, 5460, 735, 300, "H/L = ", kStdFont, kPlain, kInWindow},
+    {"Text3", K::Box, 1380, 5400, 1455, 375, "", kStdFont, kPlain, kInWindow},
+    {"Line2", K::Line, 3000, 5580, 4380, 5580, "", kStdFont, kPlain, kInWindow},
+    {"Label7", K::Label, 4560, 5400, 7800, 375, "Pas de risque", kVerdict, kPlain, kInWindow},
+    {"Label9", K::Label, 4560, 5400, 7800, 375, "attention risque", kVerdict, kPlain, kInWindow},
     // Designed as "d =" in the Symbol font, which shows the letter as a Greek
     // delta; Symbol is not a font every desktop has, so the delta is written out.
-    {"Label8", K::Label, 600, 6300, 495, 300, "\u03B4 ="},
-    {"Text4", K::Box, 1140, 6240, 1695, 375},
-    {"Label4(2)", K::Label, 2940, 6300, 615, 300, "[mm]"},
-    {"Label10", K::Label, 3720, 6300, 8400, 300, "Déplacement en tête de poteau"},
-    {"Label11", K::Label, 360, 6840, 8400, 300},
+    {"Label8", K::Label, 600, 6300, 495, 300, "\u03B4 =", kStdFont, kPlain, kInWindow},
+    {"Text4", K::Box, 1140, 6240, 1695, 375, "", kStdFont, kPlain, kInWindow},
+    {"Label4(2)", K::Label, 2940, 6300, 615, 300, "[mm]", kStdFont, kPlain, kInWindow},
+    {"Label10", K::Label, 3720, 6300, 8400, 300, "Déplacement en tête de poteau", kStdFont, kPlain, kInWindow},
+    {"Label11", K::Label, 360, 6840, 8400, 300, "", kStdFont, kPlain, kInWindow},
     // Where the last printout went, or why it failed.
-    {"lblPrinted", K::Label, 360, 7320, 11880, 600, nullptr, {}, kWrap},
+    {"lblPrinted", K::Label, 360, 7320, 11880, 600, "", kStdFont, kWrap, kInWindow},
 
     // The small banner and the smaller sketch are the printout's.
-    {"Image3", K::Picture, 360, 7560, 6645, 930, kSmallBannerPicture},
-    {"Image4", K::Picture, 4320, 7560, 8970, 1470, kPrintedSketch},
-    {"Image2", K::Stretched, 600, 9120, 13995, 1815, "common/banner.png"},
-    {"Command3", K::Button, 12720, 6960, 1935, 495, "PRINT"},
-    {"Command1", K::Button, 12720, 7560, 1935, 495, "Précédent"},
-    {"Command2", K::Button, 12720, 8160, 1935, 495, "Quitter"},
+    {"Image3", K::Picture, 360, 7560, 6645, 930, kSmallBannerPicture, kStdFont, kPlain, kInWindow},
+    {"Image4", K::Picture, 4320, 7560, 8970, 1470, kPrintedSketch, kStdFont, kPlain, kInWindow},
+    {"Image2", K::Stretched, 600, 9120, 13995, 1815, "common/banner.png", kStdFont, kPlain, kInWindow},
+    {"Command3", K::Button, 12720, 6960, 1935, 495, "PRINT", kStdFont, kPlain, kInWindow},
+    {"Command1", K::Button, 12720, 7560, 1935, 495, "Précédent", kStdFont, kPlain, kInWindow},
+    {"Command2", K::Button, 12720, 8160, 1935, 495, "Quitter", kStdFont, kPlain, kInWindow},
 };
 
 } // namespace
