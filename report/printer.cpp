@@ -25,9 +25,11 @@ bool& ignorePrinter()
     return ignore;
 }
 
+} // namespace
+
 // The printable area of the PDF pages: A4 with the quarter-inch margins of a
 // usual office printer.
-void pdfLayout(QPdfWriter& writer)
+void setReportPdfPage(QPdfWriter& writer)
 {
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
@@ -36,11 +38,17 @@ void pdfLayout(QPdfWriter& writer)
     writer.setCreator(QStringLiteral("QVR"));
 }
 
-} // namespace
-
 void setIgnoreDefaultPrinter(bool ignore)
 {
     ignorePrinter() = ignore;
+}
+
+QFont printFont(const ReportFont& state)
+{
+    QFont font(state.face);
+    font.setPointSizeF(state.size);
+    font.setBold(state.bold);
+    return font;
 }
 
 QString paintReport(const ReportDocument& doc, QPainter& painter,
@@ -52,8 +60,7 @@ QString paintReport(const ReportDocument& doc, QPainter& painter,
     const double dpiX = device->logicalDpiX();
     const double dpiY = device->logicalDpiY();
 
-    QFont font(QString::fromLatin1(ReportDocument::kStartFace));
-    font.setPointSizeF(ReportDocument::kStartSize);
+    ReportFont state{QString::fromLatin1(ReportDocument::kStartFace), ReportDocument::kStartSize, false};
     double y = 0; // device units from the top of the printable area
     QHash<QString, QImage> images; // one image per file, so a PDF embeds it once
     painter.setPen(Qt::black);
@@ -61,16 +68,17 @@ QString paintReport(const ReportDocument& doc, QPainter& painter,
     for (const ReportStep& s : doc.steps()) {
         switch (s.kind) {
         case ReportStep::Face:
-            font.setFamily(s.text);
+            state.face = s.text;
             break;
         case ReportStep::Size:
-            font.setPointSizeF(s.size);
+            state.size = s.size;
             break;
         case ReportStep::Bold:
-            font.setBold(s.bold);
+            state.bold = s.bold;
             break;
         case ReportStep::Line:
         case ReportStep::EmptyLine: {
+            const QFont font = printFont(state);
             const QFontMetricsF metrics(font, device);
             if (s.kind == ReportStep::Line) {
                 painter.setFont(font);
@@ -123,7 +131,7 @@ QString renderReport(const ReportDocument& doc, QPagedPaintDevice& device)
 QString writeReportPdf(const ReportDocument& doc, QIODevice& out)
 {
     QPdfWriter writer(&out);
-    pdfLayout(writer);
+    setReportPdfPage(writer);
     return renderReport(doc, writer);
 }
 

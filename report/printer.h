@@ -5,13 +5,23 @@
 // print position down one line of its font; pictures are drawn at natural
 // size (15 twips per pixel) without moving it; nothing is wrapped or trimmed.
 
+#include <QFont>
 #include <QString>
 #include <functional>
 
 class QIODevice;
 class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 class ReportDocument;
+struct ReportFont;
+
+// The font a line is printed in for a report's font state (face, points, bold).
+QFont printFont(const ReportFont& state);
+
+// The page of a report written as PDF: A4 portrait with the quarter-inch
+// margins of a usual office printer, the printable area inside them, 600 dpi.
+void setReportPdfPage(QPdfWriter& writer);
 
 // Paints the document with a painter already active on a page device;
 // `newPage` starts the next page and returns false when the device refuses.

@@ -274,15 +274,13 @@ void Form17::Command2_Click()
     endProgram();
 }
 
-void Form17::Command3_Click()
+QString Form17::buildReport(ReportDocument* doc) const
 {
     const Module1& m = module1();
     IntroductionTexts intro;
     const QString error = readIntroductionTexts(m.dblLanguageColumn, m, &intro);
-    if (!error.isEmpty()) {
-        stopProgram(error);
-        return;
-    }
+    if (!error.isEmpty())
+        return error;
     auto caption = [this](const char* name) {
         auto* label = findChild<QLabel*>(QLatin1String(name));
         return label ? label->text() : QString();
@@ -303,9 +301,19 @@ void Form17::Command3_Click()
     t.sketch = QString::fromLatin1(kPrintedSketch);
     t.spanMm = m.dblSpanLength;
     t.heightMm = m.dblPortalHeight;
+    *doc = buildSingleFrameReport(t, intro);
+    return {};
+}
 
-    const PrintOutcome outcome =
-        printReport(buildSingleFrameReport(t, intro), QStringLiteral("QVR-single-frame-report"));
+void Form17::Command3_Click()
+{
+    ReportDocument doc;
+    const QString error = buildReport(&doc);
+    if (!error.isEmpty()) {
+        stopProgram(error);
+        return;
+    }
+    const PrintOutcome outcome = printReport(doc, QStringLiteral("QVR-single-frame-report"));
     lblPrinted->setStyleSheet(outcome.ok ? QString() : QStringLiteral("color: #b00000;"));
     lblPrinted->setText(outcome.message);
 }

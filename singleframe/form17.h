@@ -7,6 +7,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QFrame;
+class ReportDocument;
 
 // Texts of the single portal frame window (lines 160 to 168).
 extern const CaptionList kForm17Captions;
@@ -18,6 +19,9 @@ public:
     static constexpr const char* kName = "Form17";
     Form17();
     QString load() override;
+    // The report as "PRINT" prints it now. Returns an error message when the
+    // translation table cannot serve it (the program then stops).
+    QString buildReport(ReportDocument* doc) const;
 
 private:
     void Text1_Change();

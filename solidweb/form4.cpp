@@ -308,7 +308,7 @@ QString Form4::load()
     return {};
 }
 
-void Form4::Command1_Click()
+QString Form4::buildReport(ReportDocument* doc) const
 {
     // The printout reads every caption and box as it stands now, shown or not.
     ControlTexts texts;
@@ -316,9 +316,13 @@ void Form4::Command1_Click()
         texts.insert(l->objectName(), l->text());
     for (QLineEdit* e : findChildren<QLineEdit*>())
         texts.insert(e->objectName(), e->text());
+    return buildSolidWebReport(texts, module1(), doc);
+}
 
+void Form4::Command1_Click()
+{
     ReportDocument doc;
-    const QString error = buildSolidWebReport(texts, module1(), &doc);
+    const QString error = buildReport(&doc);
     if (!error.isEmpty()) {
         stopProgram(error);
         return;

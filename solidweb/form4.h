@@ -4,6 +4,7 @@
 
 class QLabel;
 class QLineEdit;
+class ReportDocument;
 
 // Report window of the solid-web path: inputs, intermediate results and
 // results as editable boxes; prints the four-page report, shows the method
@@ -14,6 +15,9 @@ public:
     static constexpr const char* kName = "Form4";
     Form4();
     QString load() override;
+    // The report as "Imprimer" prints it now. Returns an error message when
+    // the translation table cannot serve it (the program then stops).
+    QString buildReport(ReportDocument* doc) const;
 
 private:
     void Command1_Click(); // "Imprimer"
