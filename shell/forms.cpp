@@ -1,6 +1,7 @@
 #include "forms.h"
 
 #include "core/captions.h"
+#include "core/messages.h"
 #include "core/translations.h"
 #include "core/program_state.h"
 #include "core/paths.h"
@@ -249,7 +250,7 @@ void FrmLanguage::slideReady(int i, const QImage& image)
 {
     pendingIndex = -1;
     if (image.isNull()) {
-        slides[i]->setText(QStringLiteral("[missing picture %1]").arg(slideFile(i + 1)));
+        slides[i]->setText(message(MessageId::MissingPicture, module1().dblLanguageColumn, {slideFile(i + 1)}));
     } else if (slides[i]->isVisible()) {
         slides[i]->setPixmap(QPixmap::fromImage(image));
     } else {
@@ -350,9 +351,8 @@ QString Form9::load()
     const Langues& table = read.table;
     const int column = table.columnOf(module1().strLanguage);
     if (column == 0)
-        return QStringLiteral("The translation table \"%1\" has no language named \"%2\" in its "
-                              "header line; it may have changed since the list was filled.")
-            .arg(table.fileName, module1().strLanguage);
+        return message(MessageId::TableWithoutLanguage, module1().dblLanguageColumn,
+                       {table.fileName, module1().strLanguage});
     Module1& m = module1();
     m.dblLanguageColumn = column;
     applyCaptions(table, kForm9Captions, column);

@@ -1,6 +1,8 @@
 #include "window.h"
 
 #include "core/captions.h"
+#include "core/messages.h"
+#include "core/program_state.h"
 #include "core/translations.h"
 #include "core/paths.h"
 
@@ -125,7 +127,7 @@ void setPicture(QLabel* label, const QString& relativePath, bool stretched)
     const QPixmap pixmap(picturePath(relativePath));
     label->setScaledContents(stretched);
     if (pixmap.isNull()) {
-        label->setText(QStringLiteral("[missing picture %1]").arg(relativePath));
+        label->setText(message(MessageId::MissingPicture, module1().dblLanguageColumn, {relativePath}));
         return;
     }
     label->setPixmap(pixmap);
@@ -244,7 +246,7 @@ void showPicture(QLabel* label, const QImage& image, const QString& relativePath
 {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (image.isNull()) {
-        label->setText(QStringLiteral("[missing picture %1]").arg(relativePath));
+        label->setText(message(MessageId::MissingPicture, module1().dblLanguageColumn, {relativePath}));
         return;
     }
     label->setPixmap(QPixmap::fromImage(image));

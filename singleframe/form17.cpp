@@ -3,6 +3,7 @@
 #include "calc.h"
 #include "report.h"
 #include "report/printer.h"
+#include "core/messages.h"
 #include "core/translations.h"
 #include "core/program_state.h"
 #include "core/numbers.h"
@@ -315,5 +316,5 @@ void Form17::Command3_Click()
     }
     const PrintOutcome outcome = printReport(doc, QStringLiteral("QVR-single-frame-report"));
     lblPrinted->setStyleSheet(outcome.ok ? QString() : QStringLiteral("color: #b00000;"));
-    lblPrinted->setText(outcome.message);
+    lblPrinted->setText(printOutcomeMessage(outcome, module1().dblLanguageColumn));
 }

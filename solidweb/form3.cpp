@@ -1,6 +1,7 @@
 #include "form3.h"
 
 #include "core/captions.h"
+#include "core/messages.h"
 #include "core/translations.h"
 #include "core/program_state.h"
 #include "core/numbers.h"
@@ -34,15 +35,6 @@ constexpr int kSteepRoofMessage = 53;
 
 const char* const kSteepEndTwoSpans =
     "Le guide de calcul ne prend pas en compte de telles valeurs de pente de toiture.";
-
-QString noResultMessage(double column)
-{
-    return column == 1
-        ? QStringLiteral("Ces données ne donnent pas de résultat (partie sans raideur ou "
-                         "division impossible) : vérifiez les valeurs entrées.")
-        : QStringLiteral("These inputs give no result (a part without stiffness or a "
-                         "division that fails): check the values entered.");
-}
 
 // "Back" drives the input window through its own controls, so that each
 // setting runs that control's handler as if the user had made it.
@@ -262,7 +254,7 @@ QString Form3::load()
         // The sketch would sit under the message; without results it shows nothing useful.
         Image2->hide();
         Image3->hide();
-        Label12->setText(noResultMessage(column));
+        Label12->setText(message(MessageId::NoResult, column));
     } else if (sketch && sketch->isVisibleTo(this)) {
         setPicture(sketch, sketch == Image2 ? QStringLiteral("Form3/Image2.png")
                                             : QStringLiteral("Form3/Image3.png"),

@@ -1,6 +1,7 @@
 #include "form4.h"
 
 #include "core/captions.h"
+#include "core/messages.h"
 #include "core/translations.h"
 #include "core/program_state.h"
 #include "core/numbers.h"
@@ -329,7 +330,7 @@ void Form4::Command1_Click()
     }
     const PrintOutcome outcome = printReport(doc, QStringLiteral("QVR-report"));
     lblPrintStatus->setStyleSheet(outcome.ok ? QString() : QStringLiteral("color: #b00000;"));
-    lblPrintStatus->setText(outcome.message);
+    lblPrintStatus->setText(printOutcomeMessage(outcome, module1().dblLanguageColumn));
 }
 
 void Form4::Command2_Click()
