@@ -123,26 +123,5 @@ QString message(MessageId id, double languageColumn, const QStringList& args)
 
 QString printOutcomeMessage(const PrintOutcome& outcome, double languageColumn)
 {
-    MessageId id = MessageId::NotPrinted;
-    switch (outcome.result) {
-    case PrintOutcome::Printed:
-        id = MessageId::Printed;
-        break;
-    case PrintOutcome::NotPrinted:
-        id = MessageId::NotPrinted;
-        break;
-    case PrintOutcome::WrittenToPdf:
-        id = MessageId::WrittenToPdf;
-        break;
-    case PrintOutcome::PdfFolderNotWritable:
-        id = MessageId::PdfFolderNotWritable;
-        break;
-    case PrintOutcome::PdfNotWritten:
-        id = MessageId::PdfNotWritten;
-        break;
-    case PrintOutcome::NoFreePdfName:
-        id = MessageId::NoFreePdfName;
-        break;
-    }
-    return message(id, languageColumn, {QDir::toNativeSeparators(outcome.where), outcome.why});
+    return message(outcome.result, languageColumn, {QDir::toNativeSeparators(outcome.where), outcome.why});
 }

@@ -55,8 +55,9 @@ QString message(MessageId id, double languageColumn, const QStringList& args = {
 
 // What became of a printout.
 struct PrintOutcome {
-    enum Result { Printed, NotPrinted, WrittenToPdf, PdfFolderNotWritable, PdfNotWritten, NoFreePdfName };
-    Result result = NotPrinted;
+    // Printed, NotPrinted, WrittenToPdf, PdfFolderNotWritable, PdfNotWritten
+    // or NoFreePdfName.
+    MessageId result = MessageId::NotPrinted;
     bool ok = false;
     QString where; // printer name, full path of the PDF written, or the folder tried
     QString why; // why it failed: a message of ours or the system's own text

@@ -153,7 +153,7 @@ PrintOutcome printReport(const ReportDocument& doc, const QString& baseName,
         outcome.where = info.printerName();
         outcome.why = renderReport(doc, printer);
         outcome.ok = outcome.why.isEmpty();
-        outcome.result = outcome.ok ? PrintOutcome::Printed : PrintOutcome::NotPrinted;
+        outcome.result = outcome.ok ? MessageId::Printed : MessageId::NotPrinted;
         return outcome;
     }
 
@@ -167,7 +167,7 @@ PrintOutcome printReport(const ReportDocument& doc, const QString& baseName,
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             if (file.exists())
                 continue;
-            outcome.result = PrintOutcome::PdfFolderNotWritable;
+            outcome.result = MessageId::PdfFolderNotWritable;
             outcome.where = QDir::toNativeSeparators(folder.absolutePath());
             outcome.why = file.errorString();
             return outcome;
@@ -177,17 +177,17 @@ PrintOutcome printReport(const ReportDocument& doc, const QString& baseName,
         if (!error.isEmpty() || file.error() != QFileDevice::NoError) {
             const QString why = error.isEmpty() ? file.errorString() : error;
             file.remove();
-            outcome.result = PrintOutcome::PdfNotWritten;
+            outcome.result = MessageId::PdfNotWritten;
             outcome.where = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
             outcome.why = why;
             return outcome;
         }
         outcome.ok = true;
-        outcome.result = PrintOutcome::WrittenToPdf;
+        outcome.result = MessageId::WrittenToPdf;
         outcome.where = QFileInfo(file).absoluteFilePath();
         return outcome;
     }
-    outcome.result = PrintOutcome::NoFreePdfName;
+    outcome.result = MessageId::NoFreePdfName;
     outcome.where = QDir::toNativeSeparators(folder.absolutePath());
     return outcome;
 }

@@ -70,18 +70,18 @@ void TstMessages::printOutcome_data()
     QTest::addColumn<double>("column");
     QTest::addColumn<QString>("start");
     const QString pdf = QStringLiteral("/tmp/out/QVR-report-2.pdf");
-    QTest::newRow("written, French") << int(PrintOutcome::WrittenToPdf) << 1.0
+    QTest::newRow("written, French") << int(MessageId::WrittenToPdf) << 1.0
                                      << QStringLiteral(
                                             "Aucune imprimante : le rapport a été enregistré dans ");
-    QTest::newRow("written, English") << int(PrintOutcome::WrittenToPdf) << 61.0
+    QTest::newRow("written, English") << int(MessageId::WrittenToPdf) << 61.0
                                       << QStringLiteral("No printer found: the report was written to ");
-    QTest::newRow("printed, French") << int(PrintOutcome::Printed) << 1.0 << QStringLiteral("Imprimé sur ");
+    QTest::newRow("printed, French") << int(MessageId::Printed) << 1.0 << QStringLiteral("Imprimé sur ");
     QTest::newRow("not printed, English")
-        << int(PrintOutcome::NotPrinted) << 61.0 << QStringLiteral("Not printed on ");
+        << int(MessageId::NotPrinted) << 61.0 << QStringLiteral("Not printed on ");
     QTest::newRow("folder not writable, French")
-        << int(PrintOutcome::PdfFolderNotWritable) << 1.0
+        << int(MessageId::PdfFolderNotWritable) << 1.0
         << QStringLiteral("Aucune imprimante, et le rapport ne peut pas être enregistré dans ");
-    QTest::newRow("no free name, English") << int(PrintOutcome::NoFreePdfName) << 61.0
+    QTest::newRow("no free name, English") << int(MessageId::NoFreePdfName) << 61.0
                                            << QStringLiteral("No printer, and no free file name is left in ");
 }
 
@@ -91,14 +91,15 @@ void TstMessages::printOutcome()
     QFETCH(double, column);
     QFETCH(QString, start);
     PrintOutcome outcome;
-    outcome.result = PrintOutcome::Result(result);
+    outcome.result = MessageId(result);
     outcome.where = QStringLiteral("/tmp/out/QVR-report-2.pdf");
     outcome.why = QStringLiteral("disk full");
     const QString told = printOutcomeMessage(outcome, column);
     QVERIFY2(told.startsWith(start), qPrintable(told));
     QVERIFY2(told.contains(QDir::toNativeSeparators(outcome.where)), qPrintable(told));
-    const bool failed = result != PrintOutcome::Printed && result != PrintOutcome::WrittenToPdf
-        && result != PrintOutcome::NoFreePdfName;
+    const MessageId id = outcome.result;
+    const bool failed
+        = id != MessageId::Printed && id != MessageId::WrittenToPdf && id != MessageId::NoFreePdfName;
     QCOMPARE(told.contains(outcome.why), failed);
 }
 
