@@ -4,6 +4,7 @@
 #include "core/translations.h"
 #include "core/program_state.h"
 #include "core/numbers.h"
+#include "core/results.h"
 #include "shell/designguide.h"
 #include "solidweb/calc.h"
 #include "solidweb/form2.h"
@@ -34,15 +35,6 @@ constexpr int kSteepRoofMessage = 53;
 
 const char* const kSteepEndTwoSpans =
     "Le guide de calcul ne prend pas en compte de telles valeurs de pente de toiture.";
-
-QString noResultMessage(double column)
-{
-    return column == 1
-        ? QStringLiteral("Ces données ne donnent pas de résultat (partie sans raideur ou "
-                         "division impossible) : vérifiez les valeurs entrées.")
-        : QStringLiteral("These inputs give no result (a part without stiffness or a "
-                         "division that fails): check the values entered.");
-}
 
 // "Back" drives the input window through its own controls, so that each
 // setting runs that control's handler as if the user had made it.
