@@ -15,6 +15,8 @@
 #include "report/printer.h"
 #include "tests/support/testsupport.h"
 
+#include "benchtools.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -48,32 +50,6 @@ Module1 record(bool middle, Integer n)
     return m;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-volatile double sink;
-
-// Nanoseconds per calculation, median of batches.
-double calculationNs(const Module1& input)
-{
-    constexpr int kBatch = 10000;
-    std::vector<double> times;
-    for (int run = 0; run < 51; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        for (int i = 0; i < kBatch; ++i) {
-            Module1 m = input;
-            CalculateLatticeResults(m);
-            sink = m.dblPullDisplacement1;
-        }
-        times.push_back(double(clock.nsecsElapsed()) / kBatch);
-    }
-    return median(times);
-}
-
 // The report window's texts as it fills them for `m`.
 ControlTexts windowTexts(const Module1& m)
 {
@@ -94,13 +70,6 @@ ControlTexts windowTexts(const Module1& m)
     for (const LatticeResultBox& box : latticeReportLayout(m).boxes)
         t.insert(QString::fromLatin1(box.control), resultText(m.*box.value, 0));
     return t;
-}
-
-bool report(const char* what, double value, double goal, const char* unit)
-{
-    const bool ok = value < goal;
-    std::printf("%-44s %10.3f %s  (goal < %g %s) %s\n", what, value, unit, goal, unit, ok ? "ok" : "MISSED");
-    return ok;
 }
 
 } // namespace
@@ -127,7 +96,8 @@ int main(int argc, char* argv[])
     };
     bool ok = true;
     for (const Case& c : cases)
-        ok &= report(c.name, calculationNs(record(c.middle, c.n)) / 1000, 1, "us");
+        ok &= reportFigure(
+            c.name, calculationNs(record(c.middle, c.n), CalculateLatticeResults) / 1000, 1, "us");
 
     Module1 m = record(true, 3);
     CalculateLatticeResults(m);
@@ -152,7 +122,7 @@ int main(int argc, char* argv[])
             return 1;
         }
     }
-    ok &= report("building the lattice document", median(build), 150, "ms");
-    ok &= report("building it and writing the PDF", median(withPdf), 150, "ms");
+    ok &= reportFigure("building the lattice document", median(build), 150, "ms");
+    ok &= reportFigure("building it and writing the PDF", median(withPdf), 150, "ms");
     return ok ? 0 : 1;
 }
