@@ -148,6 +148,26 @@ void end(Module1& m, Integer n, std::array<double, 6> spans)
     m.intFireEnd = 1;
 }
 
+// Middle, n = 1: p, K1 and K2 as above, L1 = 20000 mm; F2 is not written.
+const std::vector<Write> kMiddleOneSpan = {
+    {W(dblEquivalentStiffness), 666666.67, 2},
+    {W(dblPushDisplacement1), 120, 9},
+    {W(dblPushDisplacement2), 60, 9},
+    {W(dblPullForce1), 290000},
+    {W(dblPullDisplacement1), 290},
+    {W(dblPullDisplacement2), 145},
+};
+
+// End, n = 1: p and K2 as above, L1 = 20000 mm; K1 becomes 0.2 K2.
+const std::vector<Write> kEndOneSpan = {
+    {W(dblStiffnessK1), 400000},
+    {W(dblEquivalentStiffness), 333333.33, 2, "333333"},
+    {W(dblPushDisplacement1), 150},
+    {W(dblPushDisplacement2), 30},
+    {W(dblPullForce1), 174000},
+    {W(dblPullDisplacement1), 87},
+};
+
 } // namespace
 
 class TestLatticeCalc : public QObject {
@@ -178,28 +198,12 @@ void TestLatticeCalc::workedExamples()
             [](Module1& m) {
                 middle(m, 1, {20000, 0, 0, 0, 0, 0});
             },
-            {
-                {W(dblEquivalentStiffness), 666666.67, 2},
-                {W(dblPushDisplacement1), 120, 9},
-                {W(dblPushDisplacement2), 60, 9},
-                {W(dblPullForce1), 290000},
-                {W(dblPullDisplacement1), 290},
-                {W(dblPullDisplacement2), 145},
-            },
-            {1, 0, 0, 1, 0, 0}},
+            kMiddleOneSpan, {1, 0, 0, 1, 0, 0}},
         {"end, n 1: K1 = 0.2 K2",
             [](Module1& m) {
                 end(m, 1, {20000, 0, 0, 0, 0, 0});
             },
-            {
-                {W(dblStiffnessK1), 400000},
-                {W(dblEquivalentStiffness), 333333.33, 2, "333333"},
-                {W(dblPushDisplacement1), 150},
-                {W(dblPushDisplacement2), 30},
-                {W(dblPullForce1), 174000},
-                {W(dblPullDisplacement1), 87},
-            },
-            {0, 1, 0, 0, 1, 0}},
+            kEndOneSpan, {0, 1, 0, 0, 1, 0}},
         {"end, n 3: K1 = 0.3 K2, F from L3",
             [](Module1& m) {
                 end(m, 3, {20000, 25000, 30000, 0, 0, 0});
@@ -305,28 +309,12 @@ void TestLatticeCalc::workedExamples()
             [](Module1& m) {
                 end(m, 1, {20000, 0, 0, 0, 0, 0}), m.intFireMiddle = 2;
             },
-            {
-                {W(dblStiffnessK1), 400000},
-                {W(dblEquivalentStiffness), 333333.33, 2},
-                {W(dblPushDisplacement1), 150},
-                {W(dblPushDisplacement2), 30},
-                {W(dblPullForce1), 174000},
-                {W(dblPullDisplacement1), 87},
-            },
-            {0, 1, 0, 0, 1, 0}},
+            kEndOneSpan, {0, 1, 0, 0, 1, 0}},
         {"both positions: middle case",
             [](Module1& m) {
                 middle(m, 1, {20000, 0, 0, 0, 0, 0}), m.intFireEnd = 1;
             },
-            {
-                {W(dblEquivalentStiffness), 666666.67, 2},
-                {W(dblPushDisplacement1), 120, 9},
-                {W(dblPushDisplacement2), 60, 9},
-                {W(dblPullForce1), 290000},
-                {W(dblPullDisplacement1), 290},
-                {W(dblPullDisplacement2), 145},
-            },
-            {1, 0, 0, 1, 0, 0}},
+            kMiddleOneSpan, {1, 0, 0, 1, 0, 0}},
     };
 
     for (const Case& c : cases) {
