@@ -5,6 +5,7 @@
 #include "core/translations.h"
 #include "core/program_state.h"
 #include "core/numbers.h"
+#include "core/results.h"
 #include "shell/designguide.h"
 #include "solidweb/calc.h"
 #include "solidweb/form2.h"
