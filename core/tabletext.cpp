@@ -36,11 +36,60 @@ bool isAscii(const QByteArray& bytes)
     return true;
 }
 
+const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+
 } // namespace
+
+QStringList decodeTableLines(const QByteArray& bytes, bool* utf8)
+{
+    const bool marked = bytes.startsWith(kUtf8Mark);
+    const char* data = bytes.constData();
+    const qsizetype n = bytes.size();
+    QList<QByteArrayView> pieces;
+    qsizetype start = marked ? kUtf8Mark.size() : 0;
+    for (qsizetype i = start; i < n; ++i) {
+        const char c = data[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        pieces.append(QByteArrayView(data + start, i - start));
+        if (c == '\r' && i + 1 < n && data[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        pieces.append(QByteArrayView(data + start, n - start));
+
+    QStringList lines;
+    lines.reserve(pieces.size());
+    // Line ends never fall inside a UTF-8 sequence, so the lines can be
+    // decoded one by one; the first bad one sends the file back to Windows-1252.
+    if (marked || !isAscii(bytes)) {
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        bool valid = true;
+        for (const QByteArrayView piece : pieces) {
+            lines.append(decoder.decode(piece));
+            if (decoder.hasError() && !marked) {
+                valid = false;
+                break;
+            }
+        }
+        if (valid) {
+            if (utf8)
+                *utf8 = true;
+            return lines;
+        }
+        lines.clear();
+    }
+    if (utf8)
+        *utf8 = false;
+    for (const QByteArrayView piece : pieces)
+        lines.append(fromCp1252(piece));
+    return lines;
+}
 
 QString decodeTableText(const QByteArray& bytes, bool* utf8)
 {
-    static const QByteArray mark("\xEF\xBB\xBF");
+    const QByteArray& mark = kUtf8Mark;
     const bool marked = bytes.startsWith(mark);
     if (marked || !isAscii(bytes)) {
         QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);

@@ -5,11 +5,18 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // The text of a table file. A file that starts with the UTF-8 mark (which is
 // dropped), or that is valid UTF-8 and holds a non-ASCII character, is read
 // as UTF-8; any other file as Windows-1252, one byte per character.
 QString decodeTableText(const QByteArray& bytes, bool* utf8 = nullptr);
+
+// The lines of a table file, decoded as decodeTableText decodes the whole
+// file. A line ends at CR LF, a lone CR or a lone LF, which are not part of
+// it; text after the last line end is a last line. Each line is decoded on
+// its own, so the file is never held twice as text.
+QStringList decodeTableLines(const QByteArray& bytes, bool* utf8 = nullptr);
 
 // Up to `count` characters of `text` from the 0-based character `start` on,
 // a character outside the Basic Multilingual Plane counting as one.

@@ -15,30 +15,6 @@ namespace {
 constexpr int kFieldWidth = 60;
 constexpr int kNameWidth = 10;
 
-QStringList splitLines(const QString& all)
-{
-    QStringList out;
-    QString current;
-    bool pending = false; // a line has started (or the previous ended) and is unfinished
-    const qsizetype n = all.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = all.at(i);
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            out.append(current);
-            current.clear();
-            pending = false;
-            if (c == QLatin1Char('\r') && i + 1 < n && all.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-        } else {
-            current.append(c);
-            pending = true;
-        }
-    }
-    if (pending)
-        out.append(current);
-    return out;
-}
-
 } // namespace
 
 QString Langues::line(int n) const
@@ -119,7 +95,7 @@ LanguesRead fromBytes(const QByteArray& bytes, const QString& fileName)
 {
     LanguesRead r;
     r.table.fileName = fileName;
-    r.table.lines = splitLines(decodeTableText(bytes));
+    r.table.lines = decodeTableLines(bytes);
     if (!bytes.isEmpty() && !bytes.contains('\r') && !bytes.contains('\n'))
         r.error = QStringLiteral("The translation table \"%1\" has no line ends: its %2 bytes read as a "
                                  "single line, so it holds no texts. Restore a copy with one text per "
