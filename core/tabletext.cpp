@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #else
@@ -14,7 +16,7 @@
 
 namespace {
 
-bool hasSurrogates(const QString& text)
+bool hasSurrogates(QStringView text)
 {
     for (const QChar c : text)
         if (c.isSurrogate())
@@ -111,7 +113,9 @@ QString midChars(const QString& text, qsizetype start, qsizetype count)
 {
     if (start < 0 || count <= 0)
         return {};
-    if (!hasSurrogates(text))
+    // Without a surrogate among the units up to the end of the range, units
+    // and characters are the same there.
+    if (!hasSurrogates(QStringView(text).left(std::min(text.size(), start + count))))
         return text.mid(start, count);
     qsizetype from = 0;
     for (qsizetype k = 0; k < start && from < text.size(); ++k)
