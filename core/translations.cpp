@@ -110,7 +110,7 @@ struct LanguesCache {
     QString path; // absolute
     FileStamp stamp;
     qint64 readAtNs = 0; // when the bytes were read, ns since the epoch
-    size_t hash = 0;     // of the bytes
+    size_t hash = 0; // of the bytes
     LanguesRead read;
 };
 
@@ -141,7 +141,8 @@ LanguesRead readLangues(const QString& path)
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const QString shown = QDir::toNativeSeparators(absolute);
     const FileStamp stamp = stampOf(absolute);
-    const bool sameFile = !cache.path.isEmpty() && cache.path == absolute && cache.stamp.sameFileAndContentAs(stamp);
+    const bool sameFile
+        = !cache.path.isEmpty() && cache.path == absolute && cache.stamp.sameFileAndContentAs(stamp);
     // A file whose last change is older than the time step cannot have
     // changed unseen since it was read.
     const qint64 lastChangeNs = std::max(stamp.modifiedNs, stamp.changedNs);
@@ -156,10 +157,11 @@ LanguesRead readLangues(const QString& path)
     bool missing = false;
     ++fileReads;
     if (!readRegularFile(absolute, bytes, why, missing)) {
-        r.error = missing ? QStringLiteral("The translation table \"%1\" cannot be found. "
-                                           "Start the program from the folder that holds it.")
-                                .arg(shown)
-                          : QStringLiteral("The translation table \"%1\" cannot be read: %2.").arg(shown, why);
+        r.error = missing
+            ? QStringLiteral("The translation table \"%1\" cannot be found. "
+                             "Start the program from the folder that holds it.")
+                  .arg(shown)
+            : QStringLiteral("The translation table \"%1\" cannot be read: %2.").arg(shown, why);
         return r;
     }
     const size_t hash = qHash(bytes);

@@ -250,8 +250,9 @@ QString recordOf(const QString& line, SectionRecord& r)
         if (n.status == Number::OutOfRange)
             return QStringLiteral("%1 reads %2, a number out of range").arg(where, quoted);
         if (inertia && n.status == Number::None)
-            return text.trimmed().isEmpty() ? QStringLiteral("%1 is blank").arg(where)
-                                            : QStringLiteral("%1 reads %2, which is not a number").arg(where, quoted);
+            return text.trimmed().isEmpty()
+                ? QStringLiteral("%1 is blank").arg(where)
+                : QStringLiteral("%1 reads %2, which is not a number").arg(where, quoted);
         if (inertia && n.value <= 0)
             return QStringLiteral("%1 reads %2, which is not above zero").arg(where, quoted);
         if (n.value < 0)

@@ -79,8 +79,8 @@ bool buildCommaLocale()
     QProcess localedef;
     // -c: the other categories are left undefined on purpose.
     localedef.start(QStringLiteral("localedef"),
-                    {QStringLiteral("-c"), QStringLiteral("-i"), source, QStringLiteral("-f"),
-                     QStringLiteral("UTF-8"), folder.filePath(QLatin1String(kCommaLocale))});
+        {QStringLiteral("-c"), QStringLiteral("-i"), source, QStringLiteral("-f"), QStringLiteral("UTF-8"),
+            folder.filePath(QLatin1String(kCommaLocale))});
     if (!localedef.waitForFinished(60000)) {
         qWarning() << "localedef did not run:" << localedef.errorString();
         return false;
