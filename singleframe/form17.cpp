@@ -67,30 +67,12 @@ QLineEdit* makeBox(QWidget* parent, const char* name, int left, int top, int wid
     return box;
 }
 
-// A span or a height is a length: on top of refusing what is not a number,
-// these boxes refuse a leading minus, since a negative L or H would give a
-// negative ratio and so a "no risk" verdict for a frame that does not exist.
-class LengthValidator : public NumberValidator {
-public:
-    explicit LengthValidator(QObject* parent)
-        : NumberValidator(NumberKind::Real, parent)
-    {
-    }
-    State validate(QString& input, int& pos) const override
-    {
-        const QString t = input.trimmed();
-        if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLocale().negativeSign()))
-            return Invalid;
-        return NumberValidator::validate(input, pos);
-    }
-};
-
+// A span or a height is a length: these boxes also refuse a negative number,
+// whatever its sign character, since a negative L or H would give a negative
+// ratio and so a "no risk" verdict for a frame that does not exist.
 void installLengthBox(QLineEdit* box)
 {
-    auto* validator = new LengthValidator(box);
-    validator->noteText(box->text());
-    QObject::connect(box, &QLineEdit::textChanged, validator, &NumberValidator::noteText);
-    box->setValidator(validator);
+    installNumberBox(box, NumberKind::Length);
 }
 
 void setColour(QLabel* label, const QColor& colour)

@@ -22,6 +22,7 @@
 #include <QStylePainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -553,6 +554,11 @@ void Form2::showTableMessages()
         if (!message.isEmpty())
             lines.append(message);
     lblTableMessage->setText(lines.join(QLatin1Char('\n')));
+    // Grows down over the sketch as far as the messages need (two long file
+    // names take more than the designed height), never below the window.
+    const int top = lblTableMessage->y();
+    const int needed = std::max(tw(600), lblTableMessage->heightForWidth(lblTableMessage->width()));
+    lblTableMessage->resize(lblTableMessage->width(), std::min(needed, height() - top));
     lblTableMessage->setVisible(!lines.isEmpty());
     if (!lines.isEmpty())
         lblTableMessage->raise();
