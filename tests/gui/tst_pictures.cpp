@@ -50,6 +50,7 @@ void TestPictures::sizeAndContent_data()
         {"Form17/Image1.png", 720, 240},      {"Form17/Image4.png", 598, 98},
         {"Form6/Image1.png", 962, 605},       {"Form7/Image1.png", 892, 572},
         {"Form4/Image3.png", 485, 726},       {"Form4/Image4.png", 489, 737},
+        {"common/sheet_logo.png", 607, 272},
     };
     for (const auto& row : table)
         QTest::newRow(row.path) << QString::fromLatin1(row.path) << QSize(row.w, row.h);
