@@ -1,6 +1,7 @@
 // The program's own marks: the small logo of the start window, the emblem,
 // the strip of partner marks and the two logo banners.
 
+#include "branding.h"
 #include "drawkit.h"
 #include "generator.h"
 
@@ -201,20 +202,9 @@ QImage partners()
     return picture(568, 80, paintPartners);
 }
 
-// The logo picture of the lattice method-sheet windows: the partner strip
-// above the emblem.
 QImage sheetLogo()
 {
-    return picture(607, 272, [](QPainter& p) {
-        p.save();
-        p.translate((607 - 568) / 2.0, 2);
-        paintPartners(p);
-        p.restore();
-        const qreal scale = 0.9;
-        p.translate((607 - 616 * scale) / 2, 272 - 209 * scale - 1);
-        p.scale(scale, scale);
-        paintEmblem(p);
-    });
+    return picture(607, 272, paintSheetLogo);
 }
 
 // ---------------------------------------------------------------- banners
@@ -277,6 +267,20 @@ QImage smallBanner()
 }
 
 } // namespace
+
+void paintSheetLogo(QPainter& p)
+{
+    p.save();
+    p.translate((607 - 568) / 2.0, 2);
+    paintPartners(p);
+    p.restore();
+    p.save();
+    const qreal scale = 0.9;
+    p.translate((607 - 616 * scale) / 2, 272 - 209 * scale - 1);
+    p.scale(scale, scale);
+    paintEmblem(p);
+    p.restore();
+}
 
 REGISTER_PICTURE("FrmLanguage/Image4.png", smallLogo);
 REGISTER_PICTURE("common/emblem.png", emblem);

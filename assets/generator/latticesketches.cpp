@@ -159,14 +159,14 @@ void drawStraight(QPainter& p, const Row& r, qreal fire = 1.0)
 // beyond them under K2.
 } // namespace
 
-void lattice::paintInput(QPainter& p, qreal w, qreal h, bool middle, qreal font)
+void lattice::paintInput(QPainter& p, qreal w, qreal h, bool middle, qreal font, const QString& span)
 {
     {
         if (font <= 0)
             font = qBound(11.0, h * 0.12, 15.0);
-        const qreal kArrowY = 4 + font * 1.05 + 3;
+        const qreal kArrowY = 3 + font * 0.6;
         Row r;
-        r.top = kArrowY + 6 + font * 0.3;
+        r.top = kArrowY + font * 0.5 + 6;
         r.ground = h - 9 - font * 1.15 - 3;
         r.depth = qBound(5.0, h * 0.07, 9.0);
         r.member = qBound(1.4, h * 0.016, 2.0);
@@ -186,8 +186,8 @@ void lattice::paintInput(QPainter& p, qreal w, qreal h, bool middle, qreal font)
         drawStraight(p, r, 0.9);
 
         // The spans in fire, marked under the ground line.
-        const QString marks[4]
-            = {QStringLiteral("L_1"), QStringLiteral("L_2"), QStringLiteral("…"), QStringLiteral("L_n")};
+        const QString marks[4] = {span + QStringLiteral("_1"), span + QStringLiteral("_2"),
+            QStringLiteral("…"), span + QStringLiteral("_n")};
         const qreal dimY = r.ground + 9;
         for (int i = 0; i < 4; ++i) {
             const int s = r.heatedFrom + i;
@@ -200,8 +200,11 @@ void lattice::paintInput(QPainter& p, qreal w, qreal h, bool middle, qreal font)
         auto stiffness = [&](qreal x1, qreal x2, const QString& mark) {
             p.setPen(pen(kSteelBlue, 1.2));
             doubleArrow(p, QPointF(x1 + 3, kArrowY), QPointF(x2 - 3, kArrowY), 7);
+            // The mark in a gap of the arrow.
+            const qreal gap = labelWidth(mark, font) + font * 0.6;
+            p.fillRect(QRectF((x1 + x2 - gap) / 2, kArrowY - font * 0.6, gap, font * 1.2), Qt::white);
             p.setPen(kSteelBlue);
-            label(p, QPointF((x1 + x2) / 2, kArrowY - 3), mark, font, Qt::AlignHCenter | Qt::AlignBottom);
+            label(p, QPointF((x1 + x2) / 2, kArrowY), mark, font, Qt::AlignHCenter | Qt::AlignVCenter);
         };
         if (middle) {
             stiffness(r.x[0], r.x[1], QStringLiteral("K_1"));
@@ -372,8 +375,8 @@ void lattice::paintPull(QPainter& p, qreal w, qreal h, PullCase c, qreal font, b
                 (inward > 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom);
         };
         if (middle) {
-            mark(from, +1, multi ? QStringLiteral("F_1, δ_{max,1}") : QStringLiteral("F, δ_{max}"));
-            mark(to, -1, multi ? QStringLiteral("F_2, δ_{max,2}") : QStringLiteral("F, δ_{max}"));
+            mark(from, +1, multi ? QStringLiteral("F_1, δ_{1,max}") : QStringLiteral("F, δ_{max}"));
+            mark(to, -1, multi ? QStringLiteral("F_2, δ_{2,max}") : QStringLiteral("F, δ_{max}"));
         } else {
             mark(to, -1, QStringLiteral("F, δ_{max}"));
         }

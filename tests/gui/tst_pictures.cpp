@@ -58,6 +58,8 @@ void TestPictures::sizeAndContent_data()
         {"Form13/Image10.png", 606, 81},      {"Form13/Image6.png", 1040, 183},
         {"Form13/Image11.png", 606, 114},     {"Form13/Image12.png", 606, 139},
         {"Form13/Image13.png", 606, 186},     {"Form13/Image14.png", 606, 137},
+        {"Form16/Image1.png", 704, 784},      {"Form14/Picture.png", 867, 878},
+        {"Form13/Image16.png", 720, 793},     {"Form13/Image15.png", 750, 760},
     };
     for (const auto& row : table)
         QTest::newRow(row.path) << QString::fromLatin1(row.path) << QSize(row.w, row.h);
