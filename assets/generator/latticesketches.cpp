@@ -162,11 +162,11 @@ void drawStraight(QPainter& p, const Row& r, qreal fire = 1.0)
 void lattice::paintInput(QPainter& p, qreal w, qreal h, bool middle, qreal font, const QString& span)
 {
     if (font <= 0)
-        font = qBound(11.0, h * 0.12, 15.0);
+        font = qBound(13.0, h * 0.12, 15.0);
     const qreal kArrowY = 3 + font * 0.6;
     Row r;
     r.top = kArrowY + font * 0.5 + 6;
-    r.ground = h - 9 - font * 1.15 - 3;
+    r.ground = h - 9 - font * 1.2 - 4;
     r.depth = qBound(5.0, h * 0.07, 9.0);
     r.member = qBound(1.4, h * 0.016, 2.0);
     const QVector<qreal> shares
@@ -299,7 +299,7 @@ void lattice::paintPull(QPainter& p, qreal w, qreal h, PullCase c, qreal font, b
     const int from = layout.from, to = layout.to;
     const QVector<qreal> shares(layout.spans, 1.0);
     if (font <= 0)
-        font = qBound(12.0, h * 0.09, 16.0);
+        font = qBound(13.0, h * 0.09, 16.0);
     const qreal stubShare = 0.35;
     const qreal margin = 12;
     const int spans = int(shares.size());
