@@ -41,7 +41,7 @@ constexpr char16_t kHigh[32] = {
 
 } // namespace
 
-QString fromCp1252(const QByteArray& bytes)
+QString fromCp1252(QByteArrayView bytes)
 {
     QString out;
     out.resize(bytes.size());

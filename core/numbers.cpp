@@ -6,12 +6,41 @@
 #include <cstdio>
 #include <cstdlib>
 
+QString normalizedNumberText(const QString& text, const QLocale& locale)
+{
+    QString t = text;
+    // The locale's own signs and separator may be longer than one character
+    // (a sign with a direction mark), so they are replaced as strings first.
+    const QString minus = locale.negativeSign();
+    const QString plus = locale.positiveSign();
+    const QString decimal = locale.decimalPoint();
+    if (!minus.isEmpty() && minus != QLatin1String("-"))
+        t.replace(minus, QStringLiteral("-"));
+    if (!plus.isEmpty() && plus != QLatin1String("+"))
+        t.replace(plus, QStringLiteral("+"));
+    if (!decimal.isEmpty() && decimal != QLatin1String(".") && decimal != QLatin1String(","))
+        t.replace(decimal, QStringLiteral("."));
+    // Digits of a script other than Latin, when the locale writes them.
+    const QString zero = locale.zeroDigit();
+    const char16_t zeroUnit = zero.size() == 1 ? zero.at(0).unicode() : u'0';
+    for (QChar& c : t) {
+        const char16_t u = c.unicode();
+        if (u == u',')
+            c = QLatin1Char('.');
+        else if (u == u'\u2212')
+            c = QLatin1Char('-');
+        else if (zeroUnit != u'0' && u >= zeroUnit && u <= zeroUnit + 9)
+            c = QLatin1Char(char('0' + (u - zeroUnit)));
+    }
+    return t;
+}
+
 std::optional<double> parseTypedNumber(const QString& text, const QLocale& locale)
 {
-    const QString t = text.trimmed();
+    const QString t = normalizedNumberText(text.trimmed(), locale);
     if (t.isEmpty())
         return std::nullopt;
-    QLocale strict = locale;
+    QLocale strict = QLocale::c();
     strict.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
     const double v = strict.toDouble(t, &ok);

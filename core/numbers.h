@@ -7,9 +7,17 @@
 #include <QString>
 #include <optional>
 
-// A typed number, read with the locale's decimal separator. Blanks around it
-// are allowed; group separators, a lone sign or a lone separator are not.
+// A typed number. Since no group separator is allowed, a dot and a comma
+// both mean the decimal mark in every locale, as does the locale's own
+// separator; the minus sign U+2212 (and the locale's own signs) are signs like
+// '-' and '+'. Blanks around the number are allowed; a lone sign or a lone
+// separator is not a number.
 std::optional<double> parseTypedNumber(const QString& text, const QLocale& locale = QLocale());
+
+// `text` with the marks parseTypedNumber accepts put in their C form: every
+// decimal mark as '.', every minus sign as '-', every plus sign as '+', the
+// locale's digits as ASCII digits. Anything else is left as it is.
+QString normalizedNumberText(const QString& text, const QLocale& locale = QLocale());
 
 // A number as a 16-bit count, halves to even (2.5 -> 2, 3.5 -> 4); empty when
 // the rounded value falls outside -32768..32767 or is not a number.

@@ -1,39 +1,26 @@
 #include "translations.h"
 
-#include "core/cp1252.h"
+#include "core/messages.h"
 #include "core/paths.h"
+#include "core/program_state.h"
+#include "core/tabletext.h"
 
+#include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kFieldWidth = 60;
 constexpr int kNameWidth = 10;
 
-QStringList splitLines(const QString& all)
+// The table's faults are told in the language the user chose, if any yet.
+QString say(MessageId id, const QStringList& args)
 {
-    QStringList out;
-    QString current;
-    bool pending = false; // a line has started (or the previous ended) and is unfinished
-    const qsizetype n = all.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = all.at(i);
-        if (c == QLatin1Char('\r')) {
-            out.append(current);
-            current.clear();
-            pending = false;
-            if (i + 1 < n && all.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-        } else {
-            current.append(c);
-            pending = true;
-        }
-    }
-    if (pending)
-        out.append(current);
-    return out;
+    return message(id, module1().dblLanguageColumn, args);
 }
 
 } // namespace
@@ -53,12 +40,16 @@ int Langues::headerLine() const
     return 0;
 }
 
+// Columns count characters, so the header is walked as code points: a
+// character outside the Basic Multilingual Plane is one column, not two.
 QStringList Langues::languageNames() const
 {
     QStringList names;
-    const QString header = line(headerLine());
-    for (int start = 0; start < header.size(); start += kFieldWidth)
-        names.append(header.mid(start, kNameWidth));
+    const QList<uint> header = line(headerLine()).toUcs4();
+    const qsizetype n = header.size();
+    for (qsizetype start = 0; start < n; start += kFieldWidth)
+        names.append(QString::fromUcs4(reinterpret_cast<const char32_t*>(header.constData() + start),
+            std::min<qsizetype>(kNameWidth, n - start)));
     return names;
 }
 
@@ -67,19 +58,22 @@ int Langues::columnOf(const QString& language) const
     const int h = headerLine();
     if (h == 0)
         return 0;
-    const QString header = line(h);
-    for (int p = 0; p < header.size(); ++p)
-        if (header.mid(p, kNameWidth) == language)
-            return p + 1;
+    const QList<uint> header = line(h).toUcs4();
+    const QList<uint> name = language.toUcs4();
+    const qsizetype n = header.size();
+    for (qsizetype p = 0; p < n; ++p) {
+        const qsizetype len = std::min<qsizetype>(kNameWidth, n - p);
+        if (len == name.size() && std::equal(name.cbegin(), name.cend(), header.cbegin() + p))
+            return int(p + 1);
+    }
     return 0;
 }
 
 QString Langues::text(int n, double column) const
 {
-    const int col = int(column);
-    if (col < 1)
+    if (!(column >= 1) || column > 1e9)
         return {};
-    return line(n).mid(col - 1, kFieldWidth);
+    return midChars(line(n), qsizetype(column) - 1, kFieldWidth);
 }
 
 QString Langues::joined(int first, int count, double column) const
@@ -94,44 +88,95 @@ QString Langues::requireLines(int lastLine, const QString& forWhat) const
 {
     if (lineCount() >= lastLine)
         return {};
-    return QStringLiteral("The translation table \"%1\" has %2 lines, but %3 needs %4. "
-                          "The file is incomplete; restore a complete copy.")
-        .arg(fileName)
-        .arg(lineCount())
-        .arg(forWhat)
-        .arg(lastLine);
+    return say(MessageId::TableTooShort,
+               {fileName, QString::number(lineCount()), forWhat, QString::number(lastLine)});
 }
 
-LanguesRead readLangues(QIODevice& device, const QString& fileName)
+namespace {
+
+// The table as read from `bytes`, with an error when it has no line end at all.
+LanguesRead fromBytes(const QByteArray& bytes, const QString& fileName)
 {
     LanguesRead r;
     r.table.fileName = fileName;
-    const QByteArray bytes = device.readAll();
-    r.table.lines = splitLines(fromCp1252(bytes));
+    r.table.lines = decodeTableLines(bytes);
+    if (!bytes.isEmpty() && !bytes.contains('\r') && !bytes.contains('\n'))
+        r.error = QStringLiteral("The translation table \"%1\" has no line ends: its %2 bytes read as a "
+                                 "single line, so it holds no texts. Restore a copy with one text per "
+                                 "line.")
+                      .arg(fileName)
+                      .arg(bytes.size());
     return r;
+}
+
+// The last table read from a file, kept while the file stays as it was.
+struct LanguesCache {
+    QString path; // absolute
+    FileStamp stamp;
+    qint64 readAtNs = 0; // when the bytes were read, ns since the epoch
+    size_t hash = 0; // of the bytes
+    LanguesRead read;
+};
+
+// How long after its last change a file may still change again without its
+// times moving: file systems keep times in steps (a jiffy on most, a second or
+// two on some). Within this span of its last change (modification or status
+// change, which no program can set back) a file is read again and its bytes
+// compared with those of the table kept.
+constexpr qint64 kTimeStepNs = 2'000'000'000;
+
+qint64 fileReads = 0;
+
+qint64 nowNs()
+{
+    return QDateTime::currentMSecsSinceEpoch() * 1'000'000;
+}
+
+} // namespace
+
+LanguesRead readLangues(QIODevice& device, const QString& fileName)
+{
+    return fromBytes(device.readAll(), fileName);
 }
 
 LanguesRead readLangues(const QString& path)
 {
-    const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    QFile file(path);
-    if (!QFileInfo::exists(path)) {
-        LanguesRead r;
-        r.table.fileName = shown;
-        r.error = QStringLiteral("The translation table \"%1\" cannot be found. "
-                                 "Start the program from the folder that holds it.")
-                      .arg(shown);
+    static LanguesCache cache;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QString shown = QDir::toNativeSeparators(absolute);
+    const FileStamp stamp = stampOf(absolute);
+    const bool sameFile
+        = !cache.path.isEmpty() && cache.path == absolute && cache.stamp.sameFileAndContentAs(stamp);
+    // A file whose last change is older than the time step cannot have
+    // changed unseen since it was read.
+    const qint64 lastChangeNs = std::max(stamp.modifiedNs, stamp.changedNs);
+    if (sameFile && lastChangeNs + kTimeStepNs < cache.readAtNs)
+        return cache.read;
+
+    LanguesRead r;
+    r.table.fileName = shown;
+    const qint64 readAt = nowNs();
+    QByteArray bytes;
+    QString why;
+    bool missing = false;
+    ++fileReads;
+    if (!readRegularFile(absolute, bytes, why, missing)) {
+        r.error = missing ? say(MessageId::TableMissing, {shown}) : say(MessageId::TableUnreadable, {shown, why});
         return r;
     }
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        LanguesRead r;
-        r.table.fileName = shown;
-        r.error = QStringLiteral("The translation table \"%1\" cannot be read: %2.")
-                      .arg(shown,
-                          QFileInfo(path).isDir() ? QStringLiteral("it is a folder") : file.errorString());
-        return r;
+    const size_t hash = qHash(bytes);
+    if (sameFile && hash == cache.hash) {
+        cache.readAtNs = readAt;
+        return cache.read;
     }
-    return readLangues(file, shown); // QFile closes on scope exit
+    r = fromBytes(bytes, shown);
+    cache = {absolute, stamp, readAt, hash, r};
+    return r;
+}
+
+qint64 languesFileReads()
+{
+    return fileReads;
 }
 
 LanguesRead readLangues()
@@ -145,9 +190,7 @@ LanguesRead readLanguesFor(int lastLine, const QString& forWhat, bool needHeader
     if (!r.ok())
         return r;
     if (needHeader && r.table.headerLine() == 0) {
-        r.error = QStringLiteral("The translation table \"%1\" has no header line: "
-                                 "no line contains \"FRANCAIS\".")
-                      .arg(r.table.fileName);
+        r.error = say(MessageId::TableNoHeader, {r.table.fileName});
         return r;
     }
     r.error = r.table.requireLines(lastLine, forWhat);

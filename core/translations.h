@@ -1,7 +1,9 @@
 #pragma once
 // The translation table `Langues`: one line per text, one 60-column field per
-// language, the language names in the header line. Read whole on each use;
-// lines end at CR LF or a lone CR, and a lone LF is an ordinary character.
+// language, the language names in the header line. Lines end at CR LF, a
+// lone CR or a lone LF. A table saved as UTF-8 is read as such (columns count
+// characters either way); any other as Windows-1252. The program's table is
+// read once and read again only when the file has changed.
 
 #include <QString>
 #include <QStringList>
@@ -40,10 +42,14 @@ struct LanguesRead {
     bool ok() const { return error.isEmpty(); }
 };
 
-// Reads a table from an open device (tests feed buffers this way).
+// Reads a table from an open device (tests feed buffers this way). A table
+// without any line end is refused: it would read as one line of garbage.
 LanguesRead readLangues(QIODevice& device, const QString& fileName);
-// Reads the file at `path`.
+// Reads the file at `path`; the last table read is kept and given again while
+// the file's path, size, times and identity stay the same.
 LanguesRead readLangues(const QString& path);
+// How many times a table file's bytes have been read from the disk so far.
+qint64 languesFileReads();
 // Reads the program's table, `Langues` in the current folder.
 LanguesRead readLangues();
 

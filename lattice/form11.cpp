@@ -1,6 +1,7 @@
 #include "form11.h"
 
 #include "core/captions.h"
+#include "core/messages.h"
 #include "core/translations.h"
 #include "core/program_state.h"
 #include "shell/forms.h"
@@ -16,7 +17,7 @@ Form11::Form11()
                               designFont("Arial Black", 18, true, true));
     heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     makeLabel(this, "lblNotAvailable", 2160, 1560, 10000, 615,
-              QStringLiteral("Lattice-girder frames: not available in this version."));
+              message(MessageId::LatticeNotAvailable, module1().dblLanguageColumn));
     auto* back = makeButton(this, "Command3", 13320, 5760, 1575, 615, QStringLiteral("Précédent"));
     connect(back, &QPushButton::clicked, this, &Form11::Command3_Click);
     auto* quit = makeButton(this, "Command4", 13320, 6600, 1575, 615, QStringLiteral("Quitter"));

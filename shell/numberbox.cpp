@@ -3,7 +3,6 @@
 #include "core/numbers.h"
 
 #include <QLineEdit>
-#include <QLocale>
 #include <QRegularExpression>
 
 namespace {
@@ -15,21 +14,29 @@ bool acceptable(const QString& text, NumberKind kind)
     const std::optional<double> v = parseTypedNumber(text);
     if (!v)
         return false;
-    return kind == NumberKind::Real || toInteger(*v).has_value();
+    switch (kind) {
+    case NumberKind::Real:
+        return true;
+    case NumberKind::Count:
+        return toInteger(*v).has_value();
+    case NumberKind::Length:
+        return !(*v < 0);
+    }
+    return false;
 }
 
 // A text that is not a number yet but may become one by typing on: blanks,
-// a sign, a separator, or a mantissa that waits for its exponent digits.
-bool mayBecomeNumber(const QString& text)
+// a sign, a separator, or a mantissa that waits for its exponent digits. In a
+// length box a text that starts with a minus can only become a negative
+// number, so it has no future there.
+bool mayBecomeNumber(const QString& text, NumberKind kind)
 {
-    const QLocale locale;
-    const QString sep = QRegularExpression::escape(locale.decimalPoint());
-    const QString minus = QRegularExpression::escape(locale.negativeSign());
-    const QString plus = QRegularExpression::escape(locale.positiveSign());
-    const QString sign = QStringLiteral("(?:[-+]|%1|%2)?").arg(minus, plus);
-    const QRegularExpression pattern(
-        QStringLiteral("^\\s*(?:%1(?:%2)?|%1(?:\\d+(?:%2\\d*)?|%2\\d+)[eE]%1)\\s*$").arg(sign, sep));
-    return pattern.match(text).hasMatch();
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*(?:[-+]?\\.?|[-+]?(?:\\d+(?:\\.\\d*)?|\\.\\d+)[eE][-+]?)\\s*$"));
+    const QString t = normalizedNumberText(text);
+    if (kind == NumberKind::Length && t.trimmed().startsWith(QLatin1Char('-')))
+        return false;
+    return pattern.match(t).hasMatch();
 }
 
 } // namespace
@@ -47,7 +54,7 @@ QValidator::State NumberValidator::validate(QString& input, int& pos) const
         return Acceptable;
     // A count out of range stays refused even though more typing could
     // bring it back (an exponent): refusing it at once is clearer.
-    if (mayBecomeNumber(input))
+    if (mayBecomeNumber(input, kind))
         return Intermediate;
     return Invalid;
 }

@@ -1,13 +1,16 @@
 #pragma once
 // Number boxes: a single-line box that refuses any text that is not a
-// number read with the user's decimal separator (core/numbers.h).
+// number as core/numbers.h reads it (a dot or a comma as the decimal mark,
+// '-' or U+2212 as the minus sign).
 //
 // While typing, a keystroke that cannot lead to a number is refused; a text
 // that may still become one (a lone sign, a lone separator, "1e", blanks)
 // is kept while the user types but stores nothing, and when the box loses
 // focus or Enter is pressed it goes back to the last number (or empty text)
 // the box held. A count box also refuses numbers whose count, halves to
-// even, falls outside -32768..32767. Text set from code is not checked.
+// even, falls outside -32768..32767; a length box refuses a negative number,
+// whatever sign character it is written with. Text set from code is not
+// checked.
 
 #include <QValidator>
 
@@ -16,6 +19,7 @@ class QLineEdit;
 enum class NumberKind {
     Real,  // any finite number
     Count, // a number whose 16-bit count (halves to even) exists
+    Length, // a finite number that is not negative
 };
 
 class NumberValidator : public QValidator {

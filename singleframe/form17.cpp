@@ -3,6 +3,7 @@
 #include "calc.h"
 #include "report.h"
 #include "report/printer.h"
+#include "core/messages.h"
 #include "core/translations.h"
 #include "core/program_state.h"
 #include "core/numbers.h"
@@ -14,7 +15,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 
@@ -55,30 +55,12 @@ private:
     bool falling;
 };
 
-// A span or a height is a length: on top of refusing what is not a number,
-// these boxes refuse a leading minus, since a negative L or H would give a
-// negative ratio and so a "no risk" verdict for a frame that does not exist.
-class LengthValidator : public NumberValidator {
-public:
-    explicit LengthValidator(QObject* parent)
-        : NumberValidator(NumberKind::Real, parent)
-    {
-    }
-    State validate(QString& input, int& pos) const override
-    {
-        const QString t = input.trimmed();
-        if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLocale().negativeSign()))
-            return Invalid;
-        return NumberValidator::validate(input, pos);
-    }
-};
-
+// A span or a height is a length: these boxes also refuse a negative number,
+// whatever its sign character, since a negative L or H would give a negative
+// ratio and so a "no risk" verdict for a frame that does not exist.
 void installLengthBox(QLineEdit* box)
 {
-    auto* validator = new LengthValidator(box);
-    validator->noteText(box->text());
-    QObject::connect(box, &QLineEdit::textChanged, validator, &NumberValidator::noteText);
-    box->setValidator(validator);
+    installNumberBox(box, NumberKind::Length);
 }
 
 using K = ControlKind;
@@ -216,15 +198,13 @@ void Form17::Command2_Click()
     endProgram();
 }
 
-void Form17::Command3_Click()
+QString Form17::buildReport(ReportDocument* doc) const
 {
     const Module1& m = module1();
     IntroductionTexts intro;
     const QString error = readIntroductionTexts(m.dblLanguageColumn, m, &intro);
-    if (!error.isEmpty()) {
-        stopProgram(error);
-        return;
-    }
+    if (!error.isEmpty())
+        return error;
     auto caption = [this](const char* name) { return controlText(control(this, name)); };
     SingleFrameReportTexts t;
     t.title = caption("Label11");
@@ -241,7 +221,18 @@ void Form17::Command3_Click()
     t.sketch = QString::fromLatin1(kPrintedSketch);
     t.spanMm = m.dblSpanLength;
     t.heightMm = m.dblPortalHeight;
+    *doc = buildSingleFrameReport(t, intro);
+    return {};
+}
 
+void Form17::Command3_Click()
+{
+    ReportDocument doc;
+    const QString error = buildReport(&doc);
+    if (!error.isEmpty()) {
+        stopProgram(error);
+        return;
+    }
     showPrintOutcome(control<QLabel>(this, "lblPrinted"),
-        printReport(buildSingleFrameReport(t, intro), QStringLiteral("QVR-single-frame-report")));
+        printReport(doc, QStringLiteral("QVR-single-frame-report")));
 }

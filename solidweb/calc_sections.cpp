@@ -1,14 +1,17 @@
 #include "calc_sections.h"
 
-#include "core/cp1252.h"
+#include "core/messages.h"
 #include "core/paths.h"
+#include "core/program_state.h"
+#include "core/tabletext.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QStringView>
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -25,228 +28,307 @@ constexpr int kColTf = 60;
 constexpr int kColR = 70;
 constexpr int kColInertia = 165;
 
-// Walks a table's bytes item by item. An item ends at a comma or at a line
+// Walks a table's text item by item. An item ends at a comma or at a line
 // end (CR LF, a lone CR or a lone LF); neither belongs to the item.
 class ItemReader {
 public:
-    explicit ItemReader(const QByteArray& bytes)
-        : data(bytes.constData())
-        , size(bytes.size())
+    explicit ItemReader(const QString& text)
+        : data(text)
     {
     }
 
-    // False at the end of the file.
-    bool next(QByteArray& item)
+    // False at the end of the file. `line` is the 1-based line the item starts on.
+    bool next(QStringView& item, int& line)
     {
+        const qsizetype size = data.size();
         if (pos >= size)
             return false;
+        line = lineNumber;
         const qsizetype start = pos;
         while (pos < size) {
-            const char c = data[pos];
-            if (c == ',' || c == '\r' || c == '\n')
+            const QChar c = data.at(pos);
+            if (c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
                 break;
             ++pos;
         }
-        item = QByteArray::fromRawData(data + start, pos - start);
+        item = data.mid(start, pos - start);
         if (pos < size) {
-            const char c = data[pos++];
-            if (c == '\r' && pos < size && data[pos] == '\n')
+            const QChar c = data.at(pos++);
+            if (c != QLatin1Char(','))
+                ++lineNumber;
+            if (c == QLatin1Char('\r') && pos < size && data.at(pos) == QLatin1Char('\n'))
                 ++pos;
         }
         return true;
     }
 
+    bool skipHeader(int& itemsRead)
+    {
+        QStringView item;
+        int line = 0;
+        for (itemsRead = 0; itemsRead < kHeaderItems; ++itemsRead)
+            if (!next(item, line))
+                return false;
+        return true;
+    }
+
 private:
-    const char* data;
-    qsizetype size;
+    QStringView data;
     qsizetype pos = 0;
+    int lineNumber = 1;
 };
+
+// A table's faults are told in the language the user chose.
+QString say(MessageId id, const QStringList& args)
+{
+    return message(id, module1().dblLanguageColumn, args);
+}
 
 QString shownName(const QString& path)
 {
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
-// Reads the whole file or says why not.
-bool readFile(const QString& path, QByteArray& bytes, QString& error)
+// Reads and decodes the whole file or says why not.
+bool readTable(const QString& path, QString& text, QString& error)
 {
     const QString shown = shownName(path);
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        error = QStringLiteral("The section table \"%1\" cannot be found.").arg(shown);
+    QByteArray bytes;
+    QString why;
+    bool missing = false;
+    if (!readRegularFile(path, bytes, why, missing)) {
+        error = missing ? say(MessageId::SectionTableMissing, {shown})
+                        : say(MessageId::SectionTableUnreadable, {shown, why});
         return false;
     }
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("The section table \"%1\" cannot be read: %2.")
-                    .arg(shown, info.isFile() ? file.errorString() : QStringLiteral("not a file"));
-        return false;
-    }
-    bytes = file.readAll();
-    return true; // QFile closes on scope exit
+    text = decodeTableText(bytes);
+    return true;
 }
 
 QString endedEarly(const QString& fileName, int header, int records)
 {
     if (header < kHeaderItems)
-        return QStringLiteral("The section table \"%1\" is incomplete: it ends inside its "
-                              "header, before any section and before its END record.")
-            .arg(fileName);
-    return QStringLiteral("The section table \"%1\" is incomplete: it ends after %2 section(s) "
-                          "without its END record.")
-        .arg(fileName)
-        .arg(records);
+        return say(MessageId::SectionTableEndsInHeader, {fileName});
+    return say(MessageId::SectionTableWithoutEnd, {fileName, QString::number(records)});
 }
 
-bool startsWithEnd(const QByteArray& item)
+bool startsWithEnd(QStringView item)
 {
-    return item.startsWith("END");
+    return item.startsWith(QLatin1String("END"));
 }
 
-// The 15-byte key of an item, padded with blanks, for comparing names
-// without decoding every record.
-QByteArray nameKey(const QByteArray& item)
+// The 15-character name of an item, padded with blanks.
+QString nameOf(const QString& item)
 {
-    QByteArray key = item.left(kNameWidth);
-    if (key.size() < kNameWidth)
-        key.append(kNameWidth - key.size(), ' ');
-    return key;
+    QString name = midChars(item, 0, kNameWidth);
+    const qsizetype count = charCount(name);
+    if (count < kNameWidth)
+        name.append(QString(kNameWidth - count, QLatin1Char(' ')));
+    return name;
 }
 
-// Reads the leading number of a piece of text (blanks skipped, optional sign and exponent).
-double leadingNumber(const QString& field)
-{
-    QByteArray digits; // the number as C text, blanks dropped
-    int i = 0;
-    const int n = int(field.size());
-    auto skipBlanks = [&] {
-        while (i < n && (field.at(i) == QLatin1Char(' ') || field.at(i) == QLatin1Char('\t')))
-            ++i;
-    };
-    auto at = [&](int k) { return k < n ? field.at(k).unicode() : u'\0'; };
+// The leading number of a piece of text, as the table writes numbers.
+struct Number {
+    enum Status { Read, None, OutOfRange };
+    Status status = None;
+    double value = 0; // 0 unless Read
+};
 
-    skipBlanks();
-    if (at(i) == u'+' || at(i) == u'-') {
-        digits.append(char(at(i)));
-        ++i;
-        skipBlanks();
-    }
-    bool anyDigit = false;
-    while (true) {
-        skipBlanks();
-        const char16_t c = at(i);
-        if (c < u'0' || c > u'9')
-            break;
-        digits.append(char(c));
-        anyDigit = true;
-        ++i;
-    }
-    skipBlanks();
-    if (at(i) == u'.') {
-        digits.append('.');
-        ++i;
-        while (true) {
-            skipBlanks();
-            const char16_t c = at(i);
-            if (c < u'0' || c > u'9')
-                break;
-            digits.append(char(c));
-            anyDigit = true;
-            ++i;
-        }
-    }
-    if (!anyDigit)
-        return 0;
-    // An exponent counts only when digits follow it ("1.5E3"; "2E" reads 2).
-    skipBlanks();
-    const char16_t e = at(i);
-    if (e == u'E' || e == u'e' || e == u'D' || e == u'd') {
-        int k = i + 1;
-        QByteArray exponent = "e";
-        auto skipFrom = [&](int& j) {
-            while (j < n && (field.at(j) == QLatin1Char(' ') || field.at(j) == QLatin1Char('\t')))
-                ++j;
-        };
-        skipFrom(k);
-        if (at(k) == u'+' || at(k) == u'-') {
-            exponent.append(char(at(k)));
+bool isBlank(char16_t c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+bool isMinus(char16_t c)
+{
+    return c == u'-' || c == u'\u2212';
+}
+
+// Blanks are skipped anywhere, a sign may lead, a dot is the decimal
+// separator, and an exponent counts only when digits follow it ("1.5E3";
+// "2E" reads 2). The digits are converted without the C library's locale,
+// which may want a comma.
+Number leadingNumber(QStringView field)
+{
+    std::string digits; // the number as C text, blanks dropped
+    qsizetype i = 0;
+    const qsizetype n = field.size();
+    auto at = [&](qsizetype k) { return k < n ? field.at(k).unicode() : u'\0'; };
+    auto skipBlanks = [&](qsizetype& k) {
+        while (k < n && isBlank(field.at(k).unicode()))
             ++k;
-        }
-        bool expDigit = false;
-        while (true) {
-            skipFrom(k);
+    };
+    auto readDigits = [&](qsizetype& k, std::string& out) {
+        bool any = false;
+        for (;;) {
+            skipBlanks(k);
             const char16_t c = at(k);
             if (c < u'0' || c > u'9')
-                break;
-            exponent.append(char(c));
-            expDigit = true;
+                return any;
+            out.push_back(char(c));
+            any = true;
             ++k;
         }
-        if (expDigit)
-            digits.append(exponent);
+    };
+
+    skipBlanks(i);
+    if (isMinus(at(i)) || at(i) == u'+') {
+        if (isMinus(at(i)))
+            digits.push_back('-');
+        ++i;
+        skipBlanks(i);
     }
-    const double v = std::strtod(digits.constData(), nullptr);
-    return std::isfinite(v) ? v : 0.0;
+    bool anyDigit = readDigits(i, digits);
+    skipBlanks(i);
+    if (at(i) == u'.') {
+        digits.push_back('.');
+        ++i;
+        anyDigit = readDigits(i, digits) || anyDigit;
+    }
+    if (!anyDigit)
+        return {};
+    skipBlanks(i);
+    const char16_t e = at(i);
+    if (e == u'E' || e == u'e' || e == u'D' || e == u'd') {
+        qsizetype k = i + 1;
+        std::string exponent = "e";
+        skipBlanks(k);
+        if (isMinus(at(k)) || at(k) == u'+') {
+            exponent.push_back(isMinus(at(k)) ? '-' : '+');
+            ++k;
+        }
+        if (readDigits(k, exponent))
+            digits += exponent;
+    }
+    // The text holds at least one digit here, and no '+', which from_chars refuses.
+    double v = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    Q_UNUSED(end);
+    if (ec == std::errc::result_out_of_range || (ec == std::errc() && !std::isfinite(v)))
+        return {Number::OutOfRange, 0};
+    if (ec != std::errc())
+        return {};
+    return {Number::Read, v};
 }
 
-SectionRecord recordOf(const QString& line)
+// The 10 columns of a field, counted in characters; empty when the line
+// does not reach it.
+QString fieldText(const QString& line, int column)
 {
-    SectionRecord r;
-    r.name = sectionName(line);
-    r.h = sectionField(line, kColH);
-    r.b = sectionField(line, kColB);
-    r.tw = sectionField(line, kColTw);
-    r.tf = sectionField(line, kColTf);
-    r.r = sectionField(line, kColR);
-    r.inertia = sectionField(line, kColInertia);
-    return r;
+    return midChars(line, column - 1, kFieldWidth);
 }
 
-SectionListRead listFromBytes(const QByteArray& bytes, const QString& fileName)
+struct FieldSpec {
+    int column;
+    const char* what;
+    double SectionRecord::*member;
+};
+
+const FieldSpec kFields[] = {
+    {kColH, "height h", &SectionRecord::h},
+    {kColB, "flange width b", &SectionRecord::b},
+    {kColTw, "web thickness tw", &SectionRecord::tw},
+    {kColTf, "flange thickness tf", &SectionRecord::tf},
+    {kColR, "root radius r", &SectionRecord::r},
+    {kColInertia, "second moment of area I", &SectionRecord::inertia},
+};
+
+// Fills `r` from a record line; returns why the record cannot be a section,
+// or nothing. The dimensions are only shown, so a blank one reads 0 as the
+// table format says; but nothing negative or out of range is taken, and the
+// second moment of area, which the calculation divides by, must be a
+// positive number.
+QString recordOf(const QString& line, SectionRecord& r)
+{
+    r.name = nameOf(line);
+    for (const FieldSpec& f : kFields) {
+        const QString text = fieldText(line, f.column);
+        const Number n = leadingNumber(text);
+        const QString where = QStringLiteral("its %1 (columns %2-%3)")
+                                  .arg(QLatin1String(f.what))
+                                  .arg(f.column)
+                                  .arg(f.column + kFieldWidth - 1);
+        const QString quoted = QStringLiteral("\"%1\"").arg(text.trimmed());
+        const bool inertia = f.column == kColInertia;
+        if (n.status == Number::OutOfRange)
+            return QStringLiteral("%1 reads %2, a number out of range").arg(where, quoted);
+        if (inertia && n.status == Number::None)
+            return text.trimmed().isEmpty()
+                ? QStringLiteral("%1 is blank").arg(where)
+                : QStringLiteral("%1 reads %2, which is not a number").arg(where, quoted);
+        if (inertia && n.value <= 0)
+            return QStringLiteral("%1 reads %2, which is not above zero").arg(where, quoted);
+        if (n.value < 0)
+            return QStringLiteral("%1 reads %2, which is negative").arg(where, quoted);
+        r.*f.member = n.value;
+    }
+    return {};
+}
+
+SectionListRead listFromText(const QString& text, const QString& fileName)
 {
     SectionListRead out;
-    ItemReader reader(bytes);
-    QByteArray item;
+    ItemReader reader(text);
     int header = 0;
-    for (; header < kHeaderItems; ++header)
-        if (!reader.next(item)) {
-            out.error = endedEarly(fileName, header, 0);
-            return out;
-        }
+    if (!reader.skipHeader(header)) {
+        out.error = endedEarly(fileName, header, 0);
+        return out;
+    }
+    QStringView item;
+    int line = 0;
     out.names.reserve(64);
     for (int k = 0; k < kMaxRecords; ++k) {
-        if (!reader.next(item)) {
+        if (!reader.next(item, line)) {
             out.error = endedEarly(fileName, header, int(out.names.size()));
             out.names.clear();
             return out;
         }
-        if (startsWithEnd(item))
+        if (startsWithEnd(item)) {
+            if (k == 0)
+                out.error = QStringLiteral("The section table \"%1\" holds no section: its first "
+                                           "record (line %2) is the END record.")
+                                .arg(fileName)
+                                .arg(line);
             return out;
-        out.names.append(fromCp1252(nameKey(item)));
+        }
+        out.names.append(nameOf(item.toString()));
     }
     return out;
 }
 
-SectionPickRead findInBytes(const QByteArray& bytes, const QString& name)
+SectionPickRead findInText(const QString& text, const QString& name, const QString& fileName)
 {
     SectionPickRead out;
-    bool mapped = true;
-    const QByteArray key = nameKey(toCp1252(name, &mapped));
-    if (!mapped || name.size() != kNameWidth)
+    if (charCount(name) != kNameWidth)
         return out; // no record can carry this name
-    ItemReader reader(bytes);
-    QByteArray item;
-    for (int i = 0; i < kHeaderItems; ++i)
-        if (!reader.next(item))
-            return out;
+    ItemReader reader(text);
+    int header = 0;
+    if (!reader.skipHeader(header))
+        return out;
+    QStringView item;
+    int line = 0;
     for (int k = 0; k < kMaxRecords; ++k) {
-        if (!reader.next(item))
+        if (!reader.next(item, line))
             return out;
-        if (item.size() >= kNameWidth ? item.startsWith(key) : nameKey(item) == key) {
-            out.found = true;
-            out.record = recordOf(fromCp1252(item));
+        if (!item.startsWith(QStringView(name).left(1)))
+            continue; // most records differ at once; spare building their names
+        const QString record = item.toString();
+        if (nameOf(record) != name)
+            continue;
+        out.found = true;
+        SectionRecord r;
+        const QString fault = recordOf(record, r);
+        if (!fault.isEmpty()) {
+            out.error = QStringLiteral("The section \"%1\" (record %2, line %3 of the section table "
+                                       "\"%4\") cannot be used: %5. Nothing was taken from it.")
+                            .arg(name.trimmed())
+                            .arg(k + 1)
+                            .arg(line)
+                            .arg(fileName, fault);
             return out;
         }
+        out.record = r;
+        return out;
     }
     return out;
 }
@@ -274,40 +356,40 @@ QString sectionTablePath(const QString& type)
 
 QString sectionName(const QString& line)
 {
-    return line.left(kNameWidth).leftJustified(kNameWidth, QLatin1Char(' '));
+    return nameOf(line);
 }
 
 double sectionField(const QString& line, int column)
 {
-    if (column < 1 || column > line.size())
+    if (column < 1)
         return 0;
-    return leadingNumber(line.mid(column - 1, kFieldWidth));
+    return leadingNumber(fieldText(line, column)).value;
 }
 
 SectionListRead listSections(QIODevice& device, const QString& fileName)
 {
-    return listFromBytes(device.readAll(), fileName);
+    return listFromText(decodeTableText(device.readAll()), fileName);
 }
 
 SectionListRead listSections(const QString& path)
 {
     SectionListRead out;
-    QByteArray bytes;
-    if (!readFile(path, bytes, out.error))
+    QString text;
+    if (!readTable(path, text, out.error))
         return out;
-    return listFromBytes(bytes, shownName(path));
+    return listFromText(text, shownName(path));
 }
 
-SectionPickRead findSection(QIODevice& device, const QString& name)
+SectionPickRead findSection(QIODevice& device, const QString& name, const QString& fileName)
 {
-    return findInBytes(device.readAll(), name);
+    return findInText(decodeTableText(device.readAll()), name, fileName);
 }
 
 SectionPickRead findSection(const QString& path, const QString& name)
 {
     SectionPickRead out;
-    QByteArray bytes;
-    if (!readFile(path, bytes, out.error))
+    QString text;
+    if (!readTable(path, text, out.error))
         return out;
-    return findInBytes(bytes, name);
+    return findInText(text, name, shownName(path));
 }

@@ -7,6 +7,8 @@
 // in columns 1-15, 10-column number fields h, b, tw, tf, r from column 30
 // and the second moment of area in columns 165-174; a record whose name
 // begins with "END" ends the list. Only the first 1000 records count.
+// A table saved as UTF-8 is read as such, any other as Windows-1252; columns
+// count characters either way.
 
 #include <QString>
 #include <QStringList>
@@ -42,25 +44,32 @@ struct SectionListRead {
 
 struct SectionPickRead {
     bool found = false;
-    SectionRecord record;
-    QString error; // empty on success (found or not); names the file and the fault
+    SectionRecord record; // only when found and ok()
+    // Empty on success (found or not); else names the file and the fault: the
+    // file cannot be read, or the record found cannot be a section.
+    QString error;
     bool ok() const { return error.isEmpty(); }
 };
 
-// The names a section list shows. Fails when the file cannot be read, or
-// ends before its end record with fewer than 1000 records listed.
+// The names a section list shows. Fails when the file cannot be read, ends
+// before its end record with fewer than 1000 records listed, or holds no
+// section at all (its first record is the end record).
 SectionListRead listSections(QIODevice& device, const QString& fileName);
 SectionListRead listSections(const QString& path);
 
 // The first of the first 1000 records whose 15-character name equals `name`
-// exactly (case and blanks count). Not finding it is no error.
-SectionPickRead findSection(QIODevice& device, const QString& name);
+// exactly (case and blanks count). Not finding it is no error. A record found
+// that cannot be a section is an error that says which record of which file
+// and why: a second moment of area that is blank, not a number, zero,
+// negative or out of range, or a dimension that is negative or out of range.
+SectionPickRead findSection(QIODevice& device, const QString& name, const QString& fileName);
 SectionPickRead findSection(const QString& path, const QString& name);
 
 // The 15-character name of a record line: its first 15 characters, padded with blanks.
 QString sectionName(const QString& line);
 // The leading number of the 10-column field starting at `column` (1-based):
-// blanks are skipped, a dot is the decimal separator, reading stops at the
-// first character that cannot continue the number; no number, or a line
-// that does not reach the field, reads 0.
+// blanks are skipped, a dot is the decimal separator whatever the locale,
+// reading stops at the first character that cannot continue the number; no
+// number, a number out of range, or a line that does not reach the field,
+// reads 0.
 double sectionField(const QString& line, int column);

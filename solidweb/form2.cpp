@@ -5,6 +5,7 @@
 #include "form3.h"
 #include "rules.h"
 
+#include "core/messages.h"
 #include "core/translations.h"
 #include "core/program_state.h"
 #include "core/numbers.h"
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 // The controls of each section frame by role, and the fields they keep.
@@ -312,9 +314,8 @@ QString Form2::load()
     const Langues& table = read.table;
     const int languageColumn = table.columnOf(m.strLanguage);
     if (languageColumn == 0)
-        return QStringLiteral("The translation table \"%1\" has no language named \"%2\" in its "
-                              "header line; it may have changed since the list was filled.")
-            .arg(table.fileName, m.strLanguage);
+        return message(MessageId::TableWithoutLanguage, m.dblLanguageColumn,
+                       {table.fileName, m.strLanguage});
     m.dblLanguageColumn = languageColumn;
 
     const QString missing = applyCaptions(table, kForm2Captions, languageColumn);
@@ -420,9 +421,8 @@ void Form2::profileClick(SectionFrame& f)
     if (!pick.ok() || !pick.found) {
         // Nothing is stored from a table we cannot read: what the user
         // entered before stays as it was.
-        f.message = pick.ok() ? QStringLiteral("The section table \"%1\" no longer holds the "
-                                               "section \"%2\"; nothing was taken from it.")
-                                    .arg(QDir::toNativeSeparators(path), name.trimmed())
+        f.message = pick.ok() ? message(MessageId::SectionGone, m.dblLanguageColumn,
+                                        {QDir::toNativeSeparators(path), name.trimmed()})
                               : pick.error;
         showTableMessages();
         return;
@@ -454,6 +454,11 @@ void Form2::showTableMessages()
         if (!message.isEmpty())
             lines.append(message);
     lblTableMessage->setText(lines.join(QLatin1Char('\n')));
+    // Grows down over the sketch as far as the messages need (two long file
+    // names take more than the designed height), never below the window.
+    const int top = lblTableMessage->y();
+    const int needed = std::max(tw(600), lblTableMessage->heightForWidth(lblTableMessage->width()));
+    lblTableMessage->resize(lblTableMessage->width(), std::min(needed, height() - top));
     lblTableMessage->setVisible(!lines.isEmpty());
     if (!lines.isEmpty())
         lblTableMessage->raise();

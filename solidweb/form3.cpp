@@ -4,6 +4,7 @@
 #include "core/translations.h"
 #include "core/program_state.h"
 #include "core/numbers.h"
+#include "core/results.h"
 #include "shell/controls.h"
 #include "shell/designguide.h"
 #include "solidweb/calc.h"
@@ -23,15 +24,6 @@ namespace {
 
 const char* const kSteepEndTwoSpans =
     "Le guide de calcul ne prend pas en compte de telles valeurs de pente de toiture.";
-
-QString noResultMessage(double column)
-{
-    return column == kFrenchColumn
-        ? QStringLiteral("Ces données ne donnent pas de résultat (partie sans raideur ou "
-                         "division impossible) : vérifiez les valeurs entrées.")
-        : QStringLiteral("These inputs give no result (a part without stiffness or a "
-                         "division that fails): check the values entered.");
-}
 
 using K = ControlKind;
 const DesignFont kTitle = {"Arial Black", 18, true, true};

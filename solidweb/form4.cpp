@@ -1,6 +1,7 @@
 #include "form4.h"
 
 #include "core/captions.h"
+#include "core/messages.h"
 #include "core/translations.h"
 #include "core/program_state.h"
 #include "core/numbers.h"
@@ -248,7 +249,7 @@ QString Form4::load()
     return {};
 }
 
-void Form4::Command1_Click()
+QString Form4::buildReport(ReportDocument* doc) const
 {
     // The printout reads every caption and box as it stands now, shown or not.
     ControlTexts texts;
@@ -256,9 +257,13 @@ void Form4::Command1_Click()
         texts.insert(l->objectName(), l->text());
     for (QLineEdit* e : findChildren<QLineEdit*>())
         texts.insert(e->objectName(), e->text());
+    return buildSolidWebReport(texts, module1(), doc);
+}
 
+void Form4::Command1_Click()
+{
     ReportDocument doc;
-    const QString error = buildSolidWebReport(texts, module1(), &doc);
+    const QString error = buildReport(&doc);
     if (!error.isEmpty()) {
         stopProgram(error);
         return;

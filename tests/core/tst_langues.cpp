@@ -4,15 +4,24 @@
 #include "tests/support/coresupport.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
-Langues tableOf(const QByteArray& bytes)
+LanguesRead readOf(const QByteArray& bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return readLangues(buffer, QStringLiteral("fixture")).table;
+    return readLangues(buffer, QStringLiteral("fixture"));
+}
+
+Langues tableOf(const QByteArray& bytes)
+{
+    return readOf(bytes).table;
 }
 
 QString field(const QString& text)
@@ -27,7 +36,11 @@ const QString kHeader70 = field(QStringLiteral("FRANCAIS")) + QStringLiteral("DE
 class LanguesTest : public QObject {
     Q_OBJECT
 private slots:
+    void lineEnds_data();
     void lineEnds();
+    void noLineEnd();
+    void encodings_data();
+    void encodings();
     void translatedText_data();
     void translatedText();
     void joinedKeepsBlanks();
@@ -39,17 +52,62 @@ private slots:
     void windows1252();
     void failures_data();
     void failures();
+    void readOnceUntilChanged();
 };
+
+void LanguesTest::lineEnds_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    const QStringList abc{"a", "b", "c"};
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\nc\r\n") << abc;
+    QTest::newRow("LF, as saved on Linux") << QByteArray("a\nb\nc\n") << abc;
+    QTest::newRow("lone CR") << QByteArray("a\rb\rc\r") << abc;
+    QTest::newRow("mixed, last line unended") << QByteArray("a\r\nb\nc") << abc;
+    QTest::newRow("empty lines count") << QByteArray("a\n\r\n\rb\n") << QStringList{"a", "", "", "b"};
+}
 
 void LanguesTest::lineEnds()
 {
-    const Langues t = tableOf("one\r\ntwo\rthree\nstill three\r\nlast");
-    QCOMPARE(t.lineCount(), 4);
-    QCOMPARE(t.line(2), QStringLiteral("two"));
-    QCOMPARE(t.line(3), QStringLiteral("three\nstill three"));
-    QCOMPARE(t.line(4), QStringLiteral("last"));
-    QCOMPARE(tableOf("a\r\n").lineCount(), 1);
-    QCOMPARE(tableOf("a\r\n\r\n").lineCount(), 2);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    const LanguesRead r = readOf(bytes);
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    QCOMPARE(r.table.lines, lines);
+}
+
+// A table without a single line end is one line of everything: it says so
+// instead of listing its text as hundreds of languages.
+void LanguesTest::noLineEnd()
+{
+    const LanguesRead r = readOf(field(QStringLiteral("FRANCAIS")).toLatin1() + "ENGLISH   Longueur");
+    QVERIFY(!r.ok());
+    QVERIFY2(r.error.contains(QLatin1String("fixture")) && r.error.contains(QLatin1String("no line ends")),
+             qPrintable(r.error));
+}
+
+// A table saved as UTF-8 (with or without its mark) reads as the same text
+// as its Windows-1252 copy: fields counted in characters, no mark in the names.
+void LanguesTest::encodings_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QString header = field(QStringLiteral("FRANCAIS")) + QStringLiteral("ENGLISH   ");
+    const QString text = field(QStringLiteral("Épaisseur de l'âme (tw) – œ €")) + QStringLiteral("Web thickness (tw)");
+    const QByteArray utf8 = (header + "\r\n" + text + "\r\n").toUtf8();
+    QTest::newRow("Windows-1252") << makeLangues({header, text});
+    QTest::newRow("UTF-8") << utf8;
+    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF") + utf8;
+}
+
+void LanguesTest::encodings()
+{
+    QFETCH(QByteArray, bytes);
+    const LanguesRead r = readOf(bytes);
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    QCOMPARE(r.table.languageNames(), (QStringList{"FRANCAIS  ", "ENGLISH   "}));
+    QCOMPARE(r.table.columnOf(QStringLiteral("ENGLISH   ")), 61);
+    QCOMPARE(r.table.text(2, 1), field(QStringLiteral("Épaisseur de l'âme (tw) – œ €")));
+    QCOMPARE(r.table.text(2, 61), QStringLiteral("Web thickness (tw)"));
 }
 
 void LanguesTest::translatedText_data()
@@ -144,6 +202,15 @@ void LanguesTest::windows1252()
 {
     const Langues t = tableOf(QByteArray("FRANCAIS\r\nPoutre \xE0 \xE2me pleine \x80 \x9C\r\n"));
     QCOMPARE(t.text(2, 1), QStringLiteral("Poutre à âme pleine € œ"));
+    // Bytes that are not valid UTF-8 keep the table Windows-1252, even where
+    // some of them would pass for UTF-8 ("\xC3\xA9" is "Ã©" here).
+    QCOMPARE(tableOf(QByteArray("FRANCAIS\r\n\xC3\xA9 \xE9\r\n")).text(2, 1), QStringLiteral("Ã© é"));
+    // A character outside the Basic Multilingual Plane is one column.
+    const QString delta = QStringLiteral("𝛿 = 5") + QString(55, QLatin1Char(' ')); // 60 characters, 61 code units
+    const Langues wide = tableOf((field(QStringLiteral("FRANCAIS")) + "\r\n" + delta + QStringLiteral("delta")).toUtf8()
+                                 + "\r\n");
+    QCOMPARE(wide.text(2, 61), QStringLiteral("delta"));
+    QCOMPARE(wide.text(2, 1), delta);
 }
 
 void LanguesTest::failures_data()
@@ -153,6 +220,9 @@ void LanguesTest::failures_data()
     QTest::addColumn<int>("needLines");
     QTest::addColumn<QString>("expected");
     QTest::newRow("missing") << QByteArray() << false << 1 << "cannot be found";
+    QTest::newRow("a named pipe") << QByteArray("fifo") << false << 1 << "named pipe (FIFO), not a regular file";
+    QTest::newRow("a folder") << QByteArray("folder") << false << 1 << "it is a folder";
+    QTest::newRow("no line end") << QByteArray("FRANCAIS  ENGLISH") << true << 1 << "no line ends";
     QTest::newRow("no header") << QByteArray("ENGLISH\r\nx\r\n") << true << 1 << "FRANCAIS";
     QTest::newRow("too short") << makeLangues(QStringList(180, QStringLiteral("FRANCAIS"))) << true << 181
                                << "has 180 lines";
@@ -167,10 +237,54 @@ void LanguesTest::failures()
     TestFolder folder(false);
     if (present)
         folder.writeLangues(bytes);
+    else if (bytes == "fifo")
+        QCOMPARE(::mkfifo("Langues", 0600), 0);
+    else if (bytes == "folder")
+        QVERIFY(QDir::current().mkdir(QStringLiteral("Langues")));
     const LanguesRead r = readLanguesFor(needLines, QStringLiteral("the test"), true);
     QVERIFY(!r.ok());
     QVERIFY2(r.error.contains(expected), qPrintable(r.error));
     QVERIFY2(r.error.contains(QStringLiteral("Langues")), qPrintable(r.error));
+}
+
+// The program's table is read from the disk once and again only when it
+// changed: the same size and the same second do not hide a rewrite, and
+// another folder is another table.
+void LanguesTest::readOnceUntilChanged()
+{
+    const QStringList first{field(QStringLiteral("FRANCAIS")), QStringLiteral("un")};
+    const QStringList second{field(QStringLiteral("FRANCAIS")), QStringLiteral("deux")};
+    const QStringList third{field(QStringLiteral("FRANCAIS")), QStringLiteral("troi")}; // same size as "deux"
+    TestFolder folder(false);
+    folder.writeLangues(makeLangues(first));
+    // A file left alone for longer than file times can lag: once read, it
+    // is not read again while it stays as it is.
+    QTest::qSleep(2100);
+    QCOMPARE(readLangues().table.line(2), QStringLiteral("un"));
+    const qint64 reads = languesFileReads();
+    QCOMPARE(readLangues().table.line(2), QStringLiteral("un"));
+    QCOMPARE(languesFileReads(), reads);
+
+    // Rewritten twice at once with the same size: each version is seen.
+    folder.writeLangues(makeLangues(second));
+    QCOMPARE(readLangues().table.line(2), QStringLiteral("deux"));
+    folder.writeLangues(makeLangues(third));
+    QCOMPARE(readLangues().table.line(2), QStringLiteral("troi"));
+    // Even when the rewrite puts back an old modification time.
+    folder.writeLangues(makeLangues(second));
+    {
+        QFile f(QStringLiteral("Langues"));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(readLangues().table.line(2), QStringLiteral("deux"));
+
+    // Another folder with a table of the same bytes is another file.
+    TestFolder other(false);
+    other.writeLangues(makeLangues(second));
+    const LanguesRead there = readLangues();
+    QCOMPARE(there.table.line(2), QStringLiteral("deux"));
+    QVERIFY2(there.table.fileName.startsWith(QDir::toNativeSeparators(other.path())), qPrintable(there.table.fileName));
 }
 
 QTEST_GUILESS_MAIN(LanguesTest)

@@ -1,6 +1,9 @@
-// The table readers take any bytes without crashing: random and mangled
-// files, read with a fixed seed so a failure can be replayed.
+// The table readers take any bytes without crashing and give, for each
+// input, either a result that holds together or an error that names the
+// file: random and mangled files, read with a fixed seed so a failure can be
+// replayed.
 
+#include "core/tabletext.h"
 #include "core/translations.h"
 #include "solidweb/calc_sections.h"
 
@@ -8,6 +11,8 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -17,14 +22,26 @@ QByteArray fileBytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Random bytes, biased towards the characters that matter to the readers.
+// Random bytes, biased towards the characters that matter to the readers;
+// one input in three is UTF-8 text, marked or not.
 QByteArray randomBytes(QRandomGenerator& rng, int size)
 {
     static const QByteArray special("\r\n,. -+eE0123456789END FRANCAIS\xE9\x80");
-    QByteArray out(size, '\0');
-    for (int i = 0; i < size; ++i)
-        out[i] = rng.bounded(4) == 0 ? char(rng.bounded(256)) : special.at(rng.bounded(int(special.size())));
-    return out;
+    static const QString utf8Special = QStringLiteral("\r\n,. -+eE0123456789END FRANCAIS\u00e9\u2212\u20ac\U0001D6FF");
+    switch (rng.bounded(3)) {
+    case 0: {
+        QString text;
+        for (int i = 0; i < size; ++i)
+            text += utf8Special.at(rng.bounded(int(utf8Special.size())));
+        return (rng.bounded(2) ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + text.toUtf8();
+    }
+    default: {
+        QByteArray out(size, '\0');
+        for (int i = 0; i < size; ++i)
+            out[i] = rng.bounded(4) == 0 ? char(rng.bounded(256)) : special.at(rng.bounded(int(special.size())));
+        return out;
+    }
+    }
 }
 
 // A real file with bytes flipped, cut or repeated at random places.
@@ -42,18 +59,52 @@ QByteArray mangled(QRandomGenerator& rng, QByteArray bytes)
     return bytes;
 }
 
+bool namesTheFile(const QString& error)
+{
+    return error.contains(QLatin1String("\"fuzz\""));
+}
+
+// Reads `bytes` with every reader and checks what each gives.
 void readEverything(const QByteArray& bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    const Langues table = readLangues(buffer, QStringLiteral("fuzz")).table;
-    for (const QString& name : table.languageNames())
-        (void)table.joined(2, 3, table.columnOf(name));
+    const LanguesRead read = readLangues(buffer, QStringLiteral("fuzz"));
+    QVERIFY2(read.ok() || namesTheFile(read.error), qPrintable(read.error));
+    if (read.ok()) {
+        const Langues& table = read.table;
+        for (const QString& line : table.lines)
+            QVERIFY(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')));
+        for (const QString& name : table.languageNames()) {
+            QVERIFY(charCount(name) <= 10);
+            const int column = table.columnOf(name);
+            QVERIFY(column >= 1); // every listed name is found again
+            QVERIFY(charCount(table.joined(2, 3, column)) <= 180);
+        }
+    }
+
     buffer.seek(0);
     const SectionListRead list = listSections(buffer, QStringLiteral("fuzz"));
+    QVERIFY2(list.ok() || namesTheFile(list.error), qPrintable(list.error));
+    QVERIFY(list.names.size() <= 1000);
+    for (const QString& name : list.names)
+        QCOMPARE(charCount(name), 15);
+
     buffer.seek(0);
-    (void)findSection(buffer, list.names.value(0, QStringLiteral("HE 400 B       ")));
+    const QString name = list.names.value(0, QStringLiteral("HE 400 B       "));
+    const SectionPickRead pick = findSection(buffer, name, QStringLiteral("fuzz"));
+    QVERIFY2(pick.ok() || namesTheFile(pick.error), qPrintable(pick.error));
+    if (pick.ok() && pick.found) {
+        const SectionRecord& r = pick.record;
+        QCOMPARE(r.name, name);
+        for (const double v : {r.h, r.b, r.tw, r.tf, r.r})
+            QVERIFY(std::isfinite(v) && v >= 0);
+        QVERIFY(std::isfinite(r.inertia) && r.inertia > 0);
+    }
+    // A name taken from a listed table is always found in it.
+    if (list.ok() && !list.names.isEmpty())
+        QVERIFY(pick.found);
 }
 
 } // namespace
@@ -64,7 +115,7 @@ private slots:
     void randomBytesNeverCrash()
     {
         QRandomGenerator rng(20261217);
-        for (int round = 0; round < 300; ++round)
+        for (int round = 0; round < 300 && !QTest::currentTestFailed(); ++round)
             readEverything(randomBytes(rng, rng.bounded(4000)));
     }
 
@@ -76,7 +127,7 @@ private slots:
         QRandomGenerator rng(17);
         for (const QByteArray& source : sources) {
             QVERIFY(!source.isEmpty());
-            for (int round = 0; round < 100; ++round)
+            for (int round = 0; round < 100 && !QTest::currentTestFailed(); ++round)
                 readEverything(mangled(rng, source));
         }
     }

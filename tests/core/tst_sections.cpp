@@ -4,12 +4,18 @@
 
 #include "core/paths.h"
 #include "solidweb/calc_sections.h"
+#include "tests/support/coresupport.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+
+#include <clocale>
+#include <cstdlib>
 
 namespace {
 
@@ -22,6 +28,14 @@ QByteArray rec(const QByteArray& name, double h = 1, double inertia = 1)
     line += QByteArray(164 - line.size(), ' ');
     line += QByteArray::number(inertia, 'f', 1).rightJustified(10, ' ');
     return line;
+}
+
+// A record line whose second moment of area field holds `inertia` as written.
+QByteArray recI(const QByteArray& name, const QByteArray& inertia, const QByteArray& h = "100.0")
+{
+    QByteArray line = name.leftJustified(29, ' ') + h.rightJustified(10, ' ');
+    line += QByteArray(164 - line.size(), ' ');
+    return line + inertia.rightJustified(10, ' ');
 }
 
 QByteArray table(const QList<QByteArray>& lines, const QByteArray& eol = "\r\n")
@@ -48,6 +62,14 @@ SectionListRead listOf(const QByteArray& bytes)
     return listSections(buffer, QStringLiteral("mem.dat"));
 }
 
+SectionPickRead pickOf(const QByteArray& bytes, const QString& name)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return findSection(buffer, name, QStringLiteral("mem.dat"));
+}
+
 QString pad(const QString& s)
 {
     return s.leftJustified(15, QLatin1Char(' '));
@@ -71,10 +93,15 @@ private slots:
     void fields();
     void picking_data();
     void picking();
+    void unusableRecords_data();
+    void unusableRecords();
+    void utf8Tables_data();
+    void utf8Tables();
     void fileFaults_data();
     void fileFaults();
     void shippedTables_data();
     void shippedTables();
+    void decimalCommaLocale();
 };
 
 void TestSections::listing_data()
@@ -106,6 +133,10 @@ void TestSections::listing_data()
     QTest::newRow("END without a line end") << QByteArray("a,b,c\r\nA\r\nEND") << QStringList{pad("A")};
     QTest::newRow("Windows-1252 name")
         << table({"a,b,c", QByteArray("PROFIL\xC9 1"), "END"}) << QStringList{pad(QStringLiteral("PROFILÉ 1"))};
+    QTest::newRow("UTF-8 name")
+        << table({"a,b,c", QByteArray("PROFIL\xC3\x89 1"), "END"}) << QStringList{pad(QStringLiteral("PROFILÉ 1"))};
+    QTest::newRow("UTF-8 mark before the header")
+        << table({"\xEF\xBB\xBF" "a,b,c", rec("A"), "END"}) << QStringList{pad("A")};
 }
 
 void TestSections::listing()
@@ -127,6 +158,7 @@ void TestSections::cap_data()
     QTest::newRow("999 records and END") << records(999) + "END\r\n" << 999;
     QTest::newRow("two records, no END") << table({"a,b,c", rec("A"), rec("B")}) << -1;
     QTest::newRow("header only") << QByteArray("a,b,c\r\n") << -1;
+    QTest::newRow("END as the first record") << table({"a,b,c", "END", rec("A")}) << -1;
     QTest::newRow("ends inside the header") << QByteArray("a,b\r\n") << -1;
     QTest::newRow("empty file") << QByteArray() << -1;
 }
@@ -163,6 +195,8 @@ void TestSections::fields_data()
     QTest::newRow("exponent") << QStringLiteral("  1.5E3   ") << 1500.0;
     QTest::newRow("E without digits") << QStringLiteral("  2E      ") << 2.0;
     QTest::newRow("comma is no separator here") << QStringLiteral("  2,5     ") << 2.0;
+    QTest::newRow("U+2212 is a minus") << QStringLiteral("  \u22124.5    ") << -4.5;
+    QTest::newRow("out of range reads 0") << QStringLiteral("   1E400  ") << 0.0;
     QTest::newRow("line ends inside the field") << QStringLiteral("   42") << 42.0;
     QTest::newRow("line ends before the field") << QString() << 0.0;
     QTest::newRow("field is 10 columns wide") << QStringLiteral("       1.0999") << 1.0;
@@ -189,12 +223,6 @@ void TestSections::picking_data()
                                                << QList<double>{1, 2, 3, 4, 5, 111};
     QTest::newRow("duplicate: first wins") << "edge.dat" << pad("DUP") << true
                                            << QList<double>{10, 0, 0, 0, 0, 10};
-    QTest::newRow("malformed fields") << "edge.dat" << pad("LETTERS") << true
-                                      << QList<double>{0, 12, -4.5, 12, 0, 0};
-    QTest::newRow("line of a name only") << "edge.dat" << pad("SHORT") << true
-                                         << QList<double>{0, 0, 0, 0, 0, 0};
-    QTest::newRow("line ends before the inertia") << "edge.dat" << pad("NOINERTIA") << true
-                                                  << QList<double>{300, 150, 7.1, 10.7, 15, 0};
     QTest::newRow("case counts") << "two_records.dat" << QStringLiteral("test 200       ") << false
                                  << QList<double>{};
     QTest::newRow("trailing blanks count") << "two_records.dat" << QStringLiteral("TEST 200") << false
@@ -217,25 +245,98 @@ void TestSections::picking()
     QCOMPARE((QList<double>{r.h, r.b, r.tw, r.tf, r.r, r.inertia}), values);
 }
 
+// A record that cannot be a section is found but gives nothing: the error
+// names the section, its record and line, the file and the field at fault.
+void TestSections::unusableRecords_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("negative inertia") << recI("BAD", "-349.2") << "second moment of area I (columns 165-174) reads \"-349.2\", which is not above zero";
+    QTest::newRow("zero inertia") << recI("BAD", "0.0") << "not above zero";
+    QTest::newRow("inertia not a number") << recI("BAD", "n/a") << "reads \"n/a\", which is not a number";
+    QTest::newRow("inertia out of range") << recI("BAD", "1e400") << "reads \"1e400\", a number out of range";
+    QTest::newRow("blank inertia") << recI("BAD", "") << "second moment of area I (columns 165-174) is blank";
+    QTest::newRow("record ends before the inertia") << QByteArray("BAD                          100.0") << "is blank";
+    QTest::newRow("negative height") << recI("BAD", "10.0", "-96.0") << "height h (columns 30-39) reads \"-96.0\", which is negative";
+    QTest::newRow("height out of range") << recI("BAD", "10.0", "9e999") << "height h (columns 30-39) reads \"9e999\", a number out of range";
+    QTest::newRow("a usable record for contrast") << recI("BAD", "12.5") << "";
+}
+
+void TestSections::unusableRecords()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QString, fault);
+    const QByteArray bytes = table({"a,b,c", rec("GOOD", 5, 10), record, "END"});
+    const SectionPickRead pick = pickOf(bytes, pad("BAD"));
+    QVERIFY(pick.found);
+    if (fault.isEmpty()) {
+        QVERIFY2(pick.ok(), qPrintable(pick.error));
+        QCOMPARE(pick.record.inertia, 12.5);
+        return;
+    }
+    QVERIFY(!pick.ok());
+    for (const QString& part : {fault, QStringLiteral("\"BAD\" (record 2, line 3"), QStringLiteral("mem.dat")})
+        QVERIFY2(pick.error.contains(part), qPrintable(pick.error));
+    QCOMPARE(pick.record.inertia, 0.0); // nothing taken
+    // The table still lists it, and its other records stay usable.
+    QCOMPARE(listOf(bytes).names, (QStringList{pad("GOOD"), pad("BAD")}));
+    QCOMPARE(pickOf(bytes, pad("GOOD")).record.inertia, 10.0);
+}
+
+// A table saved as UTF-8 counts its columns in characters: a non-ASCII name
+// shifts no field.
+void TestSections::utf8Tables_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    const QByteArray line = QByteArray("PROFIL\xC3\x89 \xE2\x84\x96 1").leftJustified(29 + 3, ' ')
+        + QByteArray("203.0").rightJustified(10, ' ') + QByteArray(164 - 39, ' ') + QByteArray("1234.0").rightJustified(10, ' ');
+    const QString name = pad(QStringLiteral("PROFILÉ № 1"));
+    QTest::newRow("without mark") << table({"a,b,c", line, "END"}) << name;
+    QTest::newRow("with mark") << QByteArray("\xEF\xBB\xBF") + table({"a,b,c", line, "END"}) << name;
+    QTest::newRow("Windows-1252 as before")
+        << table({"a,b,c", QByteArray("PROFIL\xC9").leftJustified(29, ' ') + QByteArray("203.0").rightJustified(10, ' ')
+                  + QByteArray(164 - 39, ' ') + QByteArray("1234.0").rightJustified(10, ' '), "END"})
+        << pad(QStringLiteral("PROFILÉ"));
+}
+
+void TestSections::utf8Tables()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QCOMPARE(listOf(bytes).names, QStringList{name});
+    const SectionPickRead pick = pickOf(bytes, name);
+    QVERIFY2(pick.ok(), qPrintable(pick.error));
+    QVERIFY(pick.found);
+    QCOMPARE(pick.record.h, 203.0);
+    QCOMPARE(pick.record.inertia, 1234.0);
+}
+
 void TestSections::fileFaults_data()
 {
     QTest::addColumn<QString>("name"); // file in a temporary folder
-    QTest::addColumn<bool>("makeFolder");
-    QTest::newRow("missing") << "hegeom.dat" << false;
-    QTest::newRow("a folder, not a file") << "ipegeom.dat" << true;
+    QTest::addColumn<QString>("make"); // what to put at that name
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "hegeom.dat" << "" << "cannot be found";
+    QTest::newRow("a folder, not a file") << "ipegeom.dat" << "folder" << "it is a folder";
+    QTest::newRow("a pipe, not a file") << "american.dat" << "fifo" << "a named pipe (FIFO), not a regular file";
 }
 
 void TestSections::fileFaults()
 {
     QFETCH(QString, name);
-    QFETCH(bool, makeFolder);
+    QFETCH(QString, make);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
-    if (makeFolder)
+    if (make == QLatin1String("folder"))
         QVERIFY(QDir(dir.path()).mkdir(name));
-    const SectionListRead list = listSections(path);
+    if (make == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const SectionListRead list = listSections(path); // a pipe must not make it wait
     QVERIFY(!list.ok());
     QVERIFY2(list.error.contains(name), qPrintable(list.error));
+    QVERIFY2(list.error.contains(reason), qPrintable(list.error));
     const SectionPickRead pick = findSection(path, pad("A"));
     QVERIFY(!pick.ok());
     QVERIFY(!pick.found);
@@ -245,6 +346,11 @@ void TestSections::fileFaults()
     const SectionListRead cut = listSections(fixture(QStringLiteral("truncated.dat")));
     QVERIFY(!cut.ok());
     QVERIFY2(cut.error.contains(QLatin1String("truncated.dat")), qPrintable(cut.error));
+
+    // So does a table that holds no section.
+    const SectionListRead none = listOf(table({"a,b,c", "END"}));
+    QVERIFY2(none.error.contains(QLatin1String("mem.dat")) && none.error.contains(QLatin1String("holds no section")),
+             qPrintable(none.error));
 }
 
 // Every row of the published data, listed in order and read back exactly.
@@ -293,6 +399,24 @@ void TestSections::shippedTables()
     const QByteArray bytes = file.readAll();
     QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
     QVERIFY(bytes.endsWith("\r\nEND\r\n"));
+}
+
+// The tables write numbers with a dot; a user whose C library reads a
+// decimal comma gets the same values.
+void TestSections::decimalCommaLocale()
+{
+    setProgramFolder(QStringLiteral(APP_DIR));
+    QVERIFY(useDecimalCommaLocale());
+    QCOMPARE(std::strtod("349.2", nullptr), 349.0); // the comma locale is in force
+    const SectionPickRead he = findSection(sectionTablePath(QStringLiteral("HE")), pad(QStringLiteral("HE 100 A")));
+    const SectionPickRead ipe = findSection(sectionTablePath(QStringLiteral("IPE")), pad(QStringLiteral("IPE 120")));
+    const double fieldValue = sectionField(QStringLiteral("NAME").leftJustified(29, QLatin1Char(' ')) + "   7.5", 30);
+    useCLocale();
+    QVERIFY(he.found && ipe.found);
+    QCOMPARE(he.record.inertia, 349.2);
+    QCOMPARE(ipe.record.inertia, 317.8);
+    QCOMPARE(ipe.record.tw, 4.4);
+    QCOMPARE(fieldValue, 7.5);
 }
 
 QTEST_GUILESS_MAIN(TestSections)

@@ -10,6 +10,8 @@
 #include "singleframe/form17.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,6 +63,8 @@ private slots:
     void decimalComma();
     void refusesWhatIsNotALength_data();
     void refusesWhatIsNotALength();
+    void pastedNegativeRefused_data();
+    void pastedNegativeRefused();
     void secondVisitStartsFromZero();
     void backAndQuit();
     void printWritesTheTwoPages_data();
@@ -321,22 +325,54 @@ void TstForm17::refusesWhatIsNotALength_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("letters") << "4x0a00" << "4000";
-    QTest::newRow("minus sign") << "-4000" << "4000";
-    QTest::newRow("second separator") << "40.0.5" << "40.05";
-    QTest::newRow("comma in a point locale") << "1,5" << "15";
+    QTest::addColumn<double>("stored");
+    QTest::newRow("letters") << "4x0a00" << "4000" << 4000.0;
+    QTest::newRow("minus sign") << "-4000" << "4000" << 4000.0;
+    QTest::newRow("second separator") << "40.0.5" << "40.05" << 40.05;
+    QTest::newRow("comma as the decimal mark") << "4000,5" << "4000,5" << 4000.5;
 }
 
 void TstForm17::refusesWhatIsNotALength()
 {
     QFETCH(QString, typed);
     QFETCH(QString, kept);
+    QFETCH(double, stored);
     QVERIFY(open());
     type("Text1", "20000");
     type("Text2", typed);
     QCOMPARE(box("Text2")->text(), kept);
-    QCOMPARE(module1().dblPortalHeight, kept.toDouble());
+    QCOMPARE(module1().dblPortalHeight, stored);
     QCOMPARE(visibleWindows(), QStringList{QStringLiteral("Form17")});
+}
+
+// A negative length is refused by its value, whatever its minus sign: a
+// pasted "−20000" (U+2212) leaves the box and the result as they were.
+void TstForm17::pastedNegativeRefused_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("U+2212") << "\u221220000";
+    QTest::newRow("ASCII minus") << "-20000";
+    QTest::newRow("U+2212 with blanks and a comma") << " \u22122,5e4 ";
+}
+
+void TstForm17::pastedNegativeRefused()
+{
+    QFETCH(QString, pasted);
+    QVERIFY(open());
+    type("Text1", "1");
+    type("Text2", "5000");
+    auto paste = [this](const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        box("Text1")->selectAll();
+        box("Text1")->paste();
+    };
+    paste(QStringLiteral("20000")); // a paste that is taken
+    QCOMPARE(box("Text1")->text(), QStringLiteral("20000"));
+    paste(pasted);
+    QCOMPARE(box("Text1")->text(), QStringLiteral("20000"));
+    QCOMPARE(module1().dblSpanLength, 20000.0);
+    QCOMPARE(box("Text3")->text(), QStringLiteral("0.25"));
+    QCOMPARE(box("Text4")->text(), QStringLiteral("100"));
 }
 
 void TstForm17::secondVisitStartsFromZero()
@@ -403,7 +439,9 @@ void TstForm17::printWritesTheTwoPages()
     const QStringList pdfs = QDir(folder->path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
     QCOMPARE(pdfs.size(), 1);
     const QString file = folder->filePath(pdfs.first());
-    QVERIFY(::control<QLabel>(form, "lblPrinted")->text().contains(pdfs.first()));
+    const QString printed = ::control<QLabel>(form, "lblPrinted")->text();
+    QVERIFY(printed.contains(pdfs.first()));
+    QVERIFY(printed.startsWith(QStringLiteral("No printer found")));
     QVERIFY(runTool(QStringLiteral("pdfinfo"), {file}).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
 
     const QStringList pages = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")})

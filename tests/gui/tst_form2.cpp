@@ -29,6 +29,18 @@
 
 namespace {
 
+// Types `keys` one key at a time, also characters that no key of an ASCII
+// keyboard gives (U+2212, as a paste or a keyboard layout delivers it).
+void typeKeys(QWidget* box, const QString& keys)
+{
+    for (const QChar c : keys) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(box, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 QString pad(const QString& s)
 {
     return s.leftJustified(15, QLatin1Char(' '));
@@ -49,6 +61,8 @@ private slots:
     void texts();
     void sectionPick_data();
     void sectionPick();
+    void unusablePick_data();
+    void unusablePick();
     void pickShownWithDecimalComma();
     void typeChanges();
     void keptDimensionTexts();
@@ -75,6 +89,7 @@ private slots:
     void laterVisit();
     void badTables_data();
     void badTables();
+    void bothTablesAtFault();
     void tableGoneAfterListing();
     void navigation_data();
     void navigation();
@@ -107,7 +122,7 @@ void TestForm2::cleanup()
 {
     QCOMPARE(closeEverything(), QStringList());
     form = nullptr;
-    QLocale::setDefault(QLocale::c());
+    useCLocale();
     folder.reset();
     tables.reset();
     setProgramFolder(QStringLiteral(APP_DIR));
@@ -314,10 +329,6 @@ void TestForm2::sectionPick_data()
         << true << "IPE" << 1 << edge << QStringList{"1", "2", "4", "3", "5", "111"} << 111.0;
     QTest::newRow("column: second duplicate takes the first")
         << false << "IPE" << 3 << edge << QStringList{"10", "0", "0", "0", "0", "10"} << 10.0;
-    QTest::newRow("beam: letters in number fields")
-        << true << "IPE" << 5 << QStringList{} << QStringList{"0", "12", "12", "-4.5", "0", "0"} << 0.0;
-    QTest::newRow("column: line ends before the inertia")
-        << false << "IPE" << 7 << QStringList{} << QStringList{"300", "150", "10.7", "7.1", "15", "0"} << 0.0;
     QTest::newRow("beam: shipped American table, W14x90")
         << true << "AMERICAN" << -1 << QStringList{}
         << QStringList{"355.6", "368.3", "18.034", "11.176", "15.24", "41581.5"} << 41581.5;
@@ -365,10 +376,42 @@ void TestForm2::sectionPick()
     QCOMPARE(isBeam ? m.dblInertiaColumnUser : m.dblInertiaBeamUser, 0.0);
 }
 
-// The picked values are shown as number texts with the user's decimal separator.
+// A record that cannot be a section stores nothing; the window says which
+// record of which file is at fault, and the values of the last pick stay.
+void TestForm2::unusablePick_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("negative web thickness") << pad("LETTERS") << "record 6, line 9";
+    QTest::newRow("no second moment of area") << pad("SHORT") << "record 7, line 10";
+    QTest::newRow("line ends before the second moment of area") << pad("NOINERTIA") << "record 8, line 11";
+}
+
+void TestForm2::unusablePick()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, fault);
+    QVERIFY(open());
+    run({"pick:cboTypeBeam=HE", "pick:cboProfileBeam=" + pad("TEST 200"), "pick:cboTypeBeam=IPE",
+         "pick:cboProfileBeam=" + name});
+    auto* message = control<QLabel>(form, "lblTableMessage");
+    QVERIFY(message->isVisible());
+    for (const QString& part : {fault, QStringLiteral("ipegeom.dat"), QStringLiteral("cannot be used")})
+        QVERIFY2(message->text().contains(part), qPrintable(message->text()));
+    QCOMPARE(module1().dblInertiaBeamTable, 5696.5);
+    QCOMPARE(module1().strBeamSection, pad("TEST 200"));
+    QCOMPARE(control<QLabel>(form, "lblProfile(35)")->text(), QStringLiteral("5696.5"));
+    // A good pick clears the message.
+    run({"pick:cboProfileBeam=" + pad("DUP")});
+    QVERIFY(!message->isVisible());
+    QCOMPARE(module1().dblInertiaBeamTable, 10.0);
+}
+
+// The picked values are shown as number texts with the user's decimal
+// separator, for a user whose C library reads numbers with a comma too.
 void TestForm2::pickShownWithDecimalComma()
 {
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QVERIFY(useDecimalCommaLocale());
     QVERIFY(open());
     run({"pick:cboType=HE", "pick:cboProfile=" + pad("TEST 200")});
     QStringList shown;
@@ -376,6 +419,10 @@ void TestForm2::pickShownWithDecimalComma()
         shown << control<QLabel>(form, QStringLiteral("lblProfile(%1)").arg(i))->text();
     QCOMPARE(shown, (QStringList{"203", "7,5", "15", "9,25", "18", "5696,5"}));
     QCOMPARE(module1().dblInertiaColumnTable, 5696.5);
+    // The shipped table as well.
+    run({"pick:cboTypeBeam=AMERICAN", "pick:cboProfileBeam=" + pad("W14x90")});
+    QCOMPARE(control<QLabel>(form, "lblProfile(35)")->text(), QStringLiteral("41581,5"));
+    QCOMPARE(module1().dblInertiaBeamTable, 41581.5);
 }
 
 void TestForm2::typeChanges()
@@ -603,11 +650,14 @@ void TestForm2::refusals_data()
     QTest::newRow("negative") << "C" << "-5" << "-5" << -5.0 << "-5" << -5.0;
     QTest::newRow("leading separator") << "C" << ".5" << ".5" << 0.5 << ".5" << 0.5;
     QTest::newRow("second separator") << "C" << "1.5.2" << "1.52" << 1.52 << "1.52" << 1.52;
-    QTest::newRow("comma is not the separator") << "C" << "1,5" << "15" << 15.0 << "15" << 15.0;
+    QTest::newRow("second separator, the other mark") << "C" << "1,5.2" << "1,52" << 1.52 << "1,52" << 1.52;
+    QTest::newRow("comma as the decimal mark") << "C" << "6000,5" << "6000,5" << 6000.5 << "6000,5" << 6000.5;
+    QTest::newRow("U+2212 minus") << "C" << "\u22125" << "\u22125" << -5.0 << "\u22125" << -5.0;
     QTest::newRow("exponent waiting for digits") << "C" << "2e" << "2e" << 2.0 << "2" << 2.0;
     QTest::newRow("exponent") << "C" << "2e3" << "2e3" << 2000.0 << "2e3" << 2000.0;
     QTest::newRow("decimal comma") << "fr_FR" << "1,5" << "1,5" << 1.5 << "1,5" << 1.5;
-    QTest::newRow("dot refused with a decimal comma") << "fr_FR" << "1.5" << "15" << 15.0 << "15" << 15.0;
+    QTest::newRow("dot as the decimal mark with a decimal comma")
+        << "fr_FR" << "12345.5" << "12345.5" << 12345.5 << "12345.5" << 12345.5;
 }
 
 // Typed into the empty roof-load box; Enter finishes the entry as leaving
@@ -624,7 +674,7 @@ void TestForm2::refusals()
     QVERIFY(open());
     module1().dblRoofLoad = 7;
     auto* box = control<QLineEdit>(form, "Text7");
-    QTest::keyClicks(box, keys);
+    typeKeys(box, keys);
     QCOMPARE(box->text(), whileTyping);
     QCOMPARE(module1().dblRoofLoad, storedWhileTyping);
     QTest::keyClick(box, Qt::Key_Return);
@@ -655,32 +705,46 @@ void TestForm2::refusedTextLeavesOnFocusOut()
 void TestForm2::numberValidator_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("count");
+    QTest::addColumn<int>("kind");
     QTest::addColumn<int>("state");
     const int ok = QValidator::Acceptable, mid = QValidator::Intermediate, bad = QValidator::Invalid;
-    QTest::newRow("empty") << "" << false << ok;
-    QTest::newRow("number") << "12.5" << false << ok;
-    QTest::newRow("blanks around") << " 12 " << false << ok;
-    QTest::newRow("blanks only") << "  " << false << mid;
-    QTest::newRow("plus") << "+" << false << mid;
-    QTest::newRow("trailing separator") << "5." << false << ok;
-    QTest::newRow("exponent sign") << "1e-" << false << mid;
-    QTest::newRow("letters") << "x" << false << bad;
-    QTest::newRow("two signs") << "--" << false << bad;
-    QTest::newRow("group separator") << "1,000" << false << bad;
-    QTest::newRow("too large for a double") << "1e999" << false << bad;
-    QTest::newRow("count at the bottom of the range") << "-32768" << true << ok;
-    QTest::newRow("count below the range") << "-32769" << true << bad;
-    QTest::newRow("-32768.5 rounds to even, inside") << "-32768.5" << true << ok;
-    QTest::newRow("large number in a real box") << "40000" << false << ok;
+    const int real = int(NumberKind::Real), count = int(NumberKind::Count), length = int(NumberKind::Length);
+    QTest::newRow("empty") << "" << real << ok;
+    QTest::newRow("number") << "12.5" << real << ok;
+    QTest::newRow("blanks around") << " 12 " << real << ok;
+    QTest::newRow("blanks only") << "  " << real << mid;
+    QTest::newRow("plus") << "+" << real << mid;
+    QTest::newRow("trailing separator") << "5." << real << ok;
+    QTest::newRow("trailing comma") << "5," << real << ok;
+    QTest::newRow("lone comma") << "," << real << mid;
+    QTest::newRow("exponent sign") << "1e-" << real << mid;
+    QTest::newRow("exponent U+2212") << "1e\u2212" << real << mid;
+    QTest::newRow("letters") << "x" << real << bad;
+    QTest::newRow("two signs") << "--" << real << bad;
+    QTest::newRow("comma as the decimal mark") << "1,000" << real << ok;
+    QTest::newRow("two decimal marks") << "1,000.5" << real << bad;
+    QTest::newRow("too large for a double") << "1e999" << real << bad;
+    QTest::newRow("U+2212 minus") << "\u22125" << real << ok;
+    QTest::newRow("lone U+2212") << "\u2212" << real << mid;
+    QTest::newRow("count at the bottom of the range") << "-32768" << count << ok;
+    QTest::newRow("count below the range") << "-32769" << count << bad;
+    QTest::newRow("count below the range, U+2212") << "\u221232769" << count << bad;
+    QTest::newRow("-32768.5 rounds to even, inside") << "-32768.5" << count << ok;
+    QTest::newRow("large number in a real box") << "40000" << real << ok;
+    QTest::newRow("length") << "20000,5" << length << ok;
+    QTest::newRow("negative length, U+2212") << "\u221220000" << length << bad;
+    QTest::newRow("negative length, ASCII") << "-20000" << length << bad;
+    QTest::newRow("lone minus in a length") << "\u2212" << length << bad;
+    QTest::newRow("negative exponent in a length") << "2e-" << length << mid;
+    QTest::newRow("length zero") << "0" << length << ok;
 }
 
 void TestForm2::numberValidator()
 {
     QFETCH(QString, text);
-    QFETCH(bool, count);
+    QFETCH(int, kind);
     QFETCH(int, state);
-    NumberValidator v(count ? NumberKind::Count : NumberKind::Real);
+    NumberValidator v(static_cast<NumberKind>(kind));
     int pos = int(text.size());
     QCOMPARE(int(v.validate(text, pos)), state);
 }
@@ -924,6 +988,22 @@ void TestForm2::badTables()
     // A readable table clears its frame's message.
     run({"pick:cboTypeBeam=HE", "pick:cboType=HE"});
     QVERIFY(!message->isVisible());
+}
+
+// Both frames at fault: the message area holds both messages whole.
+void TestForm2::bothTablesAtFault()
+{
+    QVERIFY(QFile::remove(tables->filePath(QStringLiteral("hegeom.dat"))));
+    QVERIFY(QDir(tables->path()).mkdir(QStringLiteral("hegeom.dat")));
+    QVERIFY(QFile::remove(tables->filePath(QStringLiteral("ipegeom.dat"))));
+    QVERIFY(open());
+    run({"pick:cboType=HE", "pick:cboTypeBeam=IPE"});
+    auto* message = control<QLabel>(form, "lblTableMessage");
+    QVERIFY(message->isVisible());
+    QVERIFY2(message->text().contains(QLatin1String("hegeom.dat")) && message->text().contains(QLatin1String("ipegeom.dat")),
+             qPrintable(message->text()));
+    QVERIFY(message->height() >= message->heightForWidth(message->width()));
+    QVERIFY(message->geometry().bottom() < form->height());
 }
 
 void TestForm2::tableGoneAfterListing()

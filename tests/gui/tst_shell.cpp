@@ -16,6 +16,8 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString field(const QString& text)
@@ -62,6 +64,8 @@ private slots:
     void cleanup();
 
     void startWindowList();
+    void otherSavingsOfTheTable_data();
+    void otherSavingsOfTheTable();
     void slideCycle();
     void pickLanguageShowsIntroduction_data();
     void pickLanguageShowsIntroduction();
@@ -113,6 +117,44 @@ void ShellTest::startWindowList()
     QVERIFY(!openWindowByName(QStringLiteral("Form9")));
     // The first frame shows after the first 200 ms tick.
     QTRY_COMPARE_WITH_TIMEOUT(visibleSlide(start), QStringLiteral("Image5"), 2000);
+}
+
+// The table as other editors save it: LF line ends, UTF-8 with or without
+// its mark. The list shows the two names, and the texts keep their accents
+// and their columns.
+void ShellTest::otherSavingsOfTheTable_data()
+{
+    QTest::addColumn<QByteArray>("mark");
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("Windows-1252, LF") << QByteArray() << QByteArray("\n") << false;
+    QTest::newRow("UTF-8, CR LF") << QByteArray() << QByteArray("\r\n") << true;
+    QTest::newRow("UTF-8 with mark, LF") << QByteArray("\xEF\xBB\xBF") << QByteArray("\n") << true;
+}
+
+void ShellTest::otherSavingsOfTheTable()
+{
+    QFETCH(QByteArray, mark);
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(bool, utf8);
+    QStringList lines = smallTable(kTwoLanguages);
+    lines[84 - 1] = field(QStringLiteral("Présentation générale")) + field(QStringLiteral("Introduction"));
+    QByteArray bytes = mark;
+    for (const QString& line : lines)
+        bytes += (utf8 ? line.toUtf8() : line.toLatin1()) + lineEnd;
+    TestFolder folder(false);
+    folder.writeLangues(bytes);
+    QVERIFY(startProgram());
+    auto* combo = control<QComboBox>(waitForWindow(QStringLiteral("FrmLanguage")), "Combo1");
+    QVERIFY(combo);
+    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->itemText(0), QStringLiteral("FRANCAIS  "));
+    QCOMPARE(combo->itemText(1), QStringLiteral("ENGLISH   "));
+    pick(0);
+    QWidget* intro = waitForWindow(QStringLiteral("Form9"));
+    QVERIFY(intro);
+    QCOMPARE(control<QLabel>(intro, "Label1")->text(), field(QStringLiteral("Présentation générale")));
+    QCOMPARE(control<QLabel>(intro, "Label18")->text(), field(QStringLiteral("FR 178")));
 }
 
 void ShellTest::slideCycle()
@@ -424,7 +466,9 @@ void ShellTest::badTable_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
     QTest::newRow("missing") << "missing" << "cannot be found";
-    QTest::newRow("unreadable") << "unreadable" << "cannot be read";
+    QTest::newRow("unreadable") << "unreadable" << "cannot be read: it is a folder";
+    QTest::newRow("a named pipe") << "fifo" << "cannot be read: it is a named pipe (FIFO), not a regular file";
+    QTest::newRow("no line end") << "oneline" << "has no line ends";
     QTest::newRow("no FRANCAIS line") << "noheader" << "FRANCAIS";
     QTest::newRow("180 lines") << "short" << "has 180 lines";
 }
@@ -438,6 +482,10 @@ void ShellTest::badTable()
     QStringList lines = smallTable(kTwoLanguages);
     if (kind == QLatin1String("unreadable")) {
         QDir().mkdir(folder.filePath(QStringLiteral("Langues"))); // a folder cannot be read as a file
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("Langues"))).constData(), 0600), 0);
+    } else if (kind == QLatin1String("oneline")) {
+        folder.writeLangues(makeLangues(lines).replace("\r\n", ""));
     } else if (kind == QLatin1String("noheader")) {
         lines[0] = QStringLiteral("francais");
         folder.writeLangues(makeLangues(lines));

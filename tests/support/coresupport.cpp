@@ -6,6 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QFileInfo>
+#include <QProcess>
+#include <QtDebug>
+
+#include <clocale>
+#include <cstdlib>
 
 TestFolder::TestFolder(bool withLangues)
 {
@@ -48,5 +54,61 @@ QByteArray makeLangues(const QStringList& lines)
 
 void pinTestLocale()
 {
+    QLocale::setDefault(QLocale::c());
+}
+
+namespace {
+// The name the comma locale goes by in its private folder.
+constexpr const char* kCommaLocale = "qvr_comma.UTF-8";
+
+// Builds a locale whose only definition is a decimal comma, with the
+// system's localedef, into a folder that lives as long as the process.
+bool buildCommaLocale()
+{
+    static int built = -1;
+    if (built >= 0)
+        return built == 1;
+    built = 0;
+    static QTemporaryDir folder;
+    const QString source = folder.filePath(QStringLiteral("comma.src"));
+    QFile f(source);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write("LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \"\"\ngrouping -1\nEND LC_NUMERIC\n");
+    f.close();
+    QProcess localedef;
+    // -c: the other categories are left undefined on purpose.
+    localedef.start(QStringLiteral("localedef"),
+        {QStringLiteral("-c"), QStringLiteral("-i"), source, QStringLiteral("-f"), QStringLiteral("UTF-8"),
+            folder.filePath(QLatin1String(kCommaLocale))});
+    if (!localedef.waitForFinished(60000)) {
+        qWarning() << "localedef did not run:" << localedef.errorString();
+        return false;
+    }
+    if (!QFileInfo::exists(folder.filePath(QLatin1String(kCommaLocale) + QStringLiteral("/LC_NUMERIC")))) {
+        qWarning() << "localedef made no locale:" << localedef.readAllStandardError();
+        return false;
+    }
+    qputenv("LOCPATH", QFile::encodeName(folder.path()));
+    built = 1;
+    return true;
+}
+} // namespace
+
+bool useDecimalCommaLocale()
+{
+    if (!buildCommaLocale())
+        return false;
+    if (!std::setlocale(LC_NUMERIC, kCommaLocale)) {
+        qWarning() << "setlocale refused the comma locale";
+        return false;
+    }
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    return true;
+}
+
+void useCLocale()
+{
+    std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(QLocale::c());
 }

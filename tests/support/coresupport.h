@@ -32,3 +32,11 @@ QByteArray makeLangues(const QStringList& lines);
 
 // Pins the C locale so number input and display are predictable.
 void pinTestLocale();
+
+// Makes the C library of this process write and read numbers with a decimal
+// comma (LC_NUMERIC), as it does for a French user, and QLocale French. The
+// locale is built into a private folder on first use, so the test does not
+// depend on the locales the machine has. False (with a warning) when it
+// cannot be built. useCLocale() puts both back.
+bool useDecimalCommaLocale();
+void useCLocale();

@@ -1,0 +1,213 @@
+#include "tabletext.h"
+
+#include "core/cp1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#else
+#include <QDateTime>
+#endif
+
+namespace {
+
+bool hasSurrogates(QStringView text)
+{
+    for (const QChar c : text)
+        if (c.isSurrogate())
+            return true;
+    return false;
+}
+
+// Code units taken by the character at `i`: 2 for a surrogate pair, else 1.
+qsizetype unitsAt(const QString& text, qsizetype i)
+{
+    return text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+}
+
+bool isAscii(const QByteArray& bytes)
+{
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+
+} // namespace
+
+QStringList decodeTableLines(const QByteArray& bytes, bool* utf8)
+{
+    const bool marked = bytes.startsWith(kUtf8Mark);
+    const char* data = bytes.constData();
+    const qsizetype n = bytes.size();
+    QList<QByteArrayView> pieces;
+    qsizetype start = marked ? kUtf8Mark.size() : 0;
+    for (qsizetype i = start; i < n; ++i) {
+        const char c = data[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        pieces.append(QByteArrayView(data + start, i - start));
+        if (c == '\r' && i + 1 < n && data[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        pieces.append(QByteArrayView(data + start, n - start));
+
+    QStringList lines;
+    lines.reserve(pieces.size());
+    // Line ends never fall inside a UTF-8 sequence, so the lines can be
+    // decoded one by one; the first bad one sends the file back to Windows-1252.
+    if (marked || !isAscii(bytes)) {
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        bool valid = true;
+        for (const QByteArrayView piece : pieces) {
+            lines.append(decoder.decode(piece));
+            if (decoder.hasError() && !marked) {
+                valid = false;
+                break;
+            }
+        }
+        if (valid) {
+            if (utf8)
+                *utf8 = true;
+            return lines;
+        }
+        lines.clear();
+    }
+    if (utf8)
+        *utf8 = false;
+    for (const QByteArrayView piece : pieces)
+        lines.append(fromCp1252(piece));
+    return lines;
+}
+
+QString decodeTableText(const QByteArray& bytes, bool* utf8)
+{
+    const QByteArray& mark = kUtf8Mark;
+    const bool marked = bytes.startsWith(mark);
+    if (marked || !isAscii(bytes)) {
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString text = decoder.decode(marked ? bytes.mid(mark.size()) : bytes);
+        // A marked file is UTF-8 even where it is broken: its bad bytes show
+        // as replacement characters rather than as Windows-1252 letters.
+        if (marked || !decoder.hasError()) {
+            if (utf8)
+                *utf8 = true;
+            return text;
+        }
+    }
+    if (utf8)
+        *utf8 = false;
+    return fromCp1252(bytes);
+}
+
+QString midChars(const QString& text, qsizetype start, qsizetype count)
+{
+    if (start < 0 || count <= 0)
+        return {};
+    // Without a surrogate among the units up to the end of the range, units
+    // and characters are the same there.
+    if (!hasSurrogates(QStringView(text).left(std::min(text.size(), start + count))))
+        return text.mid(start, count);
+    qsizetype from = 0;
+    for (qsizetype k = 0; k < start && from < text.size(); ++k)
+        from += unitsAt(text, from);
+    if (from >= text.size())
+        return {};
+    qsizetype to = from;
+    for (qsizetype k = 0; k < count && to < text.size(); ++k)
+        to += unitsAt(text, to);
+    return text.mid(from, to - from);
+}
+
+qsizetype charCount(const QString& text)
+{
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < text.size(); i += unitsAt(text, i))
+        ++n;
+    return n;
+}
+
+bool FileStamp::sameFileAndContentAs(const FileStamp& other) const
+{
+    return exists && other.exists && regular == other.regular && device == other.device
+        && inode == other.inode && size == other.size && modifiedNs == other.modifiedNs
+        && changedNs == other.changedNs;
+}
+
+FileStamp stampOf(const QString& path)
+{
+    FileStamp s;
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return s;
+    s.exists = true;
+    s.regular = S_ISREG(st.st_mode);
+    if (S_ISDIR(st.st_mode))
+        s.kind = QStringLiteral("a folder");
+    else if (S_ISFIFO(st.st_mode))
+        s.kind = QStringLiteral("a named pipe (FIFO)");
+    else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+        s.kind = QStringLiteral("a device");
+    else if (S_ISSOCK(st.st_mode))
+        s.kind = QStringLiteral("a socket");
+    else if (!s.regular)
+        s.kind = QStringLiteral("a special file");
+    s.device = quint64(st.st_dev);
+    s.inode = quint64(st.st_ino);
+    s.size = qint64(st.st_size);
+    s.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+#else
+    const QFileInfo info(path);
+    if (!info.exists())
+        return s;
+    s.exists = true;
+    s.regular = info.isFile();
+    if (info.isDir())
+        s.kind = QStringLiteral("a folder");
+    else if (!s.regular)
+        s.kind = QStringLiteral("a special file");
+    s.size = info.size();
+    s.modifiedNs = info.lastModified().toMSecsSinceEpoch() * 1000000;
+    s.changedNs = info.metadataChangeTime().toMSecsSinceEpoch() * 1000000;
+#endif
+    return s;
+}
+
+bool readRegularFile(const QString& path, QByteArray& bytes, QString& why, bool& missing)
+{
+    missing = false;
+    const FileStamp stamp = stampOf(path);
+    if (!stamp.exists) {
+        missing = !QFileInfo(path).isSymLink(); // a link to nothing exists, but cannot be read
+        why = missing ? QStringLiteral("it does not exist") : QStringLiteral("it is a link to nothing");
+        return false;
+    }
+    if (!stamp.regular) {
+        why = stamp.kind == QLatin1String("a folder")
+            ? QStringLiteral("it is a folder")
+            : QStringLiteral("it is %1, not a regular file").arg(stamp.kind);
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        why = file.errorString();
+        return false;
+    }
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        why = file.errorString();
+        return false;
+    }
+    return true; // QFile closes on scope exit
+}

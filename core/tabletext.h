@@ -1,0 +1,48 @@
+#pragma once
+// What the translation table and the section tables share: turning a file's
+// bytes into text, counting columns in characters, and reading a whole file
+// with a clear reason when it cannot be read.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The text of a table file. A file that starts with the UTF-8 mark (which is
+// dropped), or that is valid UTF-8 and holds a non-ASCII character, is read
+// as UTF-8; any other file as Windows-1252, one byte per character.
+QString decodeTableText(const QByteArray& bytes, bool* utf8 = nullptr);
+
+// The lines of a table file, decoded as decodeTableText decodes the whole
+// file. A line ends at CR LF, a lone CR or a lone LF, which are not part of
+// it; text after the last line end is a last line. Each line is decoded on
+// its own, so the file is never held twice as text.
+QStringList decodeTableLines(const QByteArray& bytes, bool* utf8 = nullptr);
+
+// Up to `count` characters of `text` from the 0-based character `start` on,
+// a character outside the Basic Multilingual Plane counting as one.
+QString midChars(const QString& text, qsizetype start, qsizetype count);
+// The number of characters of `text`, counted as midChars counts them.
+qsizetype charCount(const QString& text);
+
+// What the file system says about a path, enough to tell whether a file has
+// changed since it was last read.
+struct FileStamp {
+    bool exists = false;
+    bool regular = false;
+    QString kind; // for a path that is not a regular file: "a folder", "a named pipe (FIFO)", ...
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0; // modification time, ns since the epoch
+    qint64 changedNs = 0; // status change time, ns since the epoch (0 where unknown)
+
+    bool sameFileAndContentAs(const FileStamp& other) const;
+};
+FileStamp stampOf(const QString& path);
+
+// Reads the whole regular file at `path`. On failure `why` says why, in words
+// that follow "cannot be read: " ("it is a folder", "it is a named pipe (FIFO),
+// not a regular file", the system's reason), and `missing` tells a file that
+// does not exist. A path that is not a regular file is never opened, so a pipe
+// or a device cannot make the program wait.
+bool readRegularFile(const QString& path, QByteArray& bytes, QString& why, bool& missing);
