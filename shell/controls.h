@@ -21,10 +21,12 @@
 
 #include "shell/window.h"
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QFont>
 #include <QString>
 #include <initializer_list>
+#include <utility>
 
 class QLabel;
 struct CaptionTable;
@@ -101,6 +103,14 @@ template <class T = QWidget> T* control(const QWidget* window, const QString& na
 template <class T = QWidget> T* control(const QWidget* window, const char* name)
 {
     return control<T>(window, QString::fromLatin1(name));
+}
+
+// Connects the click of each named button to its handler in the window:
+//     onClicks(this, {{"Command1", &Form3::Command1_Click}, {"Command2", &Form3::Command2_Click}});
+template <class W> void onClicks(W* window, std::initializer_list<std::pair<const char*, void (W::*)()>> handlers)
+{
+    for (const auto& [name, handler] : handlers)
+        QObject::connect(control<QAbstractButton>(window, name), &QAbstractButton::clicked, window, handler);
 }
 
 // Shows or hides the named controls of `window`.
