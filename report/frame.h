@@ -77,6 +77,10 @@ void addTitleBlock(ReportDocument& doc, const ReportFrame& frame);
 void addSection1Block(ReportDocument& doc, const ReportFrame& frame, const IntroductionTexts& texts);
 // The pieces of a later section heading: indentation, number ("2] "), text.
 QStringList sectionHeading(const ReportFrame& frame, const QString& number, const QString& text);
+// In the size in effect, after `indent` spaces: a window's message (such as
+// "no result") on two lines, cut at the blank nearest its middle, since a
+// message is longer than a printed line holds.
+void addMessageLines(ReportDocument& doc, int indent, const QString& message);
 // In the size in effect: the footer text after 71 spaces, an empty line, 255 dashes.
 void addFooter(ReportDocument& doc, const ReportFrame& frame);
 
