@@ -33,12 +33,12 @@ struct CaptionTable;
 struct PrintOutcome;
 
 enum class ControlKind {
-    Label,
+    Label, // its text keeps a table text's padding blanks; only the words are drawn
     Warning, // a label in the warning style, hidden until a limit is passed
     Box, // single-line text box
     Button, // command button (MS Sans Serif 8.25 pt unless a font is given)
-    Check, // check box
-    Option, // option button
+    Check, // check box, a line of its font high at least
+    Option, // option button, the same
     WrapCheck, // check box whose caption wraps inside its box; only mark and caption take clicks
     WrapOption, // option button, the same
     List, // drop-down list
@@ -138,6 +138,7 @@ void setWarningStyle(QLabel* label, bool warning = true);
 // Where a printout went, or why it failed, in the window's status label.
 void showPrintOutcome(QLabel* label, const PrintOutcome& outcome);
 
-// Steps the font of a label down from `design` until its text fits its width
-// (a wide substitute for a missing design font must not cut a title off).
+// Steps the font of a label down from `design` until its visible words fit
+// its width (a wide substitute for a missing design font must not cut a
+// title off); the blanks that pad a table text take no room.
 void fitToWidth(QLabel* label, const QFont& design);

@@ -32,8 +32,7 @@ const DesignFont kExponent = {"MS Sans Serif", 6.75};
 const DesignFont kValue = {"MS Sans Serif", 9.75};
 
 // The window as designed; labels in MS Sans Serif 9.75 pt. Labels more than
-// one line high, and the block headings, wrap: wrapping keeps the underline
-// off the blanks that pad a table text and the title in its place.
+// one line high wrap.
 const ControlTable kForm4Controls = {
     {"Label2", K::Label, 4080, 60, 7095, 615, "Rapport", kTitle, kCentred | kWrap, kInWindow},
     {"Line1", K::Line, 120, 720, 15120, 720, "", kStdFont, kPlain, kInWindow},
