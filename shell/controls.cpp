@@ -175,6 +175,15 @@ QWidget* build(QWidget* parent, const Control& c, const QFont& defaultFont)
             setPicture(picture, text, c.kind == ControlKind::Stretched);
         return w;
     }
+    case ControlKind::Fitted: {
+        auto* picture = static_cast<QLabel*>(w);
+        picture->setAlignment(Qt::AlignCenter);
+        setPicture(picture, text, false);
+        const QPixmap natural = picture->pixmap();
+        if (!natural.isNull())
+            picture->setPixmap(natural.scaled(picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        return w;
+    }
     default:
         break;
     }

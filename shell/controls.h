@@ -45,6 +45,7 @@ enum class ControlKind {
     Frame, // captioned frame that holds other controls
     Picture, // picture file at natural size (text: the file)
     Stretched, // picture file stretched to its box
+    Fitted, // picture file scaled to fit its box with its proportions kept, centred
     PictureBox, // empty picture box, filled when its case shows it
     Line, // level or upright line: left, top, width, height hold x1, y1, x2, y2
 };

@@ -136,7 +136,8 @@ const ControlTable kForm4Controls = {
     {"Command3", K::Button, 11760, 8520, 2895, 495, "Quitter", kStdFont, kPlain, kInWindow},
     // Where the last printout went, or why it failed
     {"lblPrintStatus", K::Label, 120, 9060, 15000, 255, "", kStdFont, kPlain, kInWindow},
-    {"Image1", K::Stretched, 0, 9360, 15240, 1125, "common/banner.png", kStdFont, kPlain, kInWindow},
+    // The banner is lower than its box is wide for: it keeps its proportions.
+    {"Image1", K::Fitted, 0, 9360, 15240, 1125, "common/banner.png", kStdFont, kPlain, kInWindow},
 
     // Pictures the printout uses; never shown here. The method sheets are only
     // read when a report is printed.

@@ -97,6 +97,7 @@ private slots:
     void cleanup();
 
     void captions();
+    void bannerKeepsItsProportions();
     void cases_data();
     void cases();
     void coefficientOfThePosition_data();
@@ -177,6 +178,22 @@ void TstForm4::captions()
     QCOMPARE(label("Label32")->text(), QStringLiteral("alpha"));
     for (const char* hidden : {"Label9", "Image2", "Label18", "Image3", "Image4"})
         QVERIFY2(label(hidden)->isHidden(), hidden);
+}
+
+// The banner's box is lower than its width calls for: the picture is scaled
+// to the box's height, its proportions kept, and centred.
+void TstForm4::bannerKeepsItsProportions()
+{
+    fillRecord(Middle);
+    QVERIFY(open());
+    auto* banner = label("Image1");
+    const QImage file(QStringLiteral(APP_DIR "/pictures/common/banner.png"));
+    QVERIFY(!file.isNull());
+    const QPixmap shown = banner->pixmap();
+    QCOMPARE(shown.height(), banner->height());
+    QVERIFY(qAbs(shown.width() - banner->height() * file.width() / double(file.height())) <= 1);
+    QVERIFY(!banner->hasScaledContents());
+    QCOMPARE(banner->alignment(), Qt::AlignCenter);
 }
 
 void TstForm4::cases_data()
