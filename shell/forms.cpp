@@ -75,21 +75,29 @@ QImage shrinkPicture(const QString& file, const QSize& size)
     if (source.format() != QImage::Format_Indexed8)
         source = source.convertToFormat(QImage::Format_RGB32);
     const bool indexed = source.format() == QImage::Format_Indexed8;
-    const QVector<QRgb> palette = source.colorTable();
+    // Every index of a palette picture maps to a colour, also one past the table's end.
+    QVector<QRgb> palette = source.colorTable();
+    palette.resize(256);
+    const QRgb* colours = palette.constData();
     const int sw = source.width(), sh = source.height();
     const int tw = size.width(), th = size.height();
     QImage out(size, QImage::Format_RGB32);
     std::vector<int> sums(std::size_t(tw) * 3);
     std::vector<int> counts(tw);
+    // The target column of each source column, worked out once.
+    std::vector<int> column(sw);
+    for (int sx = 0; sx < sw; ++sx)
+        column[sx] = int(qint64(sx) * tw / sw);
     for (int y = 0; y < th; ++y) {
         std::fill(sums.begin(), sums.end(), 0);
         std::fill(counts.begin(), counts.end(), 0);
         const int y0 = int(qint64(y) * sh / th), y1 = std::max(y0 + 1, int(qint64(y + 1) * sh / th));
         for (int sy = y0; sy < y1; ++sy) {
             const uchar* row = source.constScanLine(sy);
+            const auto* rgb = reinterpret_cast<const QRgb*>(row);
             for (int sx = 0; sx < sw; ++sx) {
-                const int x = int(qint64(sx) * tw / sw);
-                const QRgb c = indexed ? palette.value(row[sx]) : reinterpret_cast<const QRgb*>(row)[sx];
+                const int x = column[sx];
+                const QRgb c = indexed ? colours[row[sx]] : rgb[sx];
                 sums[3 * x] += qRed(c);
                 sums[3 * x + 1] += qGreen(c);
                 sums[3 * x + 2] += qBlue(c);
@@ -278,7 +286,6 @@ QString FrmLanguage::load()
     const LanguesRead read = readLanguesFor(1, QStringLiteral("the start window"), true);
     if (!read.ok())
         return read.error;
-    requestSlide(0); // ready for the first tick
 
     const QStringList names = read.table.languageNames();
     for (const QString& name : names)
@@ -287,6 +294,17 @@ QString FrmLanguage::load()
     Combo1->setCurrentIndex(-1);
     Combo1->setEditText(QStringLiteral("Please choose a language "));
     return {};
+}
+
+// The first slide shows at the first tick, 200 ms on: it is read once the
+// window is on screen, so that reading it does not delay the first frame.
+void FrmLanguage::paintEvent(QPaintEvent* event)
+{
+    Window::paintEvent(event);
+    if (painted)
+        return;
+    painted = true;
+    QTimer::singleShot(0, this, [this] { requestSlide(0); });
 }
 
 void FrmLanguage::Timer1_Timer()

@@ -27,6 +27,9 @@ public:
     void Timer1_Timer();
     qint16 slideIndex() const { return intSlideIndex; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void Combo1_Click(int index);
     void Command1_Click();
@@ -43,6 +46,7 @@ private:
     int nextIndex = -1;
     int pendingIndex = -1; // the frame being read
     int wantedIndex = -1; // the frame to read once that is done
+    bool painted = false; // the first frame is on screen
 };
 
 // "Add a Language": one picture of instructions, nothing else.
