@@ -3,7 +3,6 @@
 #include "core/captions.h"
 #include "core/translations.h"
 #include "core/program_state.h"
-#include "core/numbers.h"
 #include "core/results.h"
 #include "shell/controls.h"
 #include "shell/designguide.h"
@@ -17,8 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <cmath>
 
 namespace {
 
@@ -104,12 +101,9 @@ Form3::Form3()
 
 void Form3::showResult(const char* box, double value, bool defined)
 {
-    if (!defined || !std::isfinite(value)) {
-        control<QLineEdit>(this, box)->setText(QStringLiteral("/"));
-        noResult = true;
-        return;
-    }
-    control<QLineEdit>(this, box)->setText(formatRounded(value, 0));
+    const QString text = defined ? resultText(value, 0) : QStringLiteral("/");
+    noResult = noResult || text == QLatin1String("/");
+    control<QLineEdit>(this, box)->setText(text);
 }
 
 QString Form3::load()
