@@ -7,6 +7,7 @@
 #include "report/frame.h"
 #include "report/model.h"
 #include "report/printer.h"
+#include "report/windowtexts.h"
 #include "solidweb/form3.h"
 #include "solidweb/form4print.h"
 #include "solidweb/form5.h"
@@ -311,14 +312,8 @@ QString Form4::load()
 void Form4::Command1_Click()
 {
     // The printout reads every caption and box as it stands now, shown or not.
-    ControlTexts texts;
-    for (QLabel* l : findChildren<QLabel*>())
-        texts.insert(l->objectName(), l->text());
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        texts.insert(e->objectName(), e->text());
-
     ReportDocument doc;
-    const QString error = buildSolidWebReport(texts, module1(), &doc);
+    const QString error = buildSolidWebReport(collectControlTexts(*this), module1(), &doc);
     if (!error.isEmpty()) {
         stopProgram(error);
         return;
