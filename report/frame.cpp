@@ -205,6 +205,15 @@ bool frenchMethodSheet(double languageColumn)
     return languageColumn == 1;
 }
 
+MethodSheetWindow methodSheetWindow(double languageColumn)
+{
+    if (languageColumn == 1)
+        return MethodSheetWindow::French;
+    if (languageColumn == 61)
+        return MethodSheetWindow::English;
+    return MethodSheetWindow::Chooser;
+}
+
 void addMethodSheet(ReportDocument& doc, const ReportFrame& frame, double languageColumn)
 {
     addPicture(doc, frenchMethodSheet(languageColumn) ? frame.frenchSheet : frame.englishSheet,

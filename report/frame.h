@@ -110,5 +110,11 @@ void addFooter(ReportDocument& doc, const ReportFrame& frame);
 
 // The French sheet for column 1 exactly, the English one for every other column.
 bool frenchMethodSheet(double languageColumn);
+
+// What a report window's "Aperçu du Code de calcul" button shows: the French
+// sheet window for column 1 exactly, the English one for 61 exactly, the
+// language chooser for any other column.
+enum class MethodSheetWindow { French, English, Chooser };
+MethodSheetWindow methodSheetWindow(double languageColumn);
 // The method sheet picture placed at the frame's position.
 void addMethodSheet(ReportDocument& doc, const ReportFrame& frame, double languageColumn);

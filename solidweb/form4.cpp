@@ -336,11 +336,5 @@ void Form4::Command3_Click()
 
 void Form4::Command4_Click()
 {
-    const double column = module1().dblLanguageColumn;
-    if (column == 1)
-        openWindow<Form6>();
-    else if (column == 61)
-        openWindow<Form7>();
-    else
-        openWindow<Form5>();
+    showMethodSheet<Form6, Form7, Form5>(module1().dblLanguageColumn);
 }

@@ -194,11 +194,14 @@ void TstReportFrame::footerAndPageNumber()
 void TstReportFrame::sheetChoice_data()
 {
     QTest::addColumn<double>("column");
-    QTest::addColumn<bool>("french");
-    QTest::newRow("French") << 1.0 << true;
-    QTest::newRow("English") << 61.0 << false;
-    QTest::newRow("third language") << 121.0 << false;
-    QTest::newRow("near 1 is not 1") << 1.0000001 << false;
+    QTest::addColumn<bool>("french");    // the sheet printed
+    QTest::addColumn<QString>("window"); // what the report window's button shows
+    QTest::newRow("French") << 1.0 << true << "French";
+    QTest::newRow("English") << 61.0 << false << "English";
+    QTest::newRow("third language") << 121.0 << false << "chooser";
+    QTest::newRow("near 1 is not 1") << 1.0000001 << false << "chooser";
+    QTest::newRow("near 61 is not 61") << 60.999999 << false << "chooser";
+    QTest::newRow("no column yet") << 0.0 << false << "chooser";
 }
 
 void TstReportFrame::sheetChoice()
@@ -206,6 +209,11 @@ void TstReportFrame::sheetChoice()
     QFETCH(double, column);
     QFETCH(bool, french);
     QCOMPARE(frenchMethodSheet(column), french);
+    const MethodSheetWindow shown = methodSheetWindow(column);
+    QTEST(shown == MethodSheetWindow::French    ? QStringLiteral("French")
+              : shown == MethodSheetWindow::English ? QStringLiteral("English")
+                                                    : QStringLiteral("chooser"),
+          "window");
 }
 
 void TstReportFrame::pageHeadsFromFinerPieces()
