@@ -21,6 +21,15 @@ std::vector<Job>& jobs()
     static std::vector<Job> all;
     return all;
 }
+struct Recording {
+    const char* path;
+    RecordFunction record;
+};
+std::vector<Recording>& recordings()
+{
+    static std::vector<Recording> all;
+    return all;
+}
 // A picture of at most 256 colours is saved with a palette: the same pixels,
 // a smaller file, and a faster read when a window opens.
 QImage compact(const QImage& image)
@@ -59,6 +68,12 @@ bool registerPicture(const char* path, DrawFunction draw)
     return true;
 }
 
+bool registerDrawing(const char* path, RecordFunction record)
+{
+    recordings().push_back({path, record});
+    return true;
+}
+
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
@@ -72,6 +87,15 @@ int main(int argc, char* argv[])
         QDir().mkpath(QFileInfo(file).absolutePath());
         const QImage image = compact(job.draw());
         if (image.isNull() || !image.save(file)) {
+            std::fprintf(stderr, "picgen: cannot write %s\n", qPrintable(file));
+            return 1;
+        }
+    }
+    for (const Recording& recording : recordings()) {
+        const QString file = out.filePath(QString::fromLatin1(recording.path));
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QPicture drawing = recording.record();
+        if (drawing.isNull() || !drawing.save(file)) {
             std::fprintf(stderr, "picgen: cannot write %s\n", qPrintable(file));
             return 1;
         }
