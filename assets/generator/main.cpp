@@ -14,20 +14,12 @@
 namespace {
 struct Job {
     const char* path;
-    DrawFunction draw;
+    DrawFunction draw;     // a picture, or
+    RecordFunction record; // a recorded drawing
 };
 std::vector<Job>& jobs()
 {
     static std::vector<Job> all;
-    return all;
-}
-struct Recording {
-    const char* path;
-    RecordFunction record;
-};
-std::vector<Recording>& recordings()
-{
-    static std::vector<Recording> all;
     return all;
 }
 // A picture of at most 256 colours is saved with a palette: the same pixels,
@@ -64,13 +56,13 @@ QImage compact(const QImage& image)
 
 bool registerPicture(const char* path, DrawFunction draw)
 {
-    jobs().push_back({path, draw});
+    jobs().push_back({path, draw, nullptr});
     return true;
 }
 
 bool registerDrawing(const char* path, RecordFunction record)
 {
-    recordings().push_back({path, record});
+    jobs().push_back({path, nullptr, record});
     return true;
 }
 
@@ -85,17 +77,15 @@ int main(int argc, char* argv[])
     for (const Job& job : jobs()) {
         const QString file = out.filePath(QString::fromLatin1(job.path));
         QDir().mkpath(QFileInfo(file).absolutePath());
-        const QImage image = compact(job.draw());
-        if (image.isNull() || !image.save(file)) {
-            std::fprintf(stderr, "picgen: cannot write %s\n", qPrintable(file));
-            return 1;
+        bool written = false;
+        if (job.record) {
+            QPicture drawing = job.record();
+            written = !drawing.isNull() && drawing.save(file);
+        } else {
+            const QImage image = compact(job.draw());
+            written = !image.isNull() && image.save(file);
         }
-    }
-    for (const Recording& recording : recordings()) {
-        const QString file = out.filePath(QString::fromLatin1(recording.path));
-        QDir().mkpath(QFileInfo(file).absolutePath());
-        QPicture drawing = recording.record();
-        if (drawing.isNull() || !drawing.save(file)) {
+        if (!written) {
             std::fprintf(stderr, "picgen: cannot write %s\n", qPrintable(file));
             return 1;
         }

@@ -22,14 +22,6 @@
 
 namespace {
 
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The words in order with any blanks between them: pdftotext lays out the
 // leading and separating blanks of a line only approximately.
 bool hasLine(const QString& page, const QString& words)
@@ -110,9 +102,9 @@ void TstForm4Print::fromTheStartWindowToThePrintout()
     QVERIFY(report->isVisible());
     QCOMPARE(installTestHooks().stops, QStringList());
 
-    const QString info = run(QStringLiteral("pdfinfo"), {file});
+    const QString info = runProgram(QStringLiteral("pdfinfo"), {file});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\b"))), qPrintable(info));
-    const QStringList pages = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file,
+    const QStringList pages = runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file,
                                                                 QStringLiteral("-")})
                                   .split(QLatin1Char('\f'));
     QVERIFY(pages.size() >= 4);

@@ -34,14 +34,14 @@ namespace {
 
 const QString kQueue = QStringLiteral("qvrtest");
 
-QString run(const QString& program, const QStringList& args, int* exitCode = nullptr)
+// What a CUPS command says, on either of its outputs.
+QString ask(const QString& program, const QStringList& args)
 {
     QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, args);
     p.waitForFinished(30000);
-    if (exitCode)
-        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    return QString::fromUtf8(p.readAll());
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes, QFile::Permissions permissions = {})
@@ -138,7 +138,7 @@ public:
         for (int waited = 0; waited < 20000; waited += 100) {
             if (cupsd_.state() != QProcess::Running)
                 return QStringLiteral("cupsd stopped: ") + QString::fromLocal8Bit(cupsd_.readAll()) + log();
-            if (run(QStringLiteral("lpstat"), {QStringLiteral("-r")}).contains(QLatin1String("is running")))
+            if (ask(QStringLiteral("lpstat"), {QStringLiteral("-r")}).contains(QLatin1String("is running")))
                 return {};
             QTest::qWait(100);
         }
@@ -194,18 +194,12 @@ constexpr double kColumn = 61; // English
 
 QWidget* openSolidWebReport()
 {
+    // A middle compartment with results: every page of the report is printed.
     Module1& m = module1();
     m.dblLanguageColumn = kColumn;
     m.intWallPerpendicular = 1;
     m.intFireMiddle = 1;
     m.dblRoofSlope = 5;
-    m.strBeamSection = QStringLiteral("IPE 400");
-    m.strColumnSection = QStringLiteral("HE 300 A");
-    m.dblSpanLength = 20;
-    m.dblPortalHeight = 6;
-    m.dblRoofLoad = 5000;
-    m.dblPushDisplacementLeft = 41;
-    m.dblPullForce = 90000;
     return openWindow<Form4>();
 }
 
@@ -300,15 +294,15 @@ void TstPrintCups::printsOnTheDefaultQueue()
     const QString id = kept.section(QLatin1Char('-'), 1).section(QLatin1Char('.'), 0, 0);
     const QString job = kQueue + QLatin1Char('-') + id;
     QTRY_VERIFY2_WITH_TIMEOUT(
-        run(QStringLiteral("lpstat"),
+        ask(QStringLiteral("lpstat"),
             {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), kQueue})
             .contains(
                 QRegularExpression(QStringLiteral("^%1\\s").arg(job), QRegularExpression::MultilineOption)),
         qPrintable(cups.log()), 30000);
-    QVERIFY(!run(QStringLiteral("lpstat"), {QStringLiteral("-o"), kQueue}).contains(job));
+    QVERIFY(!ask(QStringLiteral("lpstat"), {QStringLiteral("-o"), kQueue}).contains(job));
 
     const QString document = cups.path(QStringLiteral("jobs/") + kept);
-    const QString info = run(QStringLiteral("pdfinfo"), {document});
+    const QString info = runProgram(QStringLiteral("pdfinfo"), {document});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(report.pages))),
         qPrintable(info));
     // The queue shows the job under the report's title.

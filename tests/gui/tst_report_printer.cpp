@@ -42,14 +42,6 @@ QRect inked(const QImage& image)
     return r;
 }
 
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // Writes `doc` as a PDF file in the test folder and returns its path.
 QString writePdf(const ReportDocument& doc, const QString& path)
 {
@@ -247,10 +239,10 @@ void TstReportPrinter::methodSheetPrintsSharpInItsPlace()
     // or be compressed with losses, and its words are words.
     const QString pdf = writePdf(doc, folder->filePath(QStringLiteral("sheet.pdf")));
     QVERIFY(!pdf.isEmpty());
-    const QStringList images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+    const QStringList images = runProgram(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(images.size(), 2); // the heading lines of the list only
-    QVERIFY(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(title));
+    QVERIFY(runProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(title));
 }
 
 void TstReportPrinter::pixelPrintCopyFillsTheNaturalPlace()
@@ -276,7 +268,7 @@ void TstReportPrinter::pixelPrintCopyFillsTheNaturalPlace()
     const QString pdf = writePdf(doc, folder->filePath(QStringLiteral("copy.pdf")));
     setProgramFolder(QStringLiteral(APP_DIR));
     QVERIFY(!pdf.isEmpty());
-    const QStringList list = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+    const QStringList list = runProgram(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(list.size(), 3);
     const QStringList row = list.at(2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -300,7 +292,7 @@ void TstReportPrinter::copiedTextReadsAsPrinted()
     const QString pdf = writePdf(doc, folder->filePath(QStringLiteral("text.pdf")));
     QVERIFY(!pdf.isEmpty());
 
-    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const QString text = runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     QVERIFY2(text.contains(QStringLiteral("2.3] Geometry of the frame")), qPrintable(text.left(300)));
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("q = 1234.5 +N/m"))));
     QVERIFY(!text.contains(QLatin1Char('\t')));
@@ -328,7 +320,7 @@ void TstReportPrinter::reportTitleNamesTheDocument()
     QCOMPARE(doc.title(), QStringLiteral("Rapport de calcul"));
     const QString pdf = writePdf(doc, folder->filePath(QStringLiteral("title.pdf")));
     QVERIFY(!pdf.isEmpty());
-    QVERIFY(run(QStringLiteral("pdfinfo"), {pdf})
+    QVERIFY(runProgram(QStringLiteral("pdfinfo"), {pdf})
                 .contains(QRegularExpression(QStringLiteral("Title:\\s+Rapport de calcul\\n"))));
 }
 
