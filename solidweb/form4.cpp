@@ -8,6 +8,7 @@
 #include "report/frame.h"
 #include "report/model.h"
 #include "report/printer.h"
+#include "report/windowtexts.h"
 #include "solidweb/form3.h"
 #include "solidweb/form4print.h"
 #include "solidweb/form5.h"
@@ -312,12 +313,7 @@ QString Form4::load()
 QString Form4::buildReport(ReportDocument* doc) const
 {
     // The printout reads every caption and box as it stands now, shown or not.
-    ControlTexts texts;
-    for (QLabel* l : findChildren<QLabel*>())
-        texts.insert(l->objectName(), l->text());
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        texts.insert(e->objectName(), e->text());
-    return buildSolidWebReport(texts, module1(), doc);
+    return buildSolidWebReport(collectControlTexts(*this), module1(), doc);
 }
 
 void Form4::Command1_Click()
@@ -346,11 +342,5 @@ void Form4::Command3_Click()
 
 void Form4::Command4_Click()
 {
-    const double column = module1().dblLanguageColumn;
-    if (column == 1)
-        openWindow<Form6>();
-    else if (column == 61)
-        openWindow<Form7>();
-    else
-        openWindow<Form5>();
+    showMethodSheet<Form6, Form7, Form5>(module1().dblLanguageColumn);
 }

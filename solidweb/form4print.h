@@ -4,15 +4,12 @@
 // the report lines of the translation table. No widget is touched here: the
 // window hands over its texts by control name.
 
-#include <QHash>
+#include "report/frame.h"
+
 #include <QString>
 
 struct Module1;
 class ReportDocument;
-
-// Texts of the report window's labels and boxes, by objectName ("Text5",
-// "Label39(1)"); a label by its caption, a box by its text, shown or hidden.
-using ControlTexts = QHash<QString, QString>;
 
 // The three things the report window can show.
 enum class SolidWebCase { Parallel, Steep, Computed, None };

@@ -22,14 +22,6 @@
 
 namespace {
 
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The words in order with any blanks between them: pdftotext lays out the
 // leading and separating blanks of a line only approximately.
 bool hasLine(const QString& page, const QString& words)
@@ -110,9 +102,9 @@ void TstForm4Print::fromTheStartWindowToThePrintout()
     QVERIFY(report->isVisible());
     QCOMPARE(installTestHooks().stops, QStringList());
 
-    const QString info = run(QStringLiteral("pdfinfo"), {file});
+    const QString info = runProgram(QStringLiteral("pdfinfo"), {file});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\b"))), qPrintable(info));
-    const QStringList pages = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file,
+    const QStringList pages = runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file,
                                                                 QStringLiteral("-")})
                                   .split(QLatin1Char('\f'));
     QVERIFY(pages.size() >= 4);
@@ -129,14 +121,19 @@ void TstForm4Print::fromTheStartWindowToThePrintout()
     QVERIFY(hasLine(pages.at(2), pushLeft + QStringLiteral(" mm : ") + english(75)));
     QVERIFY(hasLine(pages.at(2), pullForce + QStringLiteral(" N : ") + english(77)));
     QVERIFY(hasLine(pages.at(2), QStringLiteral("Made with the Software ZAVO (ver. 1.2)")));
-    for (int p = 0; p < 4; ++p) {
+    for (int p = 0; p < 3; ++p) {
         const QString number = pages.at(p).trimmed().section(QLatin1Char('\n'), 0, 0).trimmed();
         QCOMPARE(number, QString::number(p + 1));
         if (p != 2)
             QVERIFY(!pages.at(p).contains(QLatin1String("Made with the Software")));
     }
-    // Page 4 carries the English method sheet and no text beyond its number.
-    QCOMPARE(pages.at(3).trimmed(), QStringLiteral("4"));
+    // Page 4 carries its number and the English method sheet, drawn with its
+    // words (the sheet is turned, so a reader lists its lines apart from the
+    // page number), and no report line.
+    QVERIFY(pages.at(3).contains(QRegularExpression(QStringLiteral("(^|\n)\\s*4\\s*(\n|$)"))));
+    QVERIFY(hasLine(pages.at(3), QStringLiteral("Method sheet: portal frames of solid-web sections")));
+    QVERIFY(!pages.at(3).contains(QLatin1String("Fiche de méthode")));
+    QVERIFY(!pages.at(3).contains(QLatin1String("Made with the Software")));
 }
 
 QTEST_MAIN(TstForm4Print)
