@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-QString captionText(const Langues& table, const Caption& caption, double column)
+QString captionText(const Langues& table, const Caption& caption, double column, int shift)
 {
-    return table.joined(caption.line, caption.count, column);
+    return table.joined(caption.line + shift, caption.count, column);
 }
 
 int lastLineOf(CaptionList captions)
@@ -13,6 +13,41 @@ int lastLineOf(CaptionList captions)
     for (const Caption& c : captions)
         last = std::max(last, c.line + c.count - 1);
     return last;
+}
+
+int lastLineOf(const CaptionTable& captions)
+{
+    return lastLineOf(captions.captions);
+}
+
+int lineShift(const Langues& table, const CaptionTable& captions)
+{
+    return captions.fromHeader ? std::max(0, table.headerLine() - 1) : 0;
+}
+
+LanguesRead readLanguesFor(const CaptionTable& captions)
+{
+    const QString what = QString::fromUtf8(captions.what);
+    LanguesRead read = readLanguesFor(captions.fromHeader ? 1 : lastLineOf(captions), what,
+        captions.fromHeader);
+    if (read.ok() && captions.fromHeader)
+        read.error = read.table.requireLines(lastLineOf(captions) + lineShift(read.table, captions), what);
+    return read;
+}
+
+QHash<QString, QString> closedWindowTexts(const CaptionTable& captions, double column, QString* error)
+{
+    QHash<QString, QString> texts;
+    const LanguesRead read = readLanguesFor(captions);
+    if (!read.ok()) {
+        if (error)
+            *error = read.error;
+        return texts;
+    }
+    const int shift = lineShift(read.table, captions);
+    for (const Caption& c : captions.captions)
+        texts.insert(QString::fromLatin1(c.control), captionText(read.table, c, column, shift));
+    return texts;
 }
 
 QHash<QString, QString> closedWindowTexts(
@@ -57,8 +92,9 @@ const CaptionList kForm9Captions = {
     {"Label20", 176},
     {"Label21", 177},
     {"Label18", 178},
-    {"Label22", 179, 3},
+    {"Label22", kScopeNote1Line, 3},
 };
+const CaptionTable kForm9CaptionTable = {"Form9", "the introduction window", kForm9Captions};
 
 const CaptionList kForm10Captions = {
     {"Command1", 120},
@@ -68,3 +104,4 @@ const CaptionList kForm10Captions = {
     {"Check2", 124, 2},
     {"Label2", 126},
 };
+const CaptionTable kForm10CaptionTable = {"Form10", "the structure-type window", kForm10Captions};

@@ -1,7 +1,16 @@
 #pragma once
-// Which line of the translation table gives which control its text. A window
-// applies its list when it opens; a closed window's texts are read from the
-// same list without creating the window.
+// Which line of the translation table gives which control its text. Each
+// window has one caption table beside its path; the window applies it when it
+// opens (Window::applyCaptions), and a closed window's texts are read from the
+// same table without creating the window (closedWindowTexts).
+//
+// Usage:
+//     const CaptionList kForm3CaptionList = {{"Label1", 35}, {"Label8", 147, 2}};
+//     const CaptionTable kForm3Captions = {"Form3", "the solid-web results window",
+//                                          kForm3CaptionList};
+//     // in Form3::load():  const LanguesRead read = loadCaptions(kForm3Captions, column);
+//     // elsewhere, window closed:
+//     //     closedWindowTexts(kForm3Captions, column, &error).value("Label1")
 
 #include "core/translations.h"
 
@@ -9,8 +18,14 @@
 #include <QString>
 #include <initializer_list>
 
-// One caption: the control's objectName and the first of `count` lines whose
-// translated texts are joined to make its text.
+// The two reference columns of the translation table.
+constexpr double kFrenchColumn = 1;
+constexpr double kEnglishColumn = 61;
+
+// One caption: the control's objectName (the window's own name sets its
+// title) and the first of `count` lines whose translated texts are joined to
+// make its text. Lines are absolute: the header line is line 1 of a normal
+// table.
 struct Caption {
     const char* control;
     int line;
@@ -19,19 +34,46 @@ struct Caption {
 
 using CaptionList = std::initializer_list<Caption>;
 
-// The translated (joined) text of one caption.
-QString captionText(const Langues& table, const Caption& caption, double column);
+// A window's caption list with what names the window.
+struct CaptionTable {
+    const char* window; // the window's objectName
+    const char* what;   // how messages name the window ("the solid-web results window")
+    const CaptionList& captions;
+    // The window counts its lines from the header line, which may stand lower
+    // than line 1; every line of the list then moves down with it.
+    bool fromHeader = false;
+};
 
-// The highest line a caption list reads.
+// The translated (joined) text of one caption, its lines moved by `shift`.
+QString captionText(const Langues& table, const Caption& caption, double column, int shift = 0);
+
+// The highest line a caption list reads (header on line 1).
 int lastLineOf(CaptionList captions);
+int lastLineOf(const CaptionTable& captions);
+
+// How far the lines of `captions` move in `table` (0 unless counted from a
+// header that stands below line 1).
+int lineShift(const Langues& table, const CaptionTable& captions);
+
+// Reads the program's table for a caption table: its header when the lines
+// count from it, and every line the list reads.
+LanguesRead readLanguesFor(const CaptionTable& captions);
 
 // The texts a closed window would show now, keyed by control name. Reads the
 // program's table; `error` is set (and the map empty) when the table cannot
 // serve the list.
+QHash<QString, QString> closedWindowTexts(const CaptionTable& captions, double column, QString* error);
 QHash<QString, QString> closedWindowTexts(
     CaptionList captions, double column, QString* error, const QString& windowName);
 
 // Introduction window `Form9`.
 extern const CaptionList kForm9Captions;
+extern const CaptionTable kForm9CaptionTable;
 // Structure-type window `Form10`.
 extern const CaptionList kForm10Captions;
+extern const CaptionTable kForm10CaptionTable;
+
+// Lines of the introduction that are not captions: the three scope notes.
+constexpr int kScopeNote1Line = 179;
+constexpr int kScopeNote2Line = 180;
+constexpr int kScopeNote3Line = 181;

@@ -45,18 +45,44 @@ Window::~Window()
     unregisterWindow(this);
 }
 
-void Window::applyCaptions(const Langues& table, std::initializer_list<Caption> captions, double column)
+namespace {
+QString applyList(Window* window, const Langues& table, std::initializer_list<Caption> captions,
+    double column, int shift)
 {
     for (const Caption& c : captions) {
-        const QString text = captionText(table, c, column);
+        const QString text = captionText(table, c, column, shift);
         const QString name = QString::fromLatin1(c.control);
-        if (name == objectName()) {
-            setWindowTitle(text);
+        if (name == window->objectName()) {
+            window->setWindowTitle(text);
             continue;
         }
-        if (auto* control = findChild<QWidget*>(name))
-            setControlText(control, text);
+        auto* control = window->findChild<QWidget*>(name);
+        if (!control)
+            return QStringLiteral("The window %1 has no control %2 for line %3 of the translation table.")
+                .arg(window->objectName(), name)
+                .arg(c.line + shift);
+        setControlText(control, text);
     }
+    return {};
+}
+} // namespace
+
+QString Window::applyCaptions(const Langues& table, const CaptionTable& captions, double column)
+{
+    return applyList(this, table, captions.captions, column, lineShift(table, captions));
+}
+
+QString Window::applyCaptions(const Langues& table, std::initializer_list<Caption> captions, double column)
+{
+    return applyList(this, table, captions, column, 0);
+}
+
+LanguesRead Window::loadCaptions(const CaptionTable& captions, double column)
+{
+    LanguesRead read = readLanguesFor(captions);
+    if (read.ok())
+        read.error = applyCaptions(read.table, captions, column);
+    return read;
 }
 
 void Window::closeQuietly()
@@ -107,6 +133,19 @@ void setControlText(QWidget* control, const QString& text)
         frame->setTitle(text);
 }
 
+QString controlText(const QWidget* control)
+{
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    if (auto* box = qobject_cast<const QLineEdit*>(control))
+        return box->text();
+    if (auto* frame = qobject_cast<const QGroupBox*>(control))
+        return frame->title();
+    return {};
+}
+
 QWidget* openWindowNamed(const QString& name)
 {
     auto it = registry().find(name);
@@ -142,12 +181,17 @@ QList<QWidget*> openWindows()
     return out;
 }
 
+QString missingPictureNote(const QString& relativePath)
+{
+    return message(MessageId::MissingPicture, module1().dblLanguageColumn, {relativePath});
+}
+
 void setPicture(QLabel* label, const QString& relativePath, bool stretched)
 {
     const QPixmap pixmap(picturePath(relativePath));
     label->setScaledContents(stretched);
     if (pixmap.isNull()) {
-        label->setText(message(MessageId::MissingPicture, module1().dblLanguageColumn, {relativePath}));
+        label->setText(missingPictureNote(relativePath));
         return;
     }
     label->setPixmap(pixmap);
@@ -266,7 +310,7 @@ void showPicture(QLabel* label, const QImage& image, const QString& relativePath
 {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (image.isNull()) {
-        label->setText(message(MessageId::MissingPicture, module1().dblLanguageColumn, {relativePath}));
+        label->setText(missingPictureNote(relativePath));
         return;
     }
     label->setPixmap(QPixmap::fromImage(image));

@@ -4,6 +4,8 @@
 
 #include "program.h"
 
+#include "core/program_state.h"
+
 #include <QCheckBox>
 #include <QImage>
 #include <QPointer>
@@ -19,6 +21,8 @@ class QLabel;
 class QPushButton;
 class Langues;
 struct Caption;
+struct CaptionTable;
+struct LanguesRead;
 
 // Twips to pixels (15 twips = 1 pixel).
 constexpr int tw(int twips)
@@ -48,7 +52,16 @@ public:
     virtual QString load() { return {}; }
 
     // Sets each listed control's text (the window's own name sets the title).
-    void applyCaptions(const Langues& table, std::initializer_list<Caption> captions, double column);
+    // Returns an error naming the window and the control when a listed
+    // control is not there; load() returns it and the program stops.
+    QString applyCaptions(const Langues& table, const CaptionTable& captions, double column);
+    QString applyCaptions(const Langues& table, std::initializer_list<Caption> captions, double column);
+    // Reads the translation table for this window's caption table and applies
+    // it. The table read is returned for the lines the window reads besides;
+    // its error is set when the file cannot serve the window or a control is missing:
+    //     const LanguesRead read = loadCaptions(kForm3Captions, column);
+    //     if (!read.ok()) return read.error;
+    LanguesRead loadCaptions(const CaptionTable& captions, double column);
 
     // Closing without running a handler of ours, as "Quitter" and a fatal stop do.
     void closeQuietly();
@@ -101,8 +114,9 @@ template <class W> W* make(QWidget* parent, const char* name, int left, int top,
     return w;
 }
 
-// Sets a control's text, whatever kind of control it is.
+// Sets or reads a control's text, whatever kind of control it is.
 void setControlText(QWidget* control, const QString& text);
+QString controlText(const QWidget* control);
 
 // The open instance of a window class, if any (open but hidden counts).
 QWidget* openWindowNamed(const QString& name);
@@ -139,6 +153,22 @@ template <class W> W* openWindow(bool show = true)
     return w;
 }
 
+// "Back" from a results window to its input window W: takes a snapshot of
+// the record as it stands now, opens W hidden when it is closed (its opening
+// steps run), and has W refill its own controls from the snapshot through its
+// own handlers (W::refill(const Module1&)). Returns W, still hidden, for the
+// caller to show in the order its window needs; nullptr when the program is
+// stopping.
+//     if (openRefilled<Form2>()) { close(); openWindow<Form2>(); }
+template <class W> W* openRefilled()
+{
+    const Module1 snapshot = module1();
+    W* w = openWindow<W>(false);
+    if (w)
+        w->refill(snapshot);
+    return w;
+}
+
 template <class W> W* findWindow()
 {
     return qobject_cast<W*>(openWindowNamed(QString::fromLatin1(W::kName)));
@@ -160,6 +190,9 @@ QPushButton* makeButton(
     QWidget* parent, const char* name, int left, int top, int width, int height, const QString& text);
 // A level or upright line between two points given in twips.
 QFrame* makeLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2);
+
+// The note a picture box shows instead of a picture file that cannot be read.
+QString missingPictureNote(const QString& relativePath);
 
 // Reads a picture file of the program, sized to `box` when it is valid (a
 // stretched picture) or at its natural size; safe on any thread.

@@ -1,14 +1,17 @@
 #include "form2.h"
 
 #include "calc_sections.h"
+#include "captions.h"
 #include "form3.h"
+#include "rules.h"
 
 #include "core/messages.h"
 #include "core/translations.h"
 #include "core/program_state.h"
 #include "core/numbers.h"
+#include "shell/controls.h"
 #include "shell/forms.h"
-#include "shell/numberbox.h"
+#include "shell/valuebox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,164 +21,183 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QTimer>
 
 #include <algorithm>
 #include <functional>
 
+// The controls of each section frame by role, and the fields they keep.
+struct SectionFrameNames {
+    const char* type;
+    const char* profile;
+    const char* profileCaption;
+    const char* values[5];       // h, b, tf, tw, r value labels
+    const char* boxes[5];        // h, b, tf, tw, r typing boxes
+    QString Module1::*kept[5];   // their texts, stored unchanged; only "Back" reads them
+    const char* inertiaValue;
+    const char* inertiaBox;
+    QString Module1::*typeText;  // the type last chosen
+    QString Module1::*section;   // the section last picked
+    double Module1::*userInertia; // the inertia typed
+    int emptyOrder[5]; // rows in the order "USER" empties their boxes (kept as designed)
+};
 namespace {
 
-constexpr double kSpanLimit = 40;   // m; above it the method is stretched beyond its range
-constexpr double kHeightLimit = 20; // m
-
-QFont controlFont()
-{
-    return designFont("MS Sans Serif", 8.25);
-}
-
-QString arrayName(const char* base, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(index);
-}
-
-// A check box or option button whose caption wraps inside its box, as the
-// two-line wall captions need. Only the indicator and the caption react to
-// the mouse, so the overlapping wall boxes each keep their own clicks.
-template <class Button, QStyle::ControlElement Element, QStyle::SubElement Indicator,
-          QStyle::SubElement Contents>
-class Wrapping : public Button {
-public:
-    using Button::Button;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QStylePainter p(this);
-        QStyleOptionButton opt;
-        this->initStyleOption(&opt);
-        const QString caption = opt.text;
-        opt.text.clear();
-        p.drawControl(Element, opt);
-        p.setPen(this->palette().color(this->isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                       QPalette::WindowText));
-        p.drawText(textRect(), int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap), caption);
-    }
-
-    bool hitButton(const QPoint& pos) const override
-    {
-        QStyleOptionButton opt;
-        this->initStyleOption(&opt);
-        const QRect indicator = this->style()->subElementRect(Indicator, &opt, this);
-        const QRect text = this->fontMetrics().boundingRect(
-            textRect(), int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap), this->text());
-        return indicator.united(text).adjusted(-2, -2, 2, 2).contains(pos);
-    }
-
-    QSize sizeHint() const override { return this->size(); }
-
-private:
-    QRect textRect() const
-    {
-        QStyleOptionButton opt;
-        this->initStyleOption(&opt);
-        return this->style()->subElementRect(Contents, &opt, this);
-    }
-};
-
-using WrapCheckBox = Wrapping<QCheckBox, QStyle::CE_CheckBox, QStyle::SE_CheckBoxIndicator,
-                              QStyle::SE_CheckBoxContents>;
-using WrapRadioButton = Wrapping<QRadioButton, QStyle::CE_RadioButton,
-                                 QStyle::SE_RadioButtonIndicator, QStyle::SE_RadioButtonContents>;
-
-// The title's design font is often missing; a wider substitute must not cut
-// the title off, so the size steps down until the text fits its box.
-void fitToWidth(QLabel* label, const QFont& design)
-{
-    QFont f = design;
-    const QString text = label->text(); // blanks kept: they take room in a centred line
-    while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(text) > label->width() - 4)
-        f.setPointSizeF(f.pointSizeF() - 0.5);
-    label->setFont(f);
-}
+const SectionFrameNames kColumnFrame = {"cboType", "cboProfile", "lblProfile(6)",
+    {"lblProfile(0)", "lblProfile(1)", "lblProfile(2)", "lblProfile(3)", "lblProfile(4)"},
+    {"txtProfile(0)", "txtProfile(1)", "txtProfile(2)", "txtProfile(3)", "txtProfile(4)"},
+    {&Module1::strColumnH, &Module1::strColumnB, &Module1::strColumnTf, &Module1::strColumnTw,
+        &Module1::strColumnR},
+    "lblProfile(34)", "Text2", &Module1::strColumnType, &Module1::strColumnSection,
+    &Module1::dblInertiaColumnUser, {0, 1, 3, 2, 4}};
+const SectionFrameNames kBeamFrame = {"cboTypeBeam", "cboProfileBeam", "lblProfile(32)",
+    {"lblProfile(21)", "lblProfile(20)", "lblProfile(19)", "lblProfile(18)", "lblProfile(17)"},
+    {"txtProfile(9)", "txtProfile(8)", "txtProfile(6)", "txtProfile(7)", "txtProfile(5)"},
+    {&Module1::strBeamH, &Module1::strBeamB, &Module1::strBeamTf, &Module1::strBeamTw, &Module1::strBeamR},
+    "lblProfile(35)", "Text9", &Module1::strBeamType, &Module1::strBeamSection, &Module1::dblInertiaBeamUser,
+    {0, 1, 3, 2, 4}};
 
 QFont titleFont()
 {
     return designFont("Arial Black", 18, true, true);
 }
 
-QLabel* warningLabel(QWidget* parent, const char* name, int left, int top, int width, int height)
-{
-    QLabel* label = makeLabel(parent, name, left, top, width, height, QString(), controlFont());
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, QColor(176, 0, 0));
-    label->setPalette(p);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->hide();
-    return label;
-}
+using K = ControlKind;
+const DesignFont kHeading = {"MS Sans Serif", 12};
+const DesignFont kArial = {"Arial", 8.25};
+const DesignFont kExponent = {"MS Sans Serif", 6};
 
-// Texts of the window, counted from the header line of the translation
-// table (the header is line 1 in a normal table).
-struct Form2Caption {
-    int offset;
-    int count;
-    const char* controls[2];
+// The window as designed; controls in MS Sans Serif 8.25 pt unless given.
+// In each section-frame row the caption stands left, the value label and the
+// typing box share one place (the box in front), and the unit follows.
+const ControlTable kForm2Controls = {
+    {"Image3", K::Picture, 360, 0, 13995, 1815, "common/banner.png", kStdFont, kPlain, kInWindow},
+    {"Label1", K::Label, 2520, 1920, 9495, 615, "Entrez les différents paramètres suivants", {"Arial Black", 18, true, true}, kCentred, kInWindow},
+    {"Label2", K::Label, 1080, 2760, 2775, 375, "Colonne", kHeading, kPlain, kInWindow},
+    {"Label5", K::Label, 4920, 2760, 2775, 375, "Poutre", kHeading, kPlain, kInWindow},
+
+    // Column frame
+    {"fraProfile", K::Frame, 360, 3240, 3615, 3495, "Profile acier", kStdFont, kPlain, kInWindow},
+    {"cboType", K::List, 1080, 240, 2055, 315, "", kStdFont, kPlain, "fraProfile"},
+    {"cboProfile", K::List, 1080, 600, 2055, 315, "", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(5)", K::Label, 180, 300, 855, 285, "Type:", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(6)", K::Label, 180, 660, 855, 285, "Profile:", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(7)", K::Label, 180, 1080, 2055, 285, "Hauteur (h):", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(0)", K::Label, 2280, 1080, 795, 285, "", kStdFont, kPlain, "fraProfile"},
+    {"txtProfile(0)", K::Box, 2280, 1080, 735, 300, "", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(12)", K::Label, 3120, 1080, 375, 285, "mm", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(8)", K::Label, 180, 1440, 2055, 285, "Largeur  (b):", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(1)", K::Label, 2280, 1440, 795, 285, "", kStdFont, kPlain, "fraProfile"},
+    {"txtProfile(1)", K::Box, 2280, 1440, 735, 300, "", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(13)", K::Label, 3120, 1440, 375, 285, "mm", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(9)", K::Label, 180, 1800, 2055, 285, "épaisseur des semelles (tf):", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(2)", K::Label, 2280, 1800, 795, 285, "", kStdFont, kPlain, "fraProfile"},
+    {"txtProfile(2)", K::Box, 2280, 1800, 735, 300, "", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(14)", K::Label, 3120, 1800, 375, 285, "mm", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(10)", K::Label, 180, 2160, 2055, 285, "épaisseur de l'âme (tw):", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(3)", K::Label, 2280, 2160, 795, 285, "", kStdFont, kPlain, "fraProfile"},
+    {"txtProfile(3)", K::Box, 2280, 2160, 735, 300, "", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(15)", K::Label, 3120, 2160, 375, 285, "mm", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(11)", K::Label, 180, 2520, 2055, 285, "Rayon du filet (r):", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(4)", K::Label, 2280, 2520, 795, 285, "", kStdFont, kPlain, "fraProfile"},
+    {"txtProfile(4)", K::Box, 2280, 2520, 735, 300, "", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(16)", K::Label, 3120, 2520, 375, 285, "mm", kStdFont, kPlain, "fraProfile"},
+    {"Label12", K::Label, 180, 2880, 2055, 285, "Inertie", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(34)", K::Label, 2280, 2880, 795, 285, "", kStdFont, kPlain, "fraProfile"},
+    {"Text2", K::Box, 2280, 2880, 735, 285, "", kStdFont, kPlain, "fraProfile"},
+    {"Label17(0)", K::Label, 3120, 2880, 255, 285, "cm", kStdFont, kPlain, "fraProfile"},
+    {"Label9(1)", K::Label, 3360, 2820, 195, 225, "4", kExponent, kPlain, "fraProfile"},
+
+    // Beam frame
+    {"Frame1", K::Frame, 4080, 3240, 3615, 3495, "Profile acier", kStdFont, kPlain, kInWindow},
+    {"cboTypeBeam", K::List, 1080, 240, 2055, 315, "", kStdFont, kPlain, "Frame1"},
+    {"cboProfileBeam", K::List, 1080, 600, 2055, 315, "", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(33)", K::Label, 180, 300, 855, 285, "Type:", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(32)", K::Label, 180, 660, 855, 285, "Profile:", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(31)", K::Label, 180, 1080, 2055, 285, "Hauteur (h):", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(21)", K::Label, 2280, 1080, 795, 285, "", kStdFont, kPlain, "Frame1"},
+    {"txtProfile(9)", K::Box, 2280, 1080, 735, 300, "", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(26)", K::Label, 3120, 1080, 375, 285, "mm", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(30)", K::Label, 180, 1440, 2055, 285, "Largeur  (b):", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(20)", K::Label, 2280, 1440, 795, 285, "", kStdFont, kPlain, "Frame1"},
+    {"txtProfile(8)", K::Box, 2280, 1440, 735, 300, "", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(25)", K::Label, 3120, 1440, 375, 285, "mm", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(28)", K::Label, 180, 1800, 2055, 285, "épaisseur des semelles (tf):", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(19)", K::Label, 2280, 1800, 795, 285, "", kStdFont, kPlain, "Frame1"},
+    {"txtProfile(6)", K::Box, 2280, 1800, 735, 300, "", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(24)", K::Label, 3120, 1800, 375, 285, "mm", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(29)", K::Label, 180, 2160, 2055, 285, "épaisseur de l'âme (tw):", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(18)", K::Label, 2280, 2160, 795, 285, "", kStdFont, kPlain, "Frame1"},
+    {"txtProfile(7)", K::Box, 2280, 2160, 735, 300, "", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(23)", K::Label, 3120, 2160, 375, 285, "mm", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(27)", K::Label, 180, 2520, 2055, 285, "Rayon du filet (r):", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(17)", K::Label, 2280, 2520, 795, 285, "", kStdFont, kPlain, "Frame1"},
+    {"txtProfile(5)", K::Box, 2280, 2520, 735, 300, "", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(22)", K::Label, 3120, 2520, 375, 285, "mm", kStdFont, kPlain, "Frame1"},
+    {"Label18", K::Label, 180, 2880, 2055, 285, "Inertie", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(35)", K::Label, 2280, 2880, 795, 285, "", kStdFont, kPlain, "Frame1"},
+    {"Text9", K::Box, 2280, 2880, 735, 285, "", kStdFont, kPlain, "Frame1"},
+    {"Label17(1)", K::Label, 3120, 2880, 255, 285, "cm", kStdFont, kPlain, "Frame1"},
+    {"Label9(0)", K::Label, 3360, 2820, 195, 225, "4", kExponent, kPlain, "Frame1"},
+
+    // Fire situation, each pair in a box of lines
+    {"Check2", K::WrapCheck, 8880, 3240, 5415, 615, "Mur coupe feu parallèle au portique de la charpente métallique", kStdFont, kPlain, kInWindow},
+    {"Check1", K::WrapCheck, 8880, 3600, 5415, 735, "Mur coupe feu perpendiculaire au portique de la charpente métallique", kStdFont, kPlain, kInWindow},
+    {"Option1", K::WrapOption, 8880, 4800, 4935, 375, "Incendie dans un compartiment situé au mileu de l'entrepôt", kStdFont, kPlain, kInWindow},
+    {"Option2", K::WrapOption, 8880, 5160, 5175, 375, "Incendie dans un compartiment à l'extrémité de l'entrepôt", kStdFont, kPlain, kInWindow},
+    {"Line1", K::Line, 8760, 3180, 14400, 3180, "", kStdFont, kPlain, kInWindow},
+    {"Line2", K::Line, 8760, 4380, 14400, 4380, "", kStdFont, kPlain, kInWindow},
+    {"Line3", K::Line, 8760, 3180, 8760, 4380, "", kStdFont, kPlain, kInWindow},
+    {"Line4", K::Line, 14400, 3180, 14400, 4380, "", kStdFont, kPlain, kInWindow},
+    {"Line5", K::Line, 8760, 4740, 14400, 4740, "", kStdFont, kPlain, kInWindow},
+    {"Line6", K::Line, 8760, 5580, 14400, 5580, "", kStdFont, kPlain, kInWindow},
+    {"Line7", K::Line, 8760, 4740, 8760, 5580, "", kStdFont, kPlain, kInWindow},
+    {"Line8", K::Line, 14400, 4740, 14400, 5580, "", kStdFont, kPlain, kInWindow},
+
+    // Roof load
+    {"Label14", K::Label, 8640, 6120, 4215, 495, "Charge totale de calcul sur toiture (en situation d'incendie)", kStdFont, kWrap, kInWindow},
+    {"Text7", K::Box, 12960, 6120, 855, 285, "", kStdFont, kPlain, kInWindow},
+    {"Label8", K::Label, 14040, 6120, 735, 285, "N/m", kArial, kPlain, kInWindow},
+
+    // Rules between the areas
+    {"Line9", K::Line, 360, 6840, 14880, 6840, "", kStdFont, kPlain, kInWindow},
+    {"Line10", K::Line, 6840, 6960, 6840, 9840, "", kStdFont, kPlain, kInWindow},
+
+    // Sketch and frame geometry, with the notes above the range the method covers
+    {"Image1", K::Picture, 360, 6960, 6225, 1620, "Form2/Image1.png", kStdFont, kPlain, kInWindow},
+    {"Label3", K::Label, 1560, 8760, 1455, 285, "Longueur (L)", kStdFont, kPlain, kInWindow},
+    {"txtLenght", K::Box, 3120, 8760, 1095, 285, "", kStdFont, kPlain, kInWindow},
+    {"Label7(0)", K::Label, 4320, 8760, 375, 285, "mm", kStdFont, kPlain, kInWindow},
+    {"lblHeight", K::Label, 1560, 9120, 1455, 285, "Hauteur (H)", kStdFont, kPlain, kInWindow},
+    {"txtHeight", K::Box, 3120, 9120, 1095, 285, "", kStdFont, kPlain, kInWindow},
+    {"Label4", K::Label, 4320, 9120, 375, 285, "mm", kStdFont, kPlain, kInWindow},
+    {"Label6", K::Label, 1560, 9480, 1455, 285, "Faîtage (f)", kStdFont, kPlain, kInWindow},
+    {"Text1", K::Box, 3120, 9480, 1095, 285, "", kStdFont, kPlain, kInWindow},
+    {"Label7(1)", K::Label, 4320, 9480, 375, 285, "mm", kStdFont, kPlain, kInWindow},
+    {"lblSpanWarning", K::Warning, 4800, 8760, 1995, 285, "L > 40 m !", kStdFont, kMiddle, kInWindow},
+    {"lblHeightWarning", K::Warning, 4800, 9120, 1995, 285, "H > 20 m !", kStdFont, kMiddle, kInWindow},
+
+    // Span counts
+    {"Label11", K::Label, 7080, 7440, 2955, 255, "Nombre de travée des cellules froides ", kStdFont, kPlain, kInWindow},
+    {"Label19", K::Label, 7080, 7680, 2955, 255, "situées à gauche de la cellule en feu", kStdFont, kPlain, kInWindow},
+    {"Text5", K::Box, 10080, 7560, 975, 285, "", kStdFont, kPlain, kInWindow},
+    {"Label10", K::Label, 7080, 8160, 2955, 255, "Nombre de travées de la cellule en feu", kStdFont, kPlain, kInWindow},
+    {"Text4", K::Box, 10080, 8160, 975, 285, "", kStdFont, kPlain, kInWindow},
+    {"Label13", K::Label, 7080, 8640, 2955, 255, "Nombre de travée des cellules froides", kStdFont, kPlain, kInWindow},
+    {"Label20", K::Label, 7080, 8880, 2955, 255, "situées à droite de la cellule en feu", kStdFont, kPlain, kInWindow},
+    {"Text6", K::Box, 10080, 8760, 975, 285, "", kStdFont, kPlain, kInWindow},
+
+    // Navigation, with a bracket beside the buttons
+    {"cmdNext", K::Button, 12720, 7560, 1695, 495, "Suivant", kStdFont, kDisabled, kInWindow},
+    {"cmdMainmenu", K::Button, 12720, 8280, 1695, 495, "Précédent", kStdFont, kPlain, kInWindow},
+    {"cmdQuit", K::Button, 12720, 9000, 1695, 495, "Quitter", kStdFont, kPlain, kInWindow},
+    {"Line11", K::Line, 12480, 7560, 12480, 9495, "", kStdFont, kPlain, kInWindow},
+    {"Line12", K::Line, 12480, 7560, 12600, 7560, "", kStdFont, kPlain, kInWindow},
+    {"Line13", K::Line, 12480, 9495, 12600, 9495, "", kStdFont, kPlain, kInWindow},
+
+    // Why a section table could not be listed or read
+    {"lblTableMessage", K::Warning, 360, 6600, 7335, 600, "", kStdFont, kWrap, kInWindow},
 };
-constexpr Form2Caption kForm2Captions[] = {
-    {1, 1, {"Label1", nullptr}},
-    {2, 1, {"Label2", nullptr}},
-    {3, 1, {"Label5", nullptr}},
-    {4, 1, {"fraProfile", "Frame1"}},
-    {5, 1, {"lblProfile(5)", "lblProfile(33)"}},
-    {6, 1, {"lblProfile(6)", "lblProfile(32)"}},
-    {7, 1, {"lblProfile(7)", "lblProfile(31)"}},
-    {8, 1, {"lblProfile(8)", "lblProfile(30)"}},
-    {9, 1, {"lblProfile(9)", "lblProfile(28)"}},
-    {10, 1, {"lblProfile(10)", "lblProfile(29)"}},
-    {11, 1, {"lblProfile(11)", "lblProfile(27)"}},
-    {12, 1, {"Label12", "Label18"}},
-    {13, 1, {"Check2", nullptr}},
-    {14, 1, {"Check1", nullptr}},
-    {15, 1, {"Option1", nullptr}},
-    {16, 1, {"Option2", nullptr}},
-    {17, 1, {"Label3", nullptr}},
-    {18, 1, {"lblHeight", nullptr}},
-    {19, 1, {"Label6", nullptr}},
-    {20, 1, {"Label11", nullptr}},
-    {21, 1, {"Label19", nullptr}},
-    {22, 1, {"Label10", nullptr}},
-    {23, 1, {"Label13", nullptr}},
-    {24, 1, {"Label20", nullptr}},
-    // offset 25 carries nothing this window shows
-    {26, 2, {"Label14", nullptr}},
-    {28, 1, {"cmdNext", nullptr}},
-    {29, 1, {"cmdMainmenu", nullptr}},
-    {30, 1, {"cmdQuit", nullptr}},
-};
-constexpr int kLastOffset = 30;
-
-// The kept text of each typing box txtProfile(0) .. txtProfile(9).
-QString Module1::*const kKeptTexts[10] = {
-    &Module1::strColumnH, &Module1::strColumnB, &Module1::strColumnTf, &Module1::strColumnTw,
-    &Module1::strColumnR, &Module1::strBeamR,   &Module1::strBeamTf,   &Module1::strBeamTw,
-    &Module1::strBeamB,   &Module1::strBeamH,
-};
-
-// The markers are 16-bit counts that only need to stay non-zero.
-void mark(Integer& marker)
-{
-    if (marker < 32767)
-        ++marker;
-}
-
-// The number a value box holds, or nothing while its text is not a number
-// (a sign or separator being typed); such a text stores nothing.
-std::optional<double> boxNumber(const QLineEdit* box)
-{
-    return parseTypedNumber(box->text());
-}
 
 } // namespace
 
@@ -184,216 +206,61 @@ Form2::Form2()
 {
     setWindowFlag(Qt::Dialog); // a dialog frame, kept out of the taskbar where the desktop allows
     setFont(designFont("Arial", 8.25));
-    const QFont normal = controlFont();
+    buildControls(this, kForm2Controls, designFont("MS Sans Serif", 8.25));
 
-    makePicture(this, "Image3", 360, 0, 13995, 1815, QStringLiteral("common/banner.png"), false);
-    QLabel* title = makeLabel(this, "Label1", 2520, 1920, 9495, 615,
-                              QStringLiteral("Entrez les différents paramètres suivants"),
-                              titleFont());
+    auto* title = control<QLabel>(this, "Label1");
     fitToWidth(title, titleFont());
-    title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     title->setAutoFillBackground(true);
     title->setBackgroundRole(QPalette::Light);
+    control<QLabel>(this, "lblTableMessage")->setAutoFillBackground(true);
 
-    makeLabel(this, "Label2", 1080, 2760, 2775, 375, QStringLiteral("Colonne"),
-              designFont("MS Sans Serif", 12));
-    makeLabel(this, "Label5", 4920, 2760, 2775, 375, QStringLiteral("Poutre"),
-              designFont("MS Sans Serif", 12));
-
-    buildFrame(column, false, 360);
-    buildFrame(beam, true, 4080);
-
-    // Fire situation
-    Check2 = new WrapCheckBox(this);
-    Check2->setObjectName(QStringLiteral("Check2"));
-    Check2->setGeometry(twRect(8880, 3240, 5415, 615));
-    Check2->setText(QStringLiteral("Mur coupe feu parallèle au portique de la charpente métallique"));
-    Check1 = new WrapCheckBox(this);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setGeometry(twRect(8880, 3600, 5415, 735));
-    Check1->setText(
-        QStringLiteral("Mur coupe feu perpendiculaire au portique de la charpente métallique"));
-    Option1 = new WrapRadioButton(this);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    Option1->setGeometry(twRect(8880, 4800, 4935, 375));
-    Option1->setText(QStringLiteral("Incendie dans un compartiment situé au mileu de l'entrepôt"));
-    Option2 = new WrapRadioButton(this);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    Option2->setGeometry(twRect(8880, 5160, 5175, 375));
-    Option2->setText(QStringLiteral("Incendie dans un compartiment à l'extrémité de l'entrepôt"));
-    for (QAbstractButton* b : {static_cast<QAbstractButton*>(Check1), static_cast<QAbstractButton*>(Check2),
-                               static_cast<QAbstractButton*>(Option1), static_cast<QAbstractButton*>(Option2)})
-        b->setFont(normal);
-    makeLine(this, "Line1", 8760, 3180, 14400, 3180);
-    makeLine(this, "Line2", 8760, 4380, 14400, 4380);
-    makeLine(this, "Line3", 8760, 3180, 8760, 4380);
-    makeLine(this, "Line4", 14400, 3180, 14400, 4380);
-    makeLine(this, "Line5", 8760, 4740, 14400, 4740);
-    makeLine(this, "Line6", 8760, 5580, 14400, 5580);
-    makeLine(this, "Line7", 8760, 4740, 8760, 5580);
-    makeLine(this, "Line8", 14400, 4740, 14400, 5580);
-
-    // Roof load
-    QLabel* load = makeLabel(this, "Label14", 8640, 6120, 4215, 495,
-                             QStringLiteral("Charge totale de calcul sur toiture (en situation d'incendie)"),
-                             normal);
-    load->setWordWrap(true);
-    Text7 = make<QLineEdit>(this, "Text7", 12960, 6120, 855, 285);
-    makeLabel(this, "Label8", 14040, 6120, 735, 285, QStringLiteral("N/m"), designFont("Arial", 8.25));
-
-    // Rules between the areas
-    makeLine(this, "Line9", 360, 6840, 14880, 6840);
-    makeLine(this, "Line10", 6840, 6960, 6840, 9840);
-
-    // Sketch and frame geometry
-    makePicture(this, "Image1", 360, 6960, 6225, 1620, QStringLiteral("Form2/Image1.png"), false);
-    makeLabel(this, "Label3", 1560, 8760, 1455, 285, QStringLiteral("Longueur (L)"), normal);
-    txtLenght = make<QLineEdit>(this, "txtLenght", 3120, 8760, 1095, 285);
-    makeLabel(this, "Label7(0)", 4320, 8760, 375, 285, QStringLiteral("mm"), normal);
-    makeLabel(this, "lblHeight", 1560, 9120, 1455, 285, QStringLiteral("Hauteur (H)"), normal);
-    txtHeight = make<QLineEdit>(this, "txtHeight", 3120, 9120, 1095, 285);
-    makeLabel(this, "Label4", 4320, 9120, 375, 285, QStringLiteral("mm"), normal);
-    makeLabel(this, "Label6", 1560, 9480, 1455, 285, QStringLiteral("Faîtage (f)"), normal);
-    Text1 = make<QLineEdit>(this, "Text1", 3120, 9480, 1095, 285);
-    makeLabel(this, "Label7(1)", 4320, 9480, 375, 285, QStringLiteral("mm"), normal);
-    lblSpanWarning = warningLabel(this, "lblSpanWarning", 4800, 8760, 1995, 285);
-    lblSpanWarning->setText(QStringLiteral("L > 40 m !"));
-    lblHeightWarning = warningLabel(this, "lblHeightWarning", 4800, 9120, 1995, 285);
-    lblHeightWarning->setText(QStringLiteral("H > 20 m !"));
-
-    // Span counts
-    makeLabel(this, "Label11", 7080, 7440, 2955, 255,
-              QStringLiteral("Nombre de travée des cellules froides "), normal);
-    makeLabel(this, "Label19", 7080, 7680, 2955, 255,
-              QStringLiteral("situées à gauche de la cellule en feu"), normal);
-    Text5 = make<QLineEdit>(this, "Text5", 10080, 7560, 975, 285);
-    makeLabel(this, "Label10", 7080, 8160, 2955, 255,
-              QStringLiteral("Nombre de travées de la cellule en feu"), normal);
-    Text4 = make<QLineEdit>(this, "Text4", 10080, 8160, 975, 285);
-    makeLabel(this, "Label13", 7080, 8640, 2955, 255,
-              QStringLiteral("Nombre de travée des cellules froides"), normal);
-    makeLabel(this, "Label20", 7080, 8880, 2955, 255,
-              QStringLiteral("situées à droite de la cellule en feu"), normal);
-    Text6 = make<QLineEdit>(this, "Text6", 10080, 8760, 975, 285);
-
-    // Navigation, with a bracket beside the buttons
-    cmdNext = makeButton(this, "cmdNext", 12720, 7560, 1695, 495, QStringLiteral("Suivant"));
-    cmdNext->setEnabled(false);
-    QPushButton* back = makeButton(this, "cmdMainmenu", 12720, 8280, 1695, 495, QStringLiteral("Précédent"));
-    QPushButton* quit = makeButton(this, "cmdQuit", 12720, 9000, 1695, 495, QStringLiteral("Quitter"));
-    makeLine(this, "Line11", 12480, 7560, 12480, 9495);
-    makeLine(this, "Line12", 12480, 7560, 12600, 7560);
-    makeLine(this, "Line13", 12480, 9495, 12600, 9495);
-
-    lblTableMessage = warningLabel(this, "lblTableMessage", 360, 6600, 7335, 600);
-    lblTableMessage->setWordWrap(true);
-    lblTableMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblTableMessage->setAutoFillBackground(true);
-
-    for (QLineEdit* box : {txtLenght, txtHeight, Text1, Text2, Text7, Text9, Text4, Text5, Text6})
-        box->setFont(normal);
-    for (QLineEdit* box : {txtLenght, txtHeight, Text1, Text2, Text7, Text9})
-        installNumberBox(box, NumberKind::Real);
-    for (QLineEdit* box : {Text4, Text5, Text6})
-        installNumberBox(box, NumberKind::Count);
+    buildFrame(column, kColumnFrame, false);
+    buildFrame(beam, kBeamFrame, true);
+    Check1 = control<QCheckBox>(this, "Check1");
+    Check2 = control<QCheckBox>(this, "Check2");
+    Option1 = control<QRadioButton>(this, "Option1");
+    Option2 = control<QRadioButton>(this, "Option2");
+    cmdNext = control<QPushButton>(this, "cmdNext");
+    lblTableMessage = control<QLabel>(this, "lblTableMessage");
 
     // Handlers. Setting a box's text, ticking a box or choosing a button or
     // a list entry from code runs the same handler at once, as a user's
     // change does; the record and "Suivant" follow either way.
-    connect(Check1, &QCheckBox::toggled, this, &Form2::Check1_Click);
-    connect(Check2, &QCheckBox::toggled, this, &Form2::Check2_Click);
-    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Option1_Click();
-    });
-    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Option2_Click();
-    });
-    connect(txtLenght, &QLineEdit::textChanged, this, &Form2::txtLenght_Change);
-    connect(txtHeight, &QLineEdit::textChanged, this, &Form2::txtHeight_Change);
-    connect(Text1, &QLineEdit::textChanged, this, &Form2::Text1_Change);
-    connect(Text2, &QLineEdit::textChanged, this, &Form2::Text2_Change);
-    connect(Text4, &QLineEdit::textChanged, this, &Form2::Text4_Change);
-    connect(Text5, &QLineEdit::textChanged, this, &Form2::Text5_Change);
-    connect(Text6, &QLineEdit::textChanged, this, &Form2::Text6_Change);
-    connect(Text7, &QLineEdit::textChanged, this, &Form2::Text7_Change);
-    connect(Text9, &QLineEdit::textChanged, this, &Form2::Text9_Change);
-    for (int i = 0; i < 10; ++i)
-        connect(txtProfile[i], &QLineEdit::textChanged, this, [this, i] { txtProfile_Change(i); });
-    connect(cmdNext, &QPushButton::clicked, this, &Form2::cmdNext_Click);
-    connect(back, &QPushButton::clicked, this, &Form2::cmdMainmenu_Click);
-    connect(quit, &QPushButton::clicked, this, &Form2::cmdQuit_Click);
+    bindValueBoxes(this, kForm2ValueBoxes, cmdNext, [this] { evaluateNext(); });
+    connect(Check1, &QCheckBox::toggled, this, [this] { wallClick(true); });
+    connect(Check2, &QCheckBox::toggled, this, [this] { wallClick(false); });
+    // Choosing a button runs its click; un-choosing one runs nothing.
+    for (QRadioButton* option : {Option1, Option2})
+        connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
+            if (on)
+                positionClick(option == Option1);
+        });
+    onClicks(this, {{"cmdNext", &Form2::cmdNext_Click}, {"cmdMainmenu", &Form2::cmdMainmenu_Click}, {"cmdQuit", &Form2::cmdQuit_Click}});
 
     setTabOrder(column.type, column.profile);
 }
 
-void Form2::buildFrame(SectionFrame& f, bool isBeam, int left)
+void Form2::buildFrame(SectionFrame& f, const SectionFrameNames& names, bool isBeam)
 {
     f.beam = isBeam;
-    const QFont normal = controlFont();
-    f.frame = make<QGroupBox>(this, isBeam ? "Frame1" : "fraProfile", left, 3240, 3615, 3495);
-    f.frame->setTitle(QStringLiteral("Profile acier"));
-    f.frame->setFont(normal);
-    QWidget* fr = f.frame;
-
-    f.type = make<QComboBox>(fr, isBeam ? "cboTypeBeam" : "cboType", 1080, 240, 2055, 315);
+    f.names = &names;
+    f.type = control<QComboBox>(this, names.type);
     f.type->addItems(kSectionTypes);
     f.type->setCurrentIndex(-1);
-    f.profile = make<QComboBox>(fr, isBeam ? "cboProfileBeam" : "cboProfile", 1080, 600, 2055, 315);
-    for (QComboBox* list : {f.type, f.profile}) {
-        list->setFont(normal);
+    f.profile = control<QComboBox>(this, names.profile);
+    for (QComboBox* list : {f.type, f.profile})
         list->setMaxVisibleItems(20);
-    }
-    makeLabel(fr, isBeam ? "lblProfile(33)" : "lblProfile(5)", 180, 300, 855, 285,
-              QStringLiteral("Type:"), normal);
-    f.profileCaption = makeLabel(fr, isBeam ? "lblProfile(32)" : "lblProfile(6)", 180, 660, 855,
-                                 285, QStringLiteral("Profile:"), normal);
-
-    // Rows h, b, tf, tw, r: caption, value label, typing box, unit.
-    struct Row {
-        const char* caption;
-        int captionIndex[2], valueIndex[2], boxIndex[2], unitIndex[2];
-        int top;
-    };
-    const Row rows[5] = {
-        {"Hauteur (h):", {7, 31}, {0, 21}, {0, 9}, {12, 26}, 1080},
-        {"Largeur  (b):", {8, 30}, {1, 20}, {1, 8}, {13, 25}, 1440},
-        {"épaisseur des semelles (tf):", {9, 28}, {2, 19}, {2, 6}, {14, 24}, 1800},
-        {"épaisseur de l'âme (tw):", {10, 29}, {3, 18}, {3, 7}, {15, 23}, 2160},
-        {"Rayon du filet (r):", {11, 27}, {4, 17}, {4, 5}, {16, 22}, 2520},
-    };
-    const int k = isBeam ? 1 : 0;
+    f.profileCaption = control<QLabel>(this, names.profileCaption);
     for (int i = 0; i < 5; ++i) {
-        const Row& row = rows[i];
-        QLabel* caption = makeLabel(fr, "", 180, row.top, 2055, 285, QString::fromUtf8(row.caption), normal);
-        caption->setObjectName(arrayName("lblProfile", row.captionIndex[k]));
-        f.values[i] = makeLabel(fr, "", 2280, row.top, 795, 285, QString(), normal);
-        f.values[i]->setObjectName(arrayName("lblProfile", row.valueIndex[k]));
-        QLineEdit* box = make<QLineEdit>(fr, "", 2280, row.top, 735, 300);
-        box->setObjectName(arrayName("txtProfile", row.boxIndex[k]));
-        box->setFont(normal);
-        f.boxes[i] = box;
-        txtProfile[row.boxIndex[k]] = box;
-        QLabel* unit = makeLabel(fr, "", 3120, row.top, 375, 285, QStringLiteral("mm"), normal);
-        unit->setObjectName(arrayName("lblProfile", row.unitIndex[k]));
+        f.values[i] = control<QLabel>(this, names.values[i]);
+        f.boxes[i] = control<QLineEdit>(this, names.boxes[i]);
+        f.emptyOrder[i] = names.emptyOrder[i];
+        // A typing box's text is kept unchanged and unvalidated.
+        connect(f.boxes[i], &QLineEdit::textChanged, this,
+            [field = names.kept[i]](const QString& text) { module1().*field = text; });
     }
-    // "USER" empties h, b, tw, tf, r in this order (kept as designed).
-    f.emptyOrder = {0, 1, 3, 2, 4};
-
-    makeLabel(fr, isBeam ? "Label18" : "Label12", 180, 2880, 2055, 285, QStringLiteral("Inertie"), normal);
-    f.inertiaValue = makeLabel(fr, isBeam ? "lblProfile(35)" : "lblProfile(34)", 2280, 2880, 795,
-                               285, QString(), normal);
-    f.inertiaBox = make<QLineEdit>(fr, isBeam ? "Text9" : "Text2", 2280, 2880, 735, 285);
-    (isBeam ? Text9 : Text2) = f.inertiaBox;
-    makeLabel(fr, isBeam ? "Label17(1)" : "Label17(0)", 3120, 2880, 255, 285, QStringLiteral("cm"), normal);
-    makeLabel(fr, isBeam ? "Label9(0)" : "Label9(1)", 3360, 2820, 195, 225, QStringLiteral("4"),
-              designFont("MS Sans Serif", 6));
-
-    // A typing box lies in front of its value label.
-    for (QLineEdit* box : f.boxes)
-        box->raise();
-    f.inertiaBox->raise();
+    f.inertiaValue = control<QLabel>(this, names.inertiaValue);
+    f.inertiaBox = control<QLineEdit>(this, names.inertiaBox);
 
     // A list's click runs for every choice: a change of entry by the user or
     // from code (currentIndexChanged) and a user's pick of the entry already
@@ -436,30 +303,64 @@ QString Form2::load()
         m.spanHeightFromSingleFrame = false;
     }
 
-    const QString what = QStringLiteral("the solid-web input window");
-    LanguesRead read = readLanguesFor(1, what, true);
+    // The language column is searched again in the header of the table.
+    const LanguesRead read = readLanguesFor(kForm2Captions);
     if (!read.ok())
         return read.error;
     const Langues& table = read.table;
-    const int header = table.headerLine();
-    const QString shortFile = table.requireLines(header + kLastOffset, what);
-    if (!shortFile.isEmpty())
-        return shortFile;
     const int languageColumn = table.columnOf(m.strLanguage);
     if (languageColumn == 0)
         return message(MessageId::TableWithoutLanguage, m.dblLanguageColumn,
                        {table.fileName, m.strLanguage});
     m.dblLanguageColumn = languageColumn;
 
-    for (const Form2Caption& c : kForm2Captions) {
-        const QString text = table.joined(header + c.offset, c.count, languageColumn);
-        for (const char* name : c.controls)
-            if (name)
-                if (QWidget* control = findChild<QWidget*>(QLatin1String(name)))
-                    setControlText(control, text);
-    }
-    fitToWidth(findChild<QLabel*>(QStringLiteral("Label1")), titleFont());
+    const QString missing = applyCaptions(table, kForm2Captions, languageColumn);
+    if (!missing.isEmpty())
+        return missing;
+    fitToWidth(control<QLabel>(this, "Label1"), titleFont());
     return {};
+}
+
+// "Back" from the results window: every list, box and choice is set again
+// from the snapshot, in this order, each setting running its own handler.
+void Form2::refill(const Module1& s)
+{
+    auto set = [this](const char* box, const QString& text) { control<QLineEdit>(this, box)->setText(text); };
+    refillFrame(column, s);
+    refillFrame(beam, s);
+    set("Text7", formatGeneral(s.dblRoofLoad));
+    (s.intWallPerpendicular == 1 ? Check1 : Check2)->setChecked(true);
+    (s.intFireMiddle == 1 ? Option1 : Option2)->setChecked(true);
+    set("txtLenght", formatGeneral(s.dblSpanLength * 1000));
+    set("txtHeight", s.strHeightText);
+    set("Text1", formatGeneral(s.dblRidgeRise * 1000));
+    set("Text5", formatGeneral(s.intSpansLeft));
+    // The count as typed, not the one the calculation capped.
+    set("Text4", formatGeneral(s.intSpansFireTyped));
+    set("Text6", formatGeneral(s.intSpansRight));
+}
+
+// The type first; then a typed section's dimensions and inertia (h, b, tf,
+// tw, r, I), or the picked section again from the table.
+void Form2::refillFrame(SectionFrame& f, const Module1& s)
+{
+    const SectionFrameNames& n = *f.names;
+    pickEntry(f.type, s.*n.typeText);
+    if (s.*n.userInertia != 0) {
+        for (int i = 0; i < 5; ++i)
+            f.boxes[i]->setText(s.*n.kept[i]);
+        f.inertiaBox->setText(formatGeneral(s.*n.userInertia));
+    } else {
+        pickEntry(f.profile, s.*n.section);
+    }
+}
+
+// A list set to a text that is none of its entries keeps what it shows and runs nothing.
+void Form2::pickEntry(QComboBox* list, const QString& text)
+{
+    const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        list->setCurrentIndex(index);
 }
 
 // ---------------------------------------------------------------------------
@@ -542,11 +443,6 @@ void Form2::profileClick(SectionFrame& f)
     evaluateNext();
 }
 
-void Form2::txtProfile_Change(int index)
-{
-    module1().*kKeptTexts[index] = txtProfile[index]->text();
-}
-
 void Form2::showTableMessages()
 {
     QStringList lines;
@@ -567,221 +463,34 @@ void Form2::showTableMessages()
 // ---------------------------------------------------------------------------
 // Fire situation
 
-// Each wall box records its own orientation on every click and unticks the
-// other; unticking a ticked box runs that box's handler in turn (nested), so
+// The click of Check1 (perpendicular) or Check2 (parallel). Each wall box
+// records its own orientation on every click and unticks the other;
+// unticking a ticked box runs that box's handler in turn (nested), so
 // switching from one ticked box to the other leaves neither ticked and the
 // orientation of the box clicked last recorded.
-void Form2::Check1_Click()
+void Form2::wallClick(bool perpendicular)
 {
     Module1& m = module1();
-    m.intWallPerpendicular = 1;
-    m.intWallParallel = 0;
-    Check2->setChecked(false);
+    m.intWallPerpendicular = perpendicular ? 1 : 0;
+    m.intWallParallel = perpendicular ? 0 : 1;
+    (perpendicular ? Check2 : Check1)->setChecked(false);
     evaluateNext();
 }
 
-void Form2::Check2_Click()
+// The click of Option1 (middle) or Option2 (end). The two option buttons form
+// one group: choosing one clears the other.
+void Form2::positionClick(bool middle)
 {
     Module1& m = module1();
-    m.intWallPerpendicular = 0;
-    m.intWallParallel = 1;
-    Check1->setChecked(false);
+    m.intFireMiddle = middle ? 1 : 0;
+    m.intFireEnd = middle ? 0 : 1;
     evaluateNext();
 }
 
-// The two option buttons form one group: choosing one clears the other.
-void Form2::Option1_Click()
-{
-    Module1& m = module1();
-    m.intFireMiddle = 1;
-    m.intFireEnd = 0;
-    evaluateNext();
-}
-
-void Form2::Option2_Click()
-{
-    Module1& m = module1();
-    m.intFireMiddle = 0;
-    m.intFireEnd = 1;
-    evaluateNext();
-}
-
-// ---------------------------------------------------------------------------
-// Value boxes: lengths typed in mm are stored in m; the roof slope is
-// p = 200 f / L in percent (ridge rise over the half-span). A text that is
-// not (yet) a number stores nothing and leaves "Suivant" alone.
-
-void Form2::txtLenght_Change()
-{
-    Module1& m = module1();
-    const std::optional<double> v = boxNumber(txtLenght);
-    if (txtLenght->text().isEmpty() || (v && *v == 0)) {
-        cmdNext->setEnabled(false);
-        m.dblSpanLength = 0; // the slope keeps its value
-        lblSpanWarning->hide();
-    } else if (v) {
-        m.dblSpanLength = *v / 1000;
-        m.spanHeightFromSingleFrame = false;
-        m.dblRoofSlope = m.dblRidgeRise * 200 / m.dblSpanLength;
-        lblSpanWarning->setVisible(m.dblSpanLength > kSpanLimit);
-    } else {
-        return;
-    }
-    evaluateNext();
-}
-
-void Form2::txtHeight_Change()
-{
-    Module1& m = module1();
-    const std::optional<double> v = boxNumber(txtHeight);
-    if (txtHeight->text().isEmpty()) {
-        cmdNext->setEnabled(false);
-        m.dblPortalHeight = 0; // strHeightText keeps the last text
-        lblHeightWarning->hide();
-    } else if (v) {
-        m.strHeightText = txtHeight->text();
-        m.dblPortalHeight = *v / 1000;
-        m.spanHeightFromSingleFrame = false;
-        lblHeightWarning->setVisible(m.dblPortalHeight > kHeightLimit);
-    } else {
-        return;
-    }
-    evaluateNext();
-}
-
-void Form2::Text1_Change()
-{
-    Module1& m = module1();
-    const std::optional<double> v = boxNumber(Text1);
-    if (Text1->text().isEmpty()) {
-        cmdNext->setEnabled(false);
-        m.intRidgeRiseEntered = 0; // the ridge rise keeps its value
-    } else if (v) {
-        m.dblRidgeRise = *v / 1000;
-        mark(m.intRidgeRiseEntered);
-    } else {
-        return;
-    }
-    if (m.dblSpanLength != 0)
-        m.dblRoofSlope = m.dblRidgeRise * 200 / m.dblSpanLength;
-    evaluateNext();
-}
-
-void Form2::Text7_Change()
-{
-    Module1& m = module1();
-    const std::optional<double> v = boxNumber(Text7);
-    if (Text7->text().isEmpty()) {
-        cmdNext->setEnabled(false);
-        m.dblRoofLoad = 0;
-    } else if (v) {
-        m.dblRoofLoad = *v;
-    } else {
-        return;
-    }
-    evaluateNext();
-}
-
-void Form2::Text4_Change()
-{
-    Module1& m = module1();
-    const std::optional<double> v = boxNumber(Text4);
-    const std::optional<Integer> count = v ? toInteger(*v) : std::nullopt;
-    if (Text4->text().isEmpty()) {
-        cmdNext->setEnabled(false);
-        m.intSpansFire = 0; // the typed copies keep their values
-    } else if (count.has_value()) {
-        const Integer n = count.value_or(0);
-        m.intSpansFire = n;
-        m.intSpansFireTyped = n;
-        m.dblSpansFire = n;
-    } else {
-        return;
-    }
-    evaluateNext();
-}
-
-void Form2::Text5_Change()
-{
-    Module1& m = module1();
-    const std::optional<double> v = boxNumber(Text5);
-    const std::optional<Integer> count = v ? toInteger(*v) : std::nullopt;
-    if (Text5->text().isEmpty()) {
-        cmdNext->setEnabled(false);
-        m.intSpansLeftEntered = 0; // the count keeps its value
-    } else if (count) {
-        m.intSpansLeft = *count;
-        mark(m.intSpansLeftEntered);
-    } else {
-        return;
-    }
-    evaluateNext();
-}
-
-void Form2::Text6_Change()
-{
-    Module1& m = module1();
-    const std::optional<double> v = boxNumber(Text6);
-    const std::optional<Integer> count = v ? toInteger(*v) : std::nullopt;
-    if (Text6->text().isEmpty()) {
-        cmdNext->setEnabled(false);
-        m.intSpansRightEntered = 0; // the count keeps its value
-    } else if (count) {
-        m.intSpansRight = *count;
-        mark(m.intSpansRightEntered);
-    } else {
-        return;
-    }
-    evaluateNext();
-}
-
-// A typed inertia replaces the picked section's: only one of the two is non-zero.
-void Form2::Text2_Change()
-{
-    Module1& m = module1();
-    const std::optional<double> v = boxNumber(Text2);
-    if (Text2->text().isEmpty()) {
-        cmdNext->setEnabled(false);
-        m.dblInertiaColumnTable = 0;
-        m.dblInertiaColumnUser = 0;
-    } else if (v) {
-        m.dblInertiaColumnTable = 0;
-        m.dblInertiaColumnUser = *v;
-    } else {
-        return;
-    }
-    evaluateNext();
-}
-
-void Form2::Text9_Change()
-{
-    Module1& m = module1();
-    const std::optional<double> v = boxNumber(Text9);
-    if (Text9->text().isEmpty()) {
-        cmdNext->setEnabled(false);
-        m.dblInertiaBeamTable = 0;
-        m.dblInertiaBeamUser = 0;
-    } else if (v) {
-        m.dblInertiaBeamTable = 0;
-        m.dblInertiaBeamUser = *v;
-    } else {
-        return;
-    }
-    evaluateNext();
-}
-
-// "Suivant" only ever gets enabled here. The ridge rise and the cold-span
-// counts are tested by their entry markers, since 0 is a valid value for
-// them (flat roof, no cold compartment on that side).
+// "Suivant" only ever gets enabled here.
 void Form2::evaluateNext()
 {
-    const Module1& m = module1();
-    if (m.dblSpanLength != 0 && m.intRidgeRiseEntered != 0 && m.intSpansLeftEntered != 0
-        && m.intSpansRightEntered != 0 && m.dblRoofLoad != 0 && m.dblPortalHeight != 0
-        && m.intSpansFire != 0 && (m.intFireMiddle == 1 || m.intFireEnd == 1)
-        && (m.intWallPerpendicular == 1 || m.intWallParallel == 1)
-        && (m.dblInertiaColumnTable != 0 || m.dblInertiaColumnUser != 0)
-        && (m.dblInertiaBeamTable != 0 || m.dblInertiaBeamUser != 0))
+    if (solidWebNextRule(module1()))
         cmdNext->setEnabled(true);
 }
 

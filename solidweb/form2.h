@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+struct SectionFrameNames;
 
 // Input window for solid-web portal frames: the column and beam sections,
 // the fire situation, the frame geometry, the roof load and the span counts.
@@ -23,6 +24,11 @@ public:
     Form2();
     QString load() override;
 
+    // Sets every list, box and choice again from `snapshot` through the
+    // window's own handlers, as the results window's "Back" needs
+    // (see openRefilled in shell/window.h).
+    void refill(const Module1& snapshot);
+
 private:
     // One section frame (column or beam); the two are made alike.
     struct SectionFrame {
@@ -34,36 +40,25 @@ private:
         std::array<QLineEdit*, 5> boxes{};  // h, b, tf, tw, r typing boxes
         QLabel* inertiaValue = nullptr;     // lblProfile(34) / lblProfile(35)
         QLineEdit* inertiaBox = nullptr;    // Text2 / Text9
-        std::array<int, 5> emptyOrder{};    // order in which "USER" empties the boxes
+        std::array<int, 5> emptyOrder{};    // rows in the order "USER" empties their boxes
+        const SectionFrameNames* names = nullptr;
         bool beam = false;
         bool pickHandled = false;           // the index change of this pick already ran the handler
         bool typeHandled = false;
         QString message;                    // why the table could not be used, if so
     };
 
-    void buildFrame(SectionFrame& f, bool beam, int left);
+    void buildFrame(SectionFrame& f, const SectionFrameNames& names, bool beam);
+    void refillFrame(SectionFrame& f, const Module1& snapshot);
+    static void pickEntry(QComboBox* list, const QString& text);
 
     // Section frames
     void typeClick(SectionFrame& f);
     void profileClick(SectionFrame& f);
-    void txtProfile_Change(int index);
 
     // Fire situation
-    void Check1_Click();
-    void Check2_Click();
-    void Option1_Click();
-    void Option2_Click();
-
-    // Value boxes
-    void txtLenght_Change();
-    void txtHeight_Change();
-    void Text1_Change();
-    void Text2_Change();
-    void Text4_Change();
-    void Text5_Change();
-    void Text6_Change();
-    void Text7_Change();
-    void Text9_Change();
+    void wallClick(bool perpendicular); // Check1 / Check2
+    void positionClick(bool middle);    // Option1 / Option2
 
     // Navigation
     void cmdNext_Click();
@@ -75,24 +70,11 @@ private:
 
     SectionFrame column;
     SectionFrame beam;
-    std::array<QLineEdit*, 10> txtProfile{};
     QCheckBox* Check1 = nullptr;
     QCheckBox* Check2 = nullptr;
     QRadioButton* Option1 = nullptr;
     QRadioButton* Option2 = nullptr;
-    QLineEdit* txtLenght = nullptr;
-    QLineEdit* txtHeight = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QLineEdit* Text4 = nullptr;
-    QLineEdit* Text5 = nullptr;
-    QLineEdit* Text6 = nullptr;
-    QLineEdit* Text7 = nullptr;
-    QLineEdit* Text9 = nullptr;
     QPushButton* cmdNext = nullptr;
-    // Notes beside L and H above the range the method covers (L 40 m, H 20 m).
-    QLabel* lblSpanWarning = nullptr;
-    QLabel* lblHeightWarning = nullptr;
     // Why a section table could not be listed or read.
     QLabel* lblTableMessage = nullptr;
 };

@@ -5,15 +5,6 @@
 #include "report/frame.h"
 #include "report/model.h"
 
-SolidWebCase solidWebCase(const Module1& m)
-{
-    if (m.intWallParallel == 1)
-        return SolidWebCase::Parallel;
-    if (m.intWallPerpendicular == 1)
-        return m.dblRoofSlope > 10 ? SolidWebCase::Steep : SolidWebCase::Computed;
-    return SolidWebCase::None;
-}
-
 QString buildSolidWebReport(const ControlTexts& controls, const Module1& m, ReportDocument* doc)
 {
     const double column = m.dblLanguageColumn;

@@ -5,15 +5,12 @@
 // window hands over its texts by control name.
 
 #include "report/frame.h"
+#include "solidweb/rules.h"
 
 #include <QString>
 
 struct Module1;
 class ReportDocument;
-
-// The three things the report window can show.
-enum class SolidWebCase { Parallel, Steep, Computed, None };
-SolidWebCase solidWebCase(const Module1& record);
 
 // Fills `doc` with the whole report. Returns an error message when the
 // translation table cannot serve the printout (the program then stops),

@@ -1,0 +1,104 @@
+#pragma once
+// Value boxes bound to the shared record. One binding describes what a change
+// of a box's text stores: the record field, the unit factor, the warning
+// limit, the entry marker and what emptying the box does. The input windows
+// list their boxes in a table of bindings; shell/valuebox.h connects the boxes
+// so that every change, by the user or from code, runs storeBoxText and then
+// the window's Next rule.
+//
+// Usage (a table beside the path, widget-free):
+//     const ValueBindings kForm2ValueBoxes = {
+//         ValueBinding("txtLenght").into(&Module1::dblSpanLength).per(1000)
+//             .warnAbove(40, "lblSpanWarning").zeroIsEmpty(),
+//         ValueBinding("Text5").count(&Module1::intSpansLeft)
+//             .marker(&Module1::intSpansLeftEntered).keepWhenEmptied(),
+//     };
+
+#include "core/program_state.h"
+
+#include <QString>
+#include <initializer_list>
+#include <limits>
+
+class ValueBinding {
+public:
+    using Hook = void (*)(Module1&);
+    using TextHook = void (*)(Module1&, const QString& text);
+
+    constexpr explicit ValueBinding(const char* box)
+        : boxName(box)
+    {
+    }
+
+    // The typed number times the factor goes into a Double field...
+    constexpr ValueBinding into(double Module1::*field) const { return with(&ValueBinding::number, field); }
+    // ...or, as a 16-bit count (halves to even), into an Integer field.
+    constexpr ValueBinding count(Integer Module1::*field) const
+    {
+        return with(&ValueBinding::integer, field);
+    }
+    // Typed units per stored unit: the stored value is the typed one divided
+    // by it (mm typed, m stored: 1000).
+    constexpr ValueBinding per(double units) const { return with(&ValueBinding::divisor, units); }
+    // A stored value strictly above `above` shows the warning `label`.
+    constexpr ValueBinding warnAbove(double above, const char* label) const
+    {
+        return with(&ValueBinding::limit, above).with(&ValueBinding::warningName, label);
+    }
+    // An entry marker: counts the non-empty changes, 0 when the box is emptied.
+    constexpr ValueBinding marker(Integer Module1::*field) const
+    {
+        return with(&ValueBinding::entered, field);
+    }
+    // Emptying the box leaves the value as it was (only the marker drops).
+    constexpr ValueBinding keepWhenEmptied() const { return with(&ValueBinding::keep, true); }
+    // A text that reads as 0 counts as an emptied box.
+    constexpr ValueBinding zeroIsEmpty() const { return with(&ValueBinding::zeroEmpty, true); }
+    // A text that is not a number yet (a lone sign being typed) counts as an
+    // emptied box; otherwise such a text stores and runs nothing.
+    constexpr ValueBinding unfinishedIsEmpty() const { return with(&ValueBinding::unfinishedEmpty, true); }
+    // Further effects: after a number is stored, after the box is emptied, after either.
+    constexpr ValueBinding onStored(TextHook hook) const { return with(&ValueBinding::stored, hook); }
+    constexpr ValueBinding onEmptied(Hook hook) const { return with(&ValueBinding::emptied, hook); }
+    constexpr ValueBinding then(Hook hook) const { return with(&ValueBinding::after, hook); }
+
+    constexpr const char* box() const { return boxName; }
+    constexpr const char* warning() const { return warningName; }
+    constexpr bool isCount() const { return integer != nullptr; }
+
+    enum class Outcome {
+        Ignored, // not a number yet: nothing stored, nothing else runs
+        Emptied, // the box counts as empty: "Suivant" is disabled, the warning hides
+        Stored, // a number was stored
+    };
+    struct Result {
+        Outcome outcome = Outcome::Ignored;
+        bool aboveLimit = false; // with Stored: the warning shows
+    };
+    // What a change of the box's text to `text` does to the record.
+    Result store(Module1& record, const QString& text) const;
+
+private:
+    template <class T, class V> constexpr ValueBinding with(T ValueBinding::*member, V value) const
+    {
+        ValueBinding b = *this;
+        b.*member = value;
+        return b;
+    }
+
+    const char* boxName;
+    double Module1::*number = nullptr;
+    Integer Module1::*integer = nullptr;
+    double divisor = 1;
+    double limit = std::numeric_limits<double>::infinity();
+    const char* warningName = nullptr;
+    Integer Module1::*entered = nullptr;
+    bool keep = false;
+    bool zeroEmpty = false;
+    bool unfinishedEmpty = false;
+    TextHook stored = nullptr;
+    Hook emptied = nullptr;
+    Hook after = nullptr;
+};
+
+using ValueBindings = std::initializer_list<ValueBinding>;

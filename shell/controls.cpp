@@ -1,0 +1,214 @@
+#include "controls.h"
+
+#include "core/captions.h"
+#include "core/messages.h"
+#include "core/program_state.h"
+#include "report/printer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace {
+
+// A check box or option button whose caption wraps inside its box, as the
+// two-line wall captions need. Only the indicator and the caption react to
+// the mouse, so overlapping boxes each keep their own clicks.
+template <class Button, QStyle::ControlElement Element, QStyle::SubElement Indicator,
+    QStyle::SubElement Contents>
+class Wrapping : public Button {
+public:
+    using Button::Button;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        this->initStyleOption(&opt);
+        const QString caption = opt.text;
+        opt.text.clear();
+        p.drawControl(Element, opt);
+        p.setPen(this->palette().color(
+            this->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(textRect(), int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap), caption);
+    }
+
+    bool hitButton(const QPoint& pos) const override
+    {
+        QStyleOptionButton opt;
+        this->initStyleOption(&opt);
+        const QRect indicator = this->style()->subElementRect(Indicator, &opt, this);
+        const QRect text = this->fontMetrics().boundingRect(
+            textRect(), int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap), this->text());
+        return indicator.united(text).adjusted(-2, -2, 2, 2).contains(pos);
+    }
+
+    QSize sizeHint() const override { return this->size(); }
+
+private:
+    QRect textRect() const
+    {
+        QStyleOptionButton opt;
+        this->initStyleOption(&opt);
+        return this->style()->subElementRect(Contents, &opt, this);
+    }
+};
+
+using WrapCheckBox
+    = Wrapping<QCheckBox, QStyle::CE_CheckBox, QStyle::SE_CheckBoxIndicator, QStyle::SE_CheckBoxContents>;
+using WrapRadioButton = Wrapping<QRadioButton, QStyle::CE_RadioButton, QStyle::SE_RadioButtonIndicator,
+    QStyle::SE_RadioButtonContents>;
+
+QFont fontOf(const DesignFont& f, const QFont& fallback)
+{
+    if (!f.family)
+        return fallback;
+    QFont font = designFont(f.family, f.points, f.bold, f.italic);
+    font.setUnderline(f.underline);
+    return font;
+}
+
+Qt::Alignment alignmentOf(unsigned flags)
+{
+    Qt::Alignment a = (flags & kMiddle) ? Qt::AlignVCenter : Qt::AlignTop;
+    if (flags & kCentred)
+        return a | Qt::AlignHCenter;
+    if (flags & kRight)
+        return a | Qt::AlignRight;
+    return a | Qt::AlignLeft;
+}
+
+template <class W> W* place(QWidget* parent, const Control& c)
+{
+    return make<W>(parent, c.name, c.left, c.top, c.width, c.height);
+}
+
+QWidget* create(QWidget* parent, const Control& c)
+{
+    switch (c.kind) {
+    case ControlKind::Box:
+        return place<QLineEdit>(parent, c);
+    case ControlKind::Button:
+        return place<CommandButton>(parent, c);
+    case ControlKind::Check:
+        return place<CheckBox>(parent, c);
+    case ControlKind::Option:
+        return place<OptionButton>(parent, c);
+    case ControlKind::WrapCheck:
+        return place<WrapCheckBox>(parent, c);
+    case ControlKind::WrapOption:
+        return place<WrapRadioButton>(parent, c);
+    case ControlKind::List:
+        return place<QComboBox>(parent, c);
+    case ControlKind::Frame:
+        return place<QGroupBox>(parent, c);
+    case ControlKind::Line:
+        return makeLine(parent, c.name, c.left, c.top, c.width, c.height);
+    default:
+        return place<QLabel>(parent, c); // labels and pictures
+    }
+}
+
+QWidget* build(QWidget* parent, const Control& c, const QFont& defaultFont)
+{
+    QWidget* w = create(parent, c);
+    const QString text = c.text ? QString::fromUtf8(c.text) : QString();
+    switch (c.kind) {
+    case ControlKind::Line:
+        return w;
+    case ControlKind::Picture:
+    case ControlKind::Stretched:
+    case ControlKind::PictureBox: {
+        auto* picture = static_cast<QLabel*>(w);
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (c.kind != ControlKind::PictureBox)
+            setPicture(picture, text, c.kind == ControlKind::Stretched);
+        return w;
+    }
+    default:
+        break;
+    }
+    // Buttons keep their own design font unless the row gives one.
+    w->setFont(c.kind == ControlKind::Button && !c.font.family ? designFont("MS Sans Serif", 8.25)
+                                                               : fontOf(c.font, defaultFont));
+    setControlText(w, text);
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setAlignment(alignmentOf(c.flags));
+        label->setWordWrap(c.flags & kWrap);
+        if (c.kind == ControlKind::Warning) {
+            setWarningStyle(label);
+            label->hide();
+        }
+    }
+    return w;
+}
+
+} // namespace
+
+void buildControls(QWidget* window, ControlTable table, const QFont& defaultFont)
+{
+    for (const Control& c : table) {
+        QWidget* parent = c.in ? control(window, c.in) : window;
+        QWidget* w = build(parent, c, defaultFont);
+        if (c.flags & kHidden)
+            w->hide();
+        if (c.flags & kDisabled)
+            w->setEnabled(false);
+    }
+}
+
+QString indexedName(const char* base, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(index);
+}
+
+QWidget* controlNamed(const QWidget* window, const QString& name, const char* kind)
+{
+    QWidget* w = window ? window->findChild<QWidget*>(name) : nullptr;
+    if (!w || !w->inherits(kind))
+        qFatal("%s has no %s named %s", window ? qPrintable(window->objectName()) : "(no window)", kind,
+            qPrintable(name));
+    return w;
+}
+
+void setControlsShown(const QWidget* window, std::initializer_list<const char*> names, bool shown)
+{
+    for (const char* name : names)
+        control(window, name)->setVisible(shown);
+}
+
+QString windowText(const CaptionTable& captions, const char* name, double column, QString* error)
+{
+    if (QWidget* open = openWindowNamed(QString::fromLatin1(captions.window)))
+        return controlText(control(open, name));
+    return closedWindowTexts(captions, column, error).value(QString::fromLatin1(name));
+}
+
+void setWarningStyle(QLabel* label, bool warning)
+{
+    QPalette p = label->parentWidget() ? label->parentWidget()->palette() : label->palette();
+    if (warning)
+        p.setColor(QPalette::WindowText, kWarningColour);
+    label->setPalette(p);
+}
+
+void showPrintOutcome(QLabel* label, const PrintOutcome& outcome)
+{
+    setWarningStyle(label, !outcome.ok);
+    label->setText(printOutcomeMessage(outcome, module1().dblLanguageColumn));
+}
+
+void fitToWidth(QLabel* label, const QFont& design)
+{
+    QFont f = design;
+    const QString text = label->text(); // blanks kept: they take room in a centred line
+    while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(text) > label->width() - 4)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    label->setFont(f);
+}

@@ -1,0 +1,7 @@
+#pragma once
+// Caption table of the single portal frame window `Form17` (lines 160 to 168).
+
+#include "core/captions.h"
+
+extern const CaptionList kForm17Captions;
+extern const CaptionTable kForm17CaptionTable;
