@@ -131,14 +131,18 @@ QString Form12::load()
         control(this, name)->show();
     for (const char* name : layout.hidden)
         control(this, name)->hide();
+    // One value that is not a number makes every figure of the case
+    // meaningless: each box shows "/", and the sketches, which would promise
+    // results, stay hidden.
+    const bool results = layout.resultsFinite(m);
     for (const LatticeResultBox& box : layout.boxes)
-        control<QLineEdit>(this, box.control)->setText(resultText(m.*box.value, 0));
+        control<QLineEdit>(this, box.control)
+            ->setText(results ? resultText(m.*box.value, 0) : QStringLiteral("/"));
 
-    if (layout.resultsFinite(m)) {
+    if (results) {
         showSketch(this, layout.pushSketch);
         showSketch(this, layout.pullSketch);
     } else {
-        // The sketches of the case would promise results that are not there.
         auto* message = control<QLabel>(this, "lblNoResult");
         message->setText(noResultMessage(column));
         message->show();
