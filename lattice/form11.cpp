@@ -33,7 +33,7 @@ const DesignFont kTitle = {"Arial Black", 18, true, true};
 // hidden until a choice shows them.
 const ControlTable kForm11Controls = {
     {"Label1(0)", K::Label, 2880, 120, 9495, 615, "Entrez les différents paramètres suivants", kTitle,
-        kCentred},
+        kCentred | kWrap},
 
     // Span count and roof load
     {"Label1(1)", K::Label, 2160, 1560, 3135, 615, "Nombre de travées en feu", {}, kWrap},

@@ -29,7 +29,7 @@ const DesignFont kGreek = {"Symbol", 9.75, true, true};
 // Every case starts from these controls; the fill shows those of its case.
 // The sketches are read only when their case shows them.
 const ControlTable kForm12Controls = {
-    {"Label1", K::Label, 5160, 480, 6495, 615, "Résultats des calculs", kTitle, kCentred},
+    {"Label1", K::Label, 5160, 480, 6495, 615, "Résultats des calculs", kTitle, kCentred | kWrap},
 
     // Push phase
     {"Label2", K::Label, 600, 600, 2175, 375, "Phase de Poussée", kHeading},
