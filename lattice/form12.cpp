@@ -118,8 +118,7 @@ Form12::Form12()
 QString Form12::load()
 {
     Module1& m = module1();
-    const double column = m.dblLanguageColumn;
-    const LanguesRead read = loadCaptions(kForm12CaptionTable, column);
+    const LanguesRead read = loadCaptions(kForm12CaptionTable, m.dblLanguageColumn);
     if (!read.ok())
         return read.error;
     fitToWidth(control<QLabel>(this, "Label1"), designFont(kTitle.family, kTitle.points, true, true));
@@ -144,29 +143,31 @@ QString Form12::load()
         showSketch(this, layout.pullSketch);
     } else {
         auto* message = control<QLabel>(this, "lblNoResult");
-        message->setText(noResultMessage(column));
+        message->setText(noResultMessage(m.dblLanguageColumn));
         message->show();
     }
     return {};
 }
 
-void Form12::Command1_Click()
-{
-    endProgram();
-}
-
-// The input window refills itself from the record as it stands now, and
-// shows before this window closes.
+// "Back": the input window refills itself from the record as it stands now,
+// and shows before this window closes.
 void Form12::Command2_Click()
 {
-    if (!openRefilled<Form11>())
-        return; // the program is stopping
-    openWindow<Form11>();
-    close();
+    if (openRefilled<Form11>()) {
+        openWindow<Form11>();
+        close();
+    }
 }
 
+// "Report": this window closes before the report window opens.
 void Form12::Command3_Click()
 {
     close();
     openWindow<Form13>();
+}
+
+// "Exit"
+void Form12::Command1_Click()
+{
+    endProgram();
 }

@@ -130,24 +130,10 @@ const ControlTable kForm2Controls = {
     {"Label17(1)", K::Label, 3120, 2880, 255, 285, "cm", {}, 0, "Frame1"},
     {"Label9(0)", K::Label, 3360, 2820, 195, 225, "4", kExponent, 0, "Frame1"},
 
-    // Fire situation, each pair in a box of lines
-    {"Check2", K::WrapCheck, 8880, 3240, 5415, 615,
-        "Mur coupe feu parallèle au portique de la charpente métallique"},
-    {"Check1", K::WrapCheck, 8880, 3600, 5415, 735,
-        "Mur coupe feu perpendiculaire au portique de la charpente métallique"},
-    {"Option1", K::WrapOption, 8880, 4800, 4935, 375,
-        "Incendie dans un compartiment situé au mileu de l'entrepôt"},
-    {"Option2", K::WrapOption, 8880, 5160, 5175, 375,
-        "Incendie dans un compartiment à l'extrémité de l'entrepôt"},
-    {"Line1", K::Line, 8760, 3180, 14400, 3180},
-    {"Line2", K::Line, 8760, 4380, 14400, 4380},
-    {"Line3", K::Line, 8760, 3180, 8760, 4380},
-    {"Line4", K::Line, 14400, 3180, 14400, 4380},
-    {"Line5", K::Line, 8760, 4740, 14400, 4740},
-    {"Line6", K::Line, 8760, 5580, 14400, 5580},
-    {"Line7", K::Line, 8760, 4740, 8760, 5580},
-    {"Line8", K::Line, 14400, 4740, 14400, 5580},
+};
 
+// Below the fire situation (buildFireSituation), in the same manner.
+const ControlTable kForm2LowerControls = {
     // Roof load
     {"Label14", K::Label, 8640, 6120, 4215, 495,
         "Charge totale de calcul sur toiture (en situation d'incendie)", {}, kWrap},
@@ -219,7 +205,10 @@ Form2::Form2()
 {
     setWindowFlag(Qt::Dialog); // a dialog frame, kept out of the taskbar where the desktop allows
     setFont(designFont("Arial", 8.25));
-    buildControls(this, kForm2Controls, designFont("MS Sans Serif", 8.25));
+    const QFont controlFont = designFont("MS Sans Serif", 8.25);
+    buildControls(this, kForm2Controls, controlFont);
+    buildFireSituation(this, 8880, 3240, 4800, controlFont);
+    buildControls(this, kForm2LowerControls, controlFont);
 
     auto* title = control<QLabel>(this, "Label1");
     fitToWidth(title, titleFont());
@@ -240,16 +229,8 @@ Form2::Form2()
     // a list entry from code runs the same handler at once, as a user's
     // change does; the record and "Suivant" follow either way.
     bindValueBoxes(this, kForm2ValueBoxes, cmdNext, [this] { evaluateNext(); });
-    connect(Check1, &QCheckBox::toggled, this, &Form2::Check1_Click);
-    connect(Check2, &QCheckBox::toggled, this, &Form2::Check2_Click);
-    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Option1_Click();
-    });
-    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Option2_Click();
-    });
+    connectFireSituation(this, {[this] { Check1_Click(); }, [this] { Check2_Click(); }, [this] { Option1_Click(); },
+                                   [this] { Option2_Click(); }});
     for (const KeptText& kept : kKeptTexts) {
         auto* box = control<QLineEdit>(this, kept.box);
         connect(box, &QLineEdit::textChanged, this, [field = kept.text](const QString& text) {
