@@ -33,45 +33,47 @@ const DesignFont kTitle = {"Arial Black", 18, true, true};
 // hidden until a choice shows them.
 const ControlTable kForm11Controls = {
     {"Label1(0)", K::Label, 2880, 120, 9495, 615, "Entrez les différents paramètres suivants", kTitle,
-        kCentred | kWrap},
+        kCentred | kWrap, kInWindow},
 
     // Span count and roof load
-    {"Label1(1)", K::Label, 2160, 1560, 3135, 615, "Nombre de travées en feu", {}, kWrap},
-    {"Text1", K::Box, 5400, 1560, 735, 285},
-    {"Label8", K::Label, 2640, 1800, 1455, 375, "(Max. 6)"},
-    {"lblCountWarning", K::Warning, 6240, 1500, 930, 630, nullptr, {}, kWrap | kMiddle},
-    {"Label14(0)", K::Label, 2160, 2400, 2415, 495, "calcul (situation d'incendie) sur toiture", {}, kWrap},
-    {"Text2", K::Box, 5400, 2520, 735, 285},
+    {"Label1(1)", K::Label, 2160, 1560, 3135, 615, "Nombre de travées en feu", kStdFont, kWrap, kInWindow},
+    {"Text1", K::Box, 5400, 1560, 735, 285, "", kStdFont, kPlain, kInWindow},
+    {"Label8", K::Label, 2640, 1800, 1455, 375, "(Max. 6)", kStdFont, kPlain, kInWindow},
+    {"lblCountWarning", K::Warning, 6240, 1500, 930, 630, "", kStdFont, kWrap | kMiddle, kInWindow},
+    {"Label14(0)", K::Label, 2160, 2400, 2415, 495, "calcul (situation d'incendie) sur toiture", kStdFont,
+        kWrap, kInWindow},
+    {"Text2", K::Box, 5400, 2520, 735, 285, "", kStdFont, kPlain, kInWindow},
 
     // (the fire situation: buildFireSituation)
-    {"Line9", K::Line, 0, 3360, 15270, 3360},
+    {"Line9", K::Line, 0, 3360, 15270, 3360, "", kStdFont, kPlain, kInWindow},
 
     // Fire wall parallel to the frames: no calculation, chapter 6 of the guide
     {"Label4", K::Label, 5880, 3600, 4935, 615,
-        "Nul besoin de calculs, référez vous au chapitre 6 du Design Guide", {}, kWrap | kHidden},
-    {"Command1", K::Button, 6960, 4080, 2655, 495, "Ouvrir le chaptire 6", {}, kHidden},
-    {"lblGuideFailure", K::Warning, 5880, 4680, 7320, 900, nullptr, {}, kWrap},
+        "Nul besoin de calculs, référez vous au chapitre 6 du Design Guide", kStdFont, kWrap | kHidden,
+        kInWindow},
+    {"Command1", K::Button, 6960, 4080, 2655, 495, "Ouvrir le chaptire 6", kStdFont, kHidden, kInWindow},
+    {"lblGuideFailure", K::Warning, 5880, 4680, 7320, 900, "", kStdFont, kWrap, kInWindow},
 
     // Stiffnesses of the cold parts
-    {"Label2(0)", K::Label, 600, 3720, 1935, 375, "Rigidité équivalente K1", {}, kHidden},
-    {"Text4", K::Box, 2640, 3720, 2295, 285, nullptr, {}, kHidden},
-    {"Label6(0)", K::Label, 5040, 3720, 615, 255, "N/m", {}, kHidden},
-    {"Label3(1)", K::Label, 600, 4200, 1935, 375, "Rigidité équivalente K2", {}, kHidden},
-    {"Text5", K::Box, 2640, 4200, 2295, 285, nullptr, {}, kHidden},
-    {"Label6(1)", K::Label, 5040, 4200, 615, 255, "N/m", {}, kHidden},
+    {"Label2(0)", K::Label, 600, 3720, 1935, 375, "Rigidité équivalente K1", kStdFont, kHidden, kInWindow},
+    {"Text4", K::Box, 2640, 3720, 2295, 285, "", kStdFont, kHidden, kInWindow},
+    {"Label6(0)", K::Label, 5040, 3720, 615, 255, "N/m", kStdFont, kHidden, kInWindow},
+    {"Label3(1)", K::Label, 600, 4200, 1935, 375, "Rigidité équivalente K2", kStdFont, kHidden, kInWindow},
+    {"Text5", K::Box, 2640, 4200, 2295, 285, "", kStdFont, kHidden, kInWindow},
+    {"Label6(1)", K::Label, 5040, 4200, 615, 255, "N/m", kStdFont, kHidden, kInWindow},
 
     // Sketches of the two positions, on each other
-    {"Image1", K::PictureBox, 1080, 6120, 12015, 1935, nullptr, {}, kHidden},
-    {"Image2", K::PictureBox, 1080, 6120, 10305, 1635, nullptr, {}, kHidden},
-    {"Image3", K::Picture, 360, 8160, 13995, 1815, "common/banner.png"},
+    {"Image1", K::PictureBox, 1080, 6120, 12015, 1935, "", kStdFont, kHidden, kInWindow},
+    {"Image2", K::PictureBox, 1080, 6120, 10305, 1635, "", kStdFont, kHidden, kInWindow},
+    {"Image3", K::Picture, 360, 8160, 13995, 1815, "common/banner.png", kStdFont, kPlain, kInWindow},
 
     // Navigation
-    {"Command2", K::Button, 13320, 4920, 1575, 615, "Suivant", {}, kDisabled},
-    {"Command3", K::Button, 13320, 5760, 1575, 615, "Précédent"},
-    {"Command4", K::Button, 13320, 6600, 1575, 615, "Quitter"},
+    {"Command2", K::Button, 13320, 4920, 1575, 615, "Suivant", kStdFont, kDisabled, kInWindow},
+    {"Command3", K::Button, 13320, 5760, 1575, 615, "Précédent", kStdFont, kPlain, kInWindow},
+    {"Command4", K::Button, 13320, 6600, 1575, 615, "Quitter", kStdFont, kPlain, kInWindow},
 
     // Spans above the usual range, under the span rows
-    {"lblSpanWarning", K::Warning, 600, 5640, 12600, 420, nullptr, {}, kWrap},
+    {"lblSpanWarning", K::Warning, 600, 5640, 12600, 420, "", kStdFont, kWrap, kInWindow},
 };
 
 // The span rows: L1 to L3 on the first row, L4 to L6 on the second; each
@@ -96,9 +98,10 @@ void buildSpanRows(QWidget* window, const QFont& font)
         const QByteArray text = QStringLiteral("L%1").arg(i + 1).toLatin1();
         buildControls(window,
             {
-                {caption.constData(), K::Label, left, top, 375, 255, text.constData(), {}, kHidden},
-                {box.constData(), K::Box, left + 600, top, 615, 285, nullptr, {}, kHidden},
-                {unit.constData(), K::Label, left + 1440, top, 735, 255, "mm", {}, kHidden},
+                {caption.constData(), K::Label, left, top, 375, 255, text.constData(), kStdFont, kHidden,
+                    kInWindow},
+                {box.constData(), K::Box, left + 600, top, 615, 285, "", kStdFont, kHidden, kInWindow},
+                {unit.constData(), K::Label, left + 1440, top, 735, 255, "mm", kStdFont, kHidden, kInWindow},
             },
             font);
     }

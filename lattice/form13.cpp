@@ -15,10 +15,11 @@ Form13::Form13()
     setWindowFlag(Qt::Dialog);
     buildControls(this,
         {
-            {"lblNotYet", ControlKind::Label, 1200, 3600, 12840, 1200, nullptr, {"MS Sans Serif", 12},
-                kCentred | kWrap},
-            {"Command2", ControlKind::Button, 4800, 9600, 2055, 495, "Précédent"},
-            {"Command3", ControlKind::Button, 8400, 9600, 2055, 495, "Quitter"},
+            {"lblNotYet", ControlKind::Label, 1200, 3600, 12840, 1200, "", {"MS Sans Serif", 12},
+                kCentred | kWrap, kInWindow},
+            {"Command2", ControlKind::Button, 4800, 9600, 2055, 495, "Précédent", kStdFont, kPlain,
+                kInWindow},
+            {"Command3", ControlKind::Button, 8400, 9600, 2055, 495, "Quitter", kStdFont, kPlain, kInWindow},
         },
         designFont("MS Sans Serif", 8.25));
     connect(control<QPushButton>(this, "Command2"), &QPushButton::clicked, this, [this] {

@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "core/captions.h"
 #include "report/printer.h"
 
 #include <QCheckBox>
@@ -86,72 +87,64 @@ template <class W> W* place(QWidget* parent, const Control& c)
     return make<W>(parent, c.name, c.left, c.top, c.width, c.height);
 }
 
+QWidget* create(QWidget* parent, const Control& c)
+{
+    switch (c.kind) {
+    case ControlKind::Box:
+        return place<QLineEdit>(parent, c);
+    case ControlKind::Button:
+        return place<CommandButton>(parent, c);
+    case ControlKind::Check:
+        return place<CheckBox>(parent, c);
+    case ControlKind::Option:
+        return place<OptionButton>(parent, c);
+    case ControlKind::WrapCheck:
+        return place<WrapCheckBox>(parent, c);
+    case ControlKind::WrapOption:
+        return place<WrapRadioButton>(parent, c);
+    case ControlKind::List:
+        return place<QComboBox>(parent, c);
+    case ControlKind::Frame:
+        return place<QGroupBox>(parent, c);
+    case ControlKind::Line:
+        return makeLine(parent, c.name, c.left, c.top, c.width, c.height);
+    default:
+        return place<QLabel>(parent, c); // labels and pictures
+    }
+}
+
 QWidget* build(QWidget* parent, const Control& c, const QFont& defaultFont)
 {
+    QWidget* w = create(parent, c);
     const QString text = c.text ? QString::fromUtf8(c.text) : QString();
-    const QFont font = fontOf(c.font, defaultFont);
     switch (c.kind) {
-    case ControlKind::Label:
-    case ControlKind::Warning: {
-        QLabel* label = makeLabel(parent, c.name, c.left, c.top, c.width, c.height, text, font);
+    case ControlKind::Line:
+        return w;
+    case ControlKind::Picture:
+    case ControlKind::Stretched:
+    case ControlKind::PictureBox: {
+        auto* picture = static_cast<QLabel*>(w);
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (c.kind != ControlKind::PictureBox)
+            setPicture(picture, text, c.kind == ControlKind::Stretched);
+        return w;
+    }
+    default:
+        break;
+    }
+    // Buttons keep their own design font unless the row gives one.
+    w->setFont(c.kind == ControlKind::Button && !c.font.family ? designFont("MS Sans Serif", 8.25)
+                                                               : fontOf(c.font, defaultFont));
+    setControlText(w, text);
+    if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setAlignment(alignmentOf(c.flags));
         label->setWordWrap(c.flags & kWrap);
         if (c.kind == ControlKind::Warning) {
             setWarningStyle(label);
             label->hide();
         }
-        return label;
     }
-    case ControlKind::Box: {
-        auto* box = place<QLineEdit>(parent, c);
-        box->setFont(font);
-        box->setText(text);
-        return box;
-    }
-    case ControlKind::Button: {
-        QPushButton* button = makeButton(parent, c.name, c.left, c.top, c.width, c.height, text);
-        if (c.font.family)
-            button->setFont(font);
-        return button;
-    }
-    case ControlKind::Check:
-    case ControlKind::Option:
-    case ControlKind::WrapCheck:
-    case ControlKind::WrapOption: {
-        QAbstractButton* button = nullptr;
-        if (c.kind == ControlKind::Check)
-            button = place<CheckBox>(parent, c);
-        else if (c.kind == ControlKind::Option)
-            button = place<OptionButton>(parent, c);
-        else if (c.kind == ControlKind::WrapCheck)
-            button = place<WrapCheckBox>(parent, c);
-        else
-            button = place<WrapRadioButton>(parent, c);
-        button->setText(text);
-        button->setFont(font);
-        return button;
-    }
-    case ControlKind::List: {
-        auto* list = place<QComboBox>(parent, c);
-        list->setFont(font);
-        return list;
-    }
-    case ControlKind::Frame: {
-        auto* frame = place<QGroupBox>(parent, c);
-        frame->setTitle(text);
-        frame->setFont(font);
-        return frame;
-    }
-    case ControlKind::Picture:
-    case ControlKind::Stretched:
-        return makePicture(
-            parent, c.name, c.left, c.top, c.width, c.height, text, c.kind == ControlKind::Stretched);
-    case ControlKind::PictureBox:
-        return place<QLabel>(parent, c);
-    case ControlKind::Line:
-        return makeLine(parent, c.name, c.left, c.top, c.width, c.height);
-    }
-    return nullptr;
+    return w;
 }
 
 } // namespace
@@ -177,22 +170,18 @@ void buildFireSituation(QWidget* window, int left, int wallTop, int positionTop,
     const int position1 = positionTop - 60, position2 = positionTop + 780;
     buildControls(window,
         {
-            {"Check2", K::WrapCheck, left, wallTop, 5415, 615,
-                "Mur coupe feu parallèle au portique de la charpente métallique"},
-            {"Check1", K::WrapCheck, left, wallTop + 360, 5415, 735,
-                "Mur coupe feu perpendiculaire au portique de la charpente métallique"},
-            {"Option1", K::WrapOption, left, positionTop, 4935, 375,
-                "Incendie dans un compartiment situé au mileu de l'entrepôt"},
-            {"Option2", K::WrapOption, left, positionTop + 360, 5175, 375,
-                "Incendie dans un compartiment à l'extrémité de l'entrepôt"},
-            {"Line1", K::Line, x1, wall1, x2, wall1},
-            {"Line2", K::Line, x1, wall2, x2, wall2},
-            {"Line3", K::Line, x1, wall1, x1, wall2},
-            {"Line4", K::Line, x2, wall1, x2, wall2},
-            {"Line5", K::Line, x1, position1, x2, position1},
-            {"Line6", K::Line, x1, position2, x2, position2},
-            {"Line7", K::Line, x1, position1, x1, position2},
-            {"Line8", K::Line, x2, position1, x2, position2},
+            {"Check2", K::WrapCheck, left, wallTop, 5415, 615, "Mur coupe feu parallèle au portique de la charpente métallique", kStdFont, kPlain, kInWindow},
+            {"Check1", K::WrapCheck, left, wallTop + 360, 5415, 735, "Mur coupe feu perpendiculaire au portique de la charpente métallique", kStdFont, kPlain, kInWindow},
+            {"Option1", K::WrapOption, left, positionTop, 4935, 375, "Incendie dans un compartiment situé au mileu de l'entrepôt", kStdFont, kPlain, kInWindow},
+            {"Option2", K::WrapOption, left, positionTop + 360, 5175, 375, "Incendie dans un compartiment à l'extrémité de l'entrepôt", kStdFont, kPlain, kInWindow},
+            {"Line1", K::Line, x1, wall1, x2, wall1, "", kStdFont, kPlain, kInWindow},
+            {"Line2", K::Line, x1, wall2, x2, wall2, "", kStdFont, kPlain, kInWindow},
+            {"Line3", K::Line, x1, wall1, x1, wall2, "", kStdFont, kPlain, kInWindow},
+            {"Line4", K::Line, x2, wall1, x2, wall2, "", kStdFont, kPlain, kInWindow},
+            {"Line5", K::Line, x1, position1, x2, position1, "", kStdFont, kPlain, kInWindow},
+            {"Line6", K::Line, x1, position2, x2, position2, "", kStdFont, kPlain, kInWindow},
+            {"Line7", K::Line, x1, position1, x1, position2, "", kStdFont, kPlain, kInWindow},
+            {"Line8", K::Line, x2, position1, x2, position2, "", kStdFont, kPlain, kInWindow},
         },
         font);
 }
@@ -228,6 +217,13 @@ void setControlsShown(const QWidget* window, std::initializer_list<const char*> 
 {
     for (const char* name : names)
         control(window, name)->setVisible(shown);
+}
+
+QString windowText(const CaptionTable& captions, const char* name, double column, QString* error)
+{
+    if (QWidget* open = openWindowNamed(QString::fromLatin1(captions.window)))
+        return controlText(control(open, name));
+    return closedWindowTexts(captions, column, error).value(QString::fromLatin1(name));
 }
 
 void setWarningStyle(QLabel* label, bool warning)

@@ -1,5 +1,6 @@
 #include "designguide.h"
 
+#include "core/captions.h"
 #include "core/paths.h"
 
 #include <QDir>
@@ -41,7 +42,7 @@ DesignGuideCommand designGuideCommand()
 
 QString openDesignGuide(double languageColumn)
 {
-    const bool french = languageColumn == 1;
+    const bool french = languageColumn == kFrenchColumn;
     const QString guide = designGuidePath();
     // The desktop opener reports a missing file nowhere the user looks, so
     // say it here. The program does not ship the guide (see README).
