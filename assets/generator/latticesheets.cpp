@@ -55,101 +55,74 @@ struct Texts {
     QString middleMulti, middleMultiFormula1, middleMultiFormula2;
 };
 
-Texts frenchTexts()
+// The texts of the sheet in French or English, and its layout width.
+Texts texts(lattice::Language language)
 {
-    Texts t;
-    t.width = 704;
-    t.logo = QRectF(8, 560, 343, 176);
-    t.push = QStringLiteral("1  Phase de poussée : déplacement à l'extrémité du compartiment");
-    t.pushFormula = QStringLiteral(
-        "δ_i = 0,009·\\frac{K_t}{K_i}·\\left(ℓ_1 + … + ℓ_n\\right)\\quad\\text{(}i = 1, 2\\text{)}");
-    t.pushLegend = QStringList{
-        QStringLiteral("$ℓ_i$ : longueur de la travée chauffée $i$ [m]"),
-        QStringLiteral("$n$ : nombre de travées en feu"),
+    const bool french = language == lattice::Language::French;
+    auto tr = [french](const char* inFrench, const char* inEnglish) {
+        return QString::fromUtf8(french ? inFrench : inEnglish);
     };
-    t.ktFormula = QStringLiteral("$K_t = K_1·K_2 / \\left(K_1 + K_2\\right)$ [N/m]");
-    t.kLegend
-        = QStringLiteral("$K_1$, $K_2$ : rigidités latérales équivalentes des ossatures métalliques pour "
-                         "$δ_1$ et $δ_2$");
-    t.software
-        = QStringLiteral("Les rigidités des parties froides sont à déterminer avec un logiciel courant "
-                         "de calcul de structures.");
-    t.figureA = QStringLiteral("a) Compartiment à une extrémité du bâtiment");
-    t.figureAText = QStringLiteral("$K_2$ : rigidité latérale de la partie froide ; $K_1$, celle du "
-                                   "compartiment en feu, est approchée :");
-    t.figureACases
-        = QStringLiteral("\\cases{n = 1 : & K_1 = 0,2·K_2 \\\\ & δ_1 = 0,0075·ℓ\\text{ ;  }δ_2 = 0,0015·ℓ "
-                         "\\\\ n ≥ 2 : & K_1 = 0,3·K_2 \\\\ & δ_1 = 0,007·\\left(ℓ_1 + … + ℓ_n\\right) "
-                         "\\\\ & δ_2 = 0,002·\\left(ℓ_1 + … + ℓ_n\\right)}");
-    t.figureB = QStringLiteral("b) Compartiment au milieu du bâtiment");
-    t.figureBText = QStringLiteral("$K_1$ et $K_2$ : rigidités latérales des parties froides");
-    t.pull = QStringLiteral("2  Phase de traction : stabilité de la partie froide et déplacement à "
-                            "l'extrémité du compartiment");
-    t.single = QStringLiteral("Une seule travée chauffée au milieu du bâtiment : force de traction "
-                              "horizontale");
-    t.force = QStringLiteral("F = c_p·q·ℓ");
-    t.forceLegend1 = QStringLiteral("$q$ : charge linéique sur la toiture en situation d'incendie [N/m]");
-    t.forceLegend2 = QStringLiteral("$ℓ$ : portée [m] ;  $c_p = 1,45$");
-    t.displacementIntro = QStringLiteral("Déplacement maximal en tête de poteau :");
-    t.displacement = QStringLiteral("δ_{\\mathrm{max},i} = \\frac{F}{K_i}");
-    t.displacementLegend = QStringLiteral("$K_i$ : rigidité latérale de la partie froide considérée");
-    t.endSingle = QStringLiteral("Compartiment d'extrémité, une travée chauffée :");
-    t.endSingleFormula = QStringLiteral("F = 0,87·q·ℓ\\quad\\quad δ_{\\mathrm{max}} = \\frac{F}{K}");
-    t.endMulti = QStringLiteral("Compartiment d'extrémité, $n$ travées chauffées :");
-    t.endMultiFormula = QStringLiteral("F = 1,45·q·ℓ_n\\quad\\quad δ_{\\mathrm{max}} = \\frac{F}{K}");
-    t.middleMulti = QStringLiteral("Compartiment au milieu, $n$ travées chauffées :");
-    t.middleMultiFormula1
-        = QStringLiteral("F_1 = 1,45·q·ℓ_1\\quad\\quad δ_{1,\\mathrm{max}} = \\frac{F_1}{K_1}");
-    t.middleMultiFormula2
-        = QStringLiteral("F_2 = 1,45·q·ℓ_n\\quad\\quad δ_{2,\\mathrm{max}} = \\frac{F_2}{K_2}");
-    return t;
-}
-
-Texts englishTexts()
-{
     Texts t;
-    t.width = 750;
-    t.logo = QRectF(7, 554, 366, 173);
-    t.push = QStringLiteral("1  Expansion phase: Displacement at the fire compartment ends");
-    t.pushFormula = QStringLiteral(
-        "δ_i = 0.009·\\frac{K_t}{K_i}·\\left(ℓ_1 + … + ℓ_n\\right)\\quad\\text{(}i = 1, 2\\text{)}");
+    t.width = french ? 704 : 750;
+    t.logo = french ? QRectF(8, 560, 343, 176) : QRectF(7, 554, 366, 173);
+    t.push = tr("1  Phase de poussée : déplacement à l'extrémité du compartiment",
+        "1  Expansion phase: Displacement at the fire compartment ends");
+    t.pushFormula
+        = tr("δ_i = 0,009·\\frac{K_t}{K_i}·\\left(ℓ_1 + … + ℓ_n\\right)\\quad\\text{(}i = 1, 2\\text{)}",
+            "δ_i = 0.009·\\frac{K_t}{K_i}·\\left(ℓ_1 + … + ℓ_n\\right)\\quad\\text{(}i = 1, 2\\text{)}");
     t.pushLegend = QStringList{
-        QStringLiteral("$ℓ_i$: length of heated span $i$ [m]"),
-        QStringLiteral("$n$: number of spans in fire"),
-    };
-    t.ktFormula = QStringLiteral("$K_t = K_1·K_2 / \\left(K_1 + K_2\\right)$ [N/m]");
+        tr("$ℓ_i$ : longueur de la travée chauffée $i$ [m]", "$ℓ_i$: length of heated span $i$ [m]"),
+        tr("$n$ : nombre de travées en feu", "$n$: number of spans in fire")};
+    t.ktFormula = tr("$K_t = K_1·K_2 / \\left(K_1 + K_2\\right)$ [N/m]",
+        "$K_t = K_1·K_2 / \\left(K_1 + K_2\\right)$ [N/m]");
     t.kLegend
-        = QStringLiteral("$K_1$, $K_2$: equivalent lateral stiffnesses of the steel frameworks for $δ_1$ "
-                         "and $δ_2$");
-    t.software = QStringLiteral("The stiffnesses of the cold parts are to be determined with standard "
-                                "structural analysis software.");
-    t.figureA = QStringLiteral("a) Fire compartment at one end of the building");
-    t.figureAText = QStringLiteral("$K_2$: lateral stiffness of the cold part; $K_1$, that of the fire "
-                                   "compartment, is approximated:");
-    t.figureACases
-        = QStringLiteral("\\cases{n = 1: & K_1 = 0.2·K_2 \\\\ & δ_1 = 0.0075·ℓ\\text{;  }δ_2 = 0.0015·ℓ "
-                         "\\\\ n ≥ 2: & K_1 = 0.3·K_2 \\\\ & δ_1 = 0.007·\\left(ℓ_1 + … + ℓ_n\\right) "
-                         "\\\\ & δ_2 = 0.002·\\left(ℓ_1 + … + ℓ_n\\right)}");
-    t.figureB = QStringLiteral("b) Fire compartment in the middle of the building");
-    t.figureBText = QStringLiteral("$K_1$ and $K_2$: lateral stiffnesses of the cold parts");
-    t.pull = QStringLiteral("2  Collapsing phase: Stability of cold parts of the structure and displacement "
-                            "at the fire compartment ends");
-    t.single = QStringLiteral("A single heated span in the middle of the building: horizontal pull force");
-    t.force = QStringLiteral("F = c_p·q·ℓ");
-    t.forceLegend1 = QStringLiteral("$q$: line load on the roof in the fire situation [N/m]");
-    t.forceLegend2 = QStringLiteral("$ℓ$: span [m];  $c_p = 1.45$");
-    t.displacementIntro = QStringLiteral("Maximum column-head displacement:");
-    t.displacement = QStringLiteral("δ_{\\mathrm{max},i} = \\frac{F}{K_i}");
-    t.displacementLegend = QStringLiteral("$K_i$: lateral stiffness of the cold part considered");
-    t.endSingle = QStringLiteral("End compartment, one heated span:");
-    t.endSingleFormula = QStringLiteral("F = 0.87·q·ℓ\\quad\\quad δ_{\\mathrm{max}} = \\frac{F}{K}");
-    t.endMulti = QStringLiteral("End compartment, $n$ heated spans:");
-    t.endMultiFormula = QStringLiteral("F = 1.45·q·ℓ_n\\quad\\quad δ_{\\mathrm{max}} = \\frac{F}{K}");
-    t.middleMulti = QStringLiteral("Middle compartment, $n$ heated spans:");
-    t.middleMultiFormula1
-        = QStringLiteral("F_1 = 1.45·q·ℓ_1\\quad\\quad δ_{1,\\mathrm{max}} = \\frac{F_1}{K_1}");
-    t.middleMultiFormula2
-        = QStringLiteral("F_2 = 1.45·q·ℓ_n\\quad\\quad δ_{2,\\mathrm{max}} = \\frac{F_2}{K_2}");
+        = tr("$K_1$, $K_2$ : rigidités latérales équivalentes des ossatures métalliques pour $δ_1$ et $δ_2$",
+            "$K_1$, $K_2$: equivalent lateral stiffnesses of the steel frameworks for $δ_1$ and $δ_2$");
+    t.software = tr("Les rigidités des parties froides sont à déterminer avec un logiciel courant de calcul "
+                    "de structures.",
+        "The stiffnesses of the cold parts are to be determined with standard structural analysis software.");
+    t.figureA
+        = tr("a) Compartiment à une extrémité du bâtiment", "a) Fire compartment at one end of the building");
+    t.figureAText = tr("$K_2$ : rigidité latérale de la partie froide ; $K_1$, celle du compartiment en feu, "
+                       "est approchée :",
+        "$K_2$: lateral stiffness of the cold part; $K_1$, that of the fire compartment, is approximated:");
+    t.figureACases = tr("\\cases{n = 1 : & K_1 = 0,2·K_2 \\\\ & δ_1 = 0,0075·ℓ\\text{ ;  }δ_2 = 0,0015·ℓ "
+                        "\\\\ n ≥ 2 : & K_1 = 0,3·K_2 \\\\ & δ_1 = 0,007·\\left(ℓ_1 + … + ℓ_n\\right) \\\\ & "
+                        "δ_2 = 0,002·\\left(ℓ_1 + … + ℓ_n\\right)}",
+        "\\cases{n = 1: & K_1 = 0.2·K_2 \\\\ & δ_1 = 0.0075·ℓ\\text{;  }δ_2 = 0.0015·ℓ \\\\ n ≥ 2: & K_1 = "
+        "0.3·K_2 \\\\ & δ_1 = 0.007·\\left(ℓ_1 + … + ℓ_n\\right) \\\\ & δ_2 = 0.002·\\left(ℓ_1 + … + "
+        "ℓ_n\\right)}");
+    t.figureB
+        = tr("b) Compartiment au milieu du bâtiment", "b) Fire compartment in the middle of the building");
+    t.figureBText = tr("$K_1$ et $K_2$ : rigidités latérales des parties froides",
+        "$K_1$ and $K_2$: lateral stiffnesses of the cold parts");
+    t.pull = tr(
+        "2  Phase de traction : stabilité de la partie froide et déplacement à l'extrémité du compartiment",
+        "2  Collapsing phase: Stability of cold parts of the structure and displacement at the fire "
+        "compartment ends");
+    t.single = tr("Une seule travée chauffée au milieu du bâtiment : force de traction horizontale",
+        "A single heated span in the middle of the building: horizontal pull force");
+    t.force = tr("F = c_p·q·ℓ", "F = c_p·q·ℓ");
+    t.forceLegend1 = tr("$q$ : charge linéique sur la toiture en situation d'incendie [N/m]",
+        "$q$: line load on the roof in the fire situation [N/m]");
+    t.forceLegend2 = tr("$ℓ$ : portée [m] ;  $c_p = 1,45$", "$ℓ$: span [m];  $c_p = 1.45$");
+    t.displacementIntro = tr("Déplacement maximal en tête de poteau :", "Maximum column-head displacement:");
+    t.displacement = tr("δ_{\\mathrm{max},i} = \\frac{F}{K_i}", "δ_{\\mathrm{max},i} = \\frac{F}{K_i}");
+    t.displacementLegend = tr("$K_i$ : rigidité latérale de la partie froide considérée",
+        "$K_i$: lateral stiffness of the cold part considered");
+    t.endSingle = tr("Compartiment d'extrémité, une travée chauffée :", "End compartment, one heated span:");
+    t.endSingleFormula = tr("F = 0,87·q·ℓ\\quad\\quad δ_{\\mathrm{max}} = \\frac{F}{K}",
+        "F = 0.87·q·ℓ\\quad\\quad δ_{\\mathrm{max}} = \\frac{F}{K}");
+    t.endMulti
+        = tr("Compartiment d'extrémité, $n$ travées chauffées :", "End compartment, $n$ heated spans:");
+    t.endMultiFormula = tr("F = 1,45·q·ℓ_n\\quad\\quad δ_{\\mathrm{max}} = \\frac{F}{K}",
+        "F = 1.45·q·ℓ_n\\quad\\quad δ_{\\mathrm{max}} = \\frac{F}{K}");
+    t.middleMulti
+        = tr("Compartiment au milieu, $n$ travées chauffées :", "Middle compartment, $n$ heated spans:");
+    t.middleMultiFormula1 = tr("F_1 = 1,45·q·ℓ_1\\quad\\quad δ_{1,\\mathrm{max}} = \\frac{F_1}{K_1}",
+        "F_1 = 1.45·q·ℓ_1\\quad\\quad δ_{1,\\mathrm{max}} = \\frac{F_1}{K_1}");
+    t.middleMultiFormula2 = tr("F_2 = 1,45·q·ℓ_n\\quad\\quad δ_{2,\\mathrm{max}} = \\frac{F_2}{K_2}",
+        "F_2 = 1.45·q·ℓ_n\\quad\\quad δ_{2,\\mathrm{max}} = \\frac{F_2}{K_2}");
     return t;
 }
 
@@ -236,18 +209,19 @@ void drawPush(QPainter& p, const Texts& t, qreal x, qreal y, qreal width)
     c.text(t.software, 0, true);
     c.skip(6);
 
+    auto input = [](bool middle) {
+        return [middle](QPainter& painter, qreal w, qreal h) {
+            lattice::paintInput(painter, w, h, middle, kText, QStringLiteral("ℓ"));
+        };
+    };
     c.subheading(t.figureA);
-    c.figure(62, [](QPainter& painter, qreal w, qreal h) {
-        lattice::paintInput(painter, w, h, false, kText, QStringLiteral("ℓ"));
-    });
+    c.figure(62, input(false));
     c.text(t.figureAText, 12);
     c.display(t.figureACases, 0, kInline);
     c.skip(4);
 
     c.subheading(t.figureB);
-    c.figure(62, [](QPainter& painter, qreal w, qreal h) {
-        lattice::paintInput(painter, w, h, true, kText, QStringLiteral("ℓ"));
-    });
+    c.figure(62, input(true));
     c.text(t.figureBText, 12);
     if (c.y() > t.logo.top() - 4)
         std::fprintf(stderr, "picgen: the push column of the lattice method sheet runs %.0f into the logo\n",
@@ -274,16 +248,22 @@ void drawPull(QPainter& p, const Texts& t, qreal x, qreal y, qreal width, qreal 
     c.text(t.displacementLegend, 12);
     c.skip(6);
 
-    c.subheading(t.endSingle);
-    c.figure(66, sketch(PullCase::EndSingle));
-    c.display(t.endSingleFormula);
-    c.subheading(t.endMulti);
-    c.figure(66, sketch(PullCase::EndMulti));
-    c.display(t.endMultiFormula);
-    c.subheading(t.middleMulti);
-    c.figure(66, sketch(PullCase::MiddleMulti));
-    c.display(t.middleMultiFormula1);
-    c.display(t.middleMultiFormula2);
+    // The further cases, each with its sketch and its formulas.
+    const struct {
+        const QString& title;
+        PullCase which;
+        QStringList formulas;
+    } cases[] = {
+        {t.endSingle, PullCase::EndSingle, {t.endSingleFormula}},
+        {t.endMulti, PullCase::EndMulti, {t.endMultiFormula}},
+        {t.middleMulti, PullCase::MiddleMulti, {t.middleMultiFormula1, t.middleMultiFormula2}},
+    };
+    for (const auto& pull : cases) {
+        c.subheading(pull.title);
+        c.figure(66, sketch(pull.which));
+        for (const QString& f : pull.formulas)
+            c.display(f);
+    }
     if (c.y() > bottom)
         std::fprintf(stderr, "picgen: the pull column of the lattice method sheet runs %.0f off the page\n",
             c.y() - bottom);
@@ -318,7 +298,7 @@ void drawSheet(QPainter& p, const Texts& t, qreal height, bool logo)
 
 QImage lattice::methodSheet(Language language, int w, int h, qreal scale, bool logo)
 {
-    const Texts t = language == Language::French ? frenchTexts() : englishTexts();
+    const Texts t = texts(language);
     QImage image(qRound(w * scale), qRound(h * scale), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);

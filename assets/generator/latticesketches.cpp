@@ -161,58 +161,56 @@ void drawStraight(QPainter& p, const Row& r, qreal fire = 1.0)
 
 void lattice::paintInput(QPainter& p, qreal w, qreal h, bool middle, qreal font, const QString& span)
 {
-    {
-        if (font <= 0)
-            font = qBound(11.0, h * 0.12, 15.0);
-        const qreal kArrowY = 3 + font * 0.6;
-        Row r;
-        r.top = kArrowY + font * 0.5 + 6;
-        r.ground = h - 9 - font * 1.15 - 3;
-        r.depth = qBound(5.0, h * 0.07, 9.0);
-        r.member = qBound(1.4, h * 0.016, 2.0);
-        const QVector<qreal> shares
-            = middle ? QVector<qreal>{1, 1, 1, 0.6, 1, 1} : QVector<qreal>{1, 1, 0.6, 1, 1, 1};
-        const qreal stubShare = 0.3;
-        const qreal margin = 10;
-        const qreal total = 5.6 + (middle ? 2 : 1) * stubShare;
-        const qreal unit = (w - 2 * margin - (middle ? 0 : 8)) / total;
-        r.stub = unit * stubShare * 0.8;
-        r.stubLeft = middle;
-        r.stubRight = true;
-        r.x = columnLines(margin + (middle ? unit * stubShare : 8), unit, shares);
-        r.heatedFrom = middle ? 1 : 0;
-        r.heatedTo = r.heatedFrom + 4;
-        r.gap = r.heatedFrom + 2;
-        drawStraight(p, r, 0.9);
+    if (font <= 0)
+        font = qBound(13.0, h * 0.12, 15.0);
+    const qreal kArrowY = 3 + font * 0.6;
+    Row r;
+    r.top = kArrowY + font * 0.5 + 6;
+    r.ground = h - 9 - font * 1.2 - 4;
+    r.depth = qBound(5.0, h * 0.07, 9.0);
+    r.member = qBound(1.4, h * 0.016, 2.0);
+    const QVector<qreal> shares
+        = middle ? QVector<qreal>{1, 1, 1, 0.6, 1, 1} : QVector<qreal>{1, 1, 0.6, 1, 1, 1};
+    const qreal stubShare = 0.3;
+    const qreal margin = 10;
+    const qreal total = 5.6 + (middle ? 2 : 1) * stubShare;
+    const qreal unit = (w - 2 * margin - (middle ? 0 : 8)) / total;
+    r.stub = unit * stubShare * 0.8;
+    r.stubLeft = middle;
+    r.stubRight = true;
+    r.x = columnLines(margin + (middle ? unit * stubShare : 8), unit, shares);
+    r.heatedFrom = middle ? 1 : 0;
+    r.heatedTo = r.heatedFrom + 4;
+    r.gap = r.heatedFrom + 2;
+    drawStraight(p, r, 0.9);
 
-        // The spans in fire, marked under the ground line.
-        const QString marks[4] = {span + QStringLiteral("_1"), span + QStringLiteral("_2"),
-            QStringLiteral("…"), span + QStringLiteral("_n")};
-        const qreal dimY = r.ground + 9;
-        for (int i = 0; i < 4; ++i) {
-            const int s = r.heatedFrom + i;
-            dimensionH(p, r.x[s], r.x[s + 1], dimY, r.ground + 2, QString());
-            p.setPen(kInk);
-            label(p, QPointF(r.middle(s), dimY + 2), marks[i], font, Qt::AlignHCenter | Qt::AlignTop);
-        }
+    // The spans in fire, marked under the ground line.
+    const QString marks[4] = {span + QStringLiteral("_1"), span + QStringLiteral("_2"), QStringLiteral("…"),
+        span + QStringLiteral("_n")};
+    const qreal dimY = r.ground + 9;
+    for (int i = 0; i < 4; ++i) {
+        const int s = r.heatedFrom + i;
+        dimensionH(p, r.x[s], r.x[s + 1], dimY, r.ground + 2, QString());
+        p.setPen(kInk);
+        label(p, QPointF(r.middle(s), dimY + 2), marks[i], font, Qt::AlignHCenter | Qt::AlignTop);
+    }
 
-        // The stiffnesses of the parts beside the fire walls.
-        auto stiffness = [&](qreal x1, qreal x2, const QString& mark) {
-            p.setPen(pen(kSteelBlue, 1.2));
-            doubleArrow(p, QPointF(x1 + 3, kArrowY), QPointF(x2 - 3, kArrowY), 7);
-            // The mark in a gap of the arrow.
-            const qreal gap = labelWidth(mark, font) + font * 0.6;
-            p.fillRect(QRectF((x1 + x2 - gap) / 2, kArrowY - font * 0.6, gap, font * 1.2), Qt::white);
-            p.setPen(kSteelBlue);
-            label(p, QPointF((x1 + x2) / 2, kArrowY), mark, font, Qt::AlignHCenter | Qt::AlignVCenter);
-        };
-        if (middle) {
-            stiffness(r.x[0], r.x[1], QStringLiteral("K_1"));
-            stiffness(r.x[5], r.x[6], QStringLiteral("K_2"));
-        } else {
-            stiffness(r.x[0], r.x[4], QStringLiteral("K_1"));
-            stiffness(r.x[4], r.x[6], QStringLiteral("K_2"));
-        }
+    // The stiffnesses of the parts beside the fire walls.
+    auto stiffness = [&](qreal x1, qreal x2, const QString& mark) {
+        p.setPen(pen(kSteelBlue, 1.2));
+        doubleArrow(p, QPointF(x1 + 3, kArrowY), QPointF(x2 - 3, kArrowY), 7);
+        // The mark in a gap of the arrow.
+        const qreal gap = labelWidth(mark, font) + font * 0.6;
+        p.fillRect(QRectF((x1 + x2 - gap) / 2, kArrowY - font * 0.6, gap, font * 1.2), Qt::white);
+        p.setPen(kSteelBlue);
+        label(p, QPointF((x1 + x2) / 2, kArrowY), mark, font, Qt::AlignHCenter | Qt::AlignVCenter);
+    };
+    if (middle) {
+        stiffness(r.x[0], r.x[1], QStringLiteral("K_1"));
+        stiffness(r.x[5], r.x[6], QStringLiteral("K_2"));
+    } else {
+        stiffness(r.x[0], r.x[4], QStringLiteral("K_1"));
+        stiffness(r.x[4], r.x[6], QStringLiteral("K_2"));
     }
 }
 
@@ -225,60 +223,58 @@ void lattice::paintInput(QPainter& p, qreal w, qreal h, bool middle, qreal font,
 // cold part, which moves less.
 void lattice::paintPush(QPainter& p, qreal w, qreal h, bool middle, qreal font)
 {
-    {
-        if (font <= 0)
-            font = qBound(12.0, h * 0.13, 18.0);
-        Row r;
-        r.top = h * 0.26;
-        r.ground = h - 9;
-        r.depth = qBound(6.0, h * 0.07, 10.0);
-        r.member = 2.0;
-        const qreal stubShare = 0.4;
-        const qreal leftRoom = middle ? 10 : 58;
-        const qreal unit = (w - leftRoom - 12) / (4 + (middle ? 2 : 1) * stubShare);
-        r.stub = unit * stubShare * 0.8;
-        r.stubLeft = middle;
-        r.stubRight = true;
-        r.x = columnLines(leftRoom + (middle ? unit * stubShare : 0), unit, {1, 1, 1, 1});
-        r.heatedFrom = middle ? 1 : 0;
-        r.heatedTo = r.heatedFrom + 2;
-        drawStraight(p, r);
+    if (font <= 0)
+        font = qBound(12.0, h * 0.13, 18.0);
+    Row r;
+    r.top = h * 0.26;
+    r.ground = h - 9;
+    r.depth = qBound(6.0, h * 0.07, 10.0);
+    r.member = 2.0;
+    const qreal stubShare = 0.4;
+    const qreal leftRoom = middle ? 10 : 58;
+    const qreal unit = (w - leftRoom - 12) / (4 + (middle ? 2 : 1) * stubShare);
+    r.stub = unit * stubShare * 0.8;
+    r.stubLeft = middle;
+    r.stubRight = true;
+    r.x = columnLines(leftRoom + (middle ? unit * stubShare : 0), unit, {1, 1, 1, 1});
+    r.heatedFrom = middle ? 1 : 0;
+    r.heatedTo = r.heatedFrom + 2;
+    drawStraight(p, r);
 
-        // Deformed shape of the compartment: the column heads move apart,
-        // each end by its own displacement.
-        // The heated girders bow up as they lengthen.
-        const qreal push1 = r.height() * (middle ? 0.15 : 0.2);
-        const qreal push2 = r.height() * (middle ? 0.15 : 0.08);
-        const qreal bow = r.height() * 0.16;
-        p.save();
-        p.setPen(pen(kDeformed, 1.5, Qt::DashLine));
-        p.setBrush(Qt::NoBrush);
-        QPainterPath chord;
-        for (int c = r.heatedFrom; c <= r.heatedTo; ++c) {
-            const qreal t = qreal(c - r.heatedFrom) / (r.heatedTo - r.heatedFrom);
-            const qreal shift = -push1 + (push1 + push2) * t;
-            p.drawPath(column(r.x[c], r.ground, r.top, shift));
-            const QPointF head(r.x[c] + shift, r.top);
-            if (c == r.heatedFrom)
-                chord.moveTo(head);
-            else
-                chord.quadTo(QPointF((chord.currentPosition().x() + head.x()) / 2, r.top - 2 * bow), head);
-        }
-        p.drawPath(chord);
-        p.restore();
-
-        // Displacements at the column heads, pointing outwards.
-        const qreal ay = r.top + r.depth + font * 0.9;
-        const qreal len = qMin(unit * 0.4, 46.0);
-        p.setPen(pen(kInk, 1.6));
-        const qreal left = r.x[r.heatedFrom], right = r.x[r.heatedTo];
-        arrow(p, QPointF(left - 4, ay), QPointF(left - len, ay), 9);
-        arrow(p, QPointF(right + 4, ay), QPointF(right + len, ay), 9);
-        label(p, QPointF(left - len / 2 - 2, ay + 5), QStringLiteral("δ_1"), font,
-            Qt::AlignHCenter | Qt::AlignTop);
-        label(p, QPointF(right + len / 2 + 2, ay + 5), QStringLiteral("δ_2"), font,
-            Qt::AlignHCenter | Qt::AlignTop);
+    // Deformed shape of the compartment: the column heads move apart,
+    // each end by its own displacement.
+    // The heated girders bow up as they lengthen.
+    const qreal push1 = r.height() * (middle ? 0.15 : 0.2);
+    const qreal push2 = r.height() * (middle ? 0.15 : 0.08);
+    const qreal bow = r.height() * 0.16;
+    p.save();
+    p.setPen(pen(kDeformed, 1.5, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath chord;
+    for (int c = r.heatedFrom; c <= r.heatedTo; ++c) {
+        const qreal t = qreal(c - r.heatedFrom) / (r.heatedTo - r.heatedFrom);
+        const qreal shift = -push1 + (push1 + push2) * t;
+        p.drawPath(column(r.x[c], r.ground, r.top, shift));
+        const QPointF head(r.x[c] + shift, r.top);
+        if (c == r.heatedFrom)
+            chord.moveTo(head);
+        else
+            chord.quadTo(QPointF((chord.currentPosition().x() + head.x()) / 2, r.top - 2 * bow), head);
     }
+    p.drawPath(chord);
+    p.restore();
+
+    // Displacements at the column heads, pointing outwards.
+    const qreal ay = r.top + r.depth + font * 0.9;
+    const qreal len = qMin(unit * 0.4, 46.0);
+    p.setPen(pen(kInk, 1.6));
+    const qreal left = r.x[r.heatedFrom], right = r.x[r.heatedTo];
+    arrow(p, QPointF(left - 4, ay), QPointF(left - len, ay), 9);
+    arrow(p, QPointF(right + 4, ay), QPointF(right + len, ay), 9);
+    label(
+        p, QPointF(left - len / 2 - 2, ay + 5), QStringLiteral("δ_1"), font, Qt::AlignHCenter | Qt::AlignTop);
+    label(p, QPointF(right + len / 2 + 2, ay + 5), QStringLiteral("δ_2"), font,
+        Qt::AlignHCenter | Qt::AlignTop);
 }
 
 // ---------------------------------------------------------------- pull sketches
@@ -290,96 +286,80 @@ void lattice::paintPush(QPainter& p, qreal w, qreal h, bool middle, qreal font)
 // end compartment nothing holds the column head: it is pulled in as well.
 void lattice::paintPull(QPainter& p, qreal w, qreal h, PullCase c, qreal font, bool oneRow)
 {
-    {
-        const bool middle = c == PullCase::MiddleSingle || c == PullCase::MiddleMulti;
-        const bool multi = c == PullCase::MiddleMulti || c == PullCase::EndMulti;
-        QVector<qreal> shares;
-        int from = 0, to = 0;
-        switch (c) {
-        case PullCase::MiddleMulti:
-            shares = {1, 1, 1, 1, 1};
-            from = 1;
-            to = 4;
-            break;
-        case PullCase::MiddleSingle:
-            shares = {1, 1, 1, 1, 1};
-            from = 2;
-            to = 3;
-            break;
-        case PullCase::EndSingle:
-            shares = {1, 1, 1, 1};
-            from = 0;
-            to = 1;
-            break;
-        case PullCase::EndMulti:
-            shares = {1, 1, 1, 1, 1};
-            from = 0;
-            to = 3;
-            break;
-        }
-        if (font <= 0)
-            font = qBound(12.0, h * 0.09, 16.0);
-        const qreal stubShare = 0.35;
-        const qreal margin = 12;
-        const int spans = int(shares.size());
-        const qreal unit = (w - 2 * margin - (middle ? 0 : 6)) / (spans + (middle ? 2 : 1) * stubShare);
-        const qreal labelBand = font * 1.35 + 6;
-        const int rows = oneRow ? 1 : 2;
-        const qreal free = h - 4 - labelBand - 9 - (oneRow ? 0 : 6 + 8);
-        const qreal height = qMin(free / rows, unit * 0.55);
-        const qreal spare = free - rows * height;
+    const bool middle = c == PullCase::MiddleSingle || c == PullCase::MiddleMulti;
+    const bool multi = c == PullCase::MiddleMulti || c == PullCase::EndMulti;
+    // Spans of the row and the heated ones among them: from <= s < to.
+    struct Layout {
+        int spans, from, to;
+    };
+    const Layout layout = c == PullCase::MiddleMulti ? Layout{5, 1, 4}
+        : c == PullCase::MiddleSingle                ? Layout{5, 2, 3}
+        : c == PullCase::EndSingle                   ? Layout{4, 0, 1}
+                                                     : Layout{5, 0, 3};
+    const int from = layout.from, to = layout.to;
+    const QVector<qreal> shares(layout.spans, 1.0);
+    if (font <= 0)
+        font = qBound(13.0, h * 0.09, 16.0);
+    const qreal stubShare = 0.35;
+    const qreal margin = 12;
+    const int spans = int(shares.size());
+    const qreal unit = (w - 2 * margin - (middle ? 0 : 6)) / (spans + (middle ? 2 : 1) * stubShare);
+    const qreal labelBand = font * 1.35 + 6;
+    const int rows = oneRow ? 1 : 2;
+    const qreal free = h - 4 - labelBand - 9 - (oneRow ? 0 : 6 + 8);
+    const qreal height = qMin(free / rows, unit * 0.55);
+    const qreal spare = free - rows * height;
 
-        Row r;
-        r.depth = qBound(5.0, height * 0.15, 9.0);
-        r.member = qBound(1.4, height * 0.03, 2.0);
-        r.stub = unit * stubShare * 0.8;
-        r.stubLeft = middle;
-        r.stubRight = true;
-        r.x = columnLines(margin + (middle ? unit * stubShare : 6), unit, shares);
-        r.heatedFrom = from;
-        r.heatedTo = to;
+    Row r;
+    r.depth = qBound(5.0, height * 0.15, 9.0);
+    r.member = qBound(1.4, height * 0.03, 2.0);
+    r.stub = unit * stubShare * 0.8;
+    r.stubLeft = middle;
+    r.stubRight = true;
+    r.x = columnLines(margin + (middle ? unit * stubShare : 6), unit, shares);
+    r.heatedFrom = from;
+    r.heatedTo = to;
 
-        // Above: the frames in fire.
-        if (!oneRow) {
-            Row above = r;
-            above.top = 6 + spare / 3;
-            above.ground = above.top + height;
-            drawStraight(p, above);
-        }
+    // Above: the frames in fire.
+    if (!oneRow) {
+        Row above = r;
+        above.top = 6 + spare / 3;
+        above.ground = above.top + height;
+        drawStraight(p, above);
+    }
 
-        // Below: the heated girders hang; the cold parts lean in with the
-        // column heads that hold the chains.
-        Row below = r;
-        below.ground = h - 9;
-        below.top = below.ground - height;
-        const qreal pull = height * 0.14;
-        QVector<qreal> shift(r.x.size(), 0.0);
-        for (int col = 0; col < shift.size(); ++col) {
-            if (col <= from && (from > 0 || col == 0))
-                shift[col] = pull;
-            if (col >= to)
-                shift[col] = -pull;
-        }
-        drawRow(p, below, shift, true, 0.45);
+    // Below: the heated girders hang; the cold parts lean in with the
+    // column heads that hold the chains.
+    Row below = r;
+    below.ground = h - 9;
+    below.top = below.ground - height;
+    const qreal pull = height * 0.14;
+    QVector<qreal> shift(r.x.size(), 0.0);
+    for (int col = 0; col < shift.size(); ++col) {
+        if (col <= from && (from > 0 || col == 0))
+            shift[col] = pull;
+        if (col >= to)
+            shift[col] = -pull;
+    }
+    drawRow(p, below, shift, true, 0.45);
 
-        // The pull at each end held by a cold part, pointing into the fire.
-        auto mark = [&](int col, int inward, const QString& text) {
-            const QPointF head(r.x[col] + shift[col], below.top - 4);
-            const qreal len = qMin(unit * 0.38, 40.0);
-            p.setPen(pen(kInk, 1.5));
-            arrow(p, QPointF(head.x() + inward * 3, head.y()), QPointF(head.x() + inward * len, head.y()), 8);
-            p.setPen(kInk);
-            // The mark stands over the cold part, clear of the mark at the
-            // other end.
-            label(p, QPointF(head.x() - inward * 3, head.y() - 3), text, font,
-                (inward > 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom);
-        };
-        if (middle) {
-            mark(from, +1, multi ? QStringLiteral("F_1, δ_{1,max}") : QStringLiteral("F, δ_{max}"));
-            mark(to, -1, multi ? QStringLiteral("F_2, δ_{2,max}") : QStringLiteral("F, δ_{max}"));
-        } else {
-            mark(to, -1, QStringLiteral("F, δ_{max}"));
-        }
+    // The pull at each end held by a cold part, pointing into the fire.
+    auto mark = [&](int col, int inward, const QString& text) {
+        const QPointF head(r.x[col] + shift[col], below.top - 4);
+        const qreal len = qMin(unit * 0.38, 40.0);
+        p.setPen(pen(kInk, 1.5));
+        arrow(p, QPointF(head.x() + inward * 3, head.y()), QPointF(head.x() + inward * len, head.y()), 8);
+        p.setPen(kInk);
+        // The mark stands over the cold part, clear of the mark at the
+        // other end.
+        label(p, QPointF(head.x() - inward * 3, head.y() - 3), text, font,
+            (inward > 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom);
+    };
+    if (middle) {
+        mark(from, +1, multi ? QStringLiteral("F_1, δ_{1,max}") : QStringLiteral("F, δ_{max}"));
+        mark(to, -1, multi ? QStringLiteral("F_2, δ_{2,max}") : QStringLiteral("F, δ_{max}"));
+    } else {
+        mark(to, -1, QStringLiteral("F, δ_{max}"));
     }
 }
 
@@ -402,81 +382,20 @@ QImage pullSketch(int w, int h, PullCase c)
     return picture(w, h, [=](QPainter& p) { lattice::paintPull(p, w, h, c); });
 }
 
-QImage inputMiddle()
-{
-    return inputSketch(801, 129, true);
-}
-QImage inputEnd()
-{
-    return inputSketch(687, 109, false);
-}
-QImage overviewMiddle()
-{
-    return inputSketch(608, 95, true);
-}
-QImage overviewEnd()
-{
-    return inputSketch(606, 81, false);
-}
-QImage pushMiddle()
-{
-    return pushSketch(583, 125, true);
-}
-QImage pushEnd()
-{
-    return pushSketch(579, 125, false);
-}
-QImage pullMiddleMulti()
-{
-    return pullSketch(785, 144, PullCase::MiddleMulti);
-}
-QImage pullMiddleSingle()
-{
-    return pullSketch(805, 195, PullCase::MiddleSingle);
-}
-QImage pullEndSingle()
-{
-    return pullSketch(581, 188, PullCase::EndSingle);
-}
-QImage pullEndMulti()
-{
-    return pullSketch(807, 191, PullCase::EndMulti);
-}
-QImage pullMiddleMultiLarge()
-{
-    return pullSketch(1040, 183, PullCase::MiddleMulti);
-}
-QImage printPullMiddleMulti()
-{
-    return pullSketch(606, 114, PullCase::MiddleMulti);
-}
-QImage printPullMiddleSingle()
-{
-    return pullSketch(606, 139, PullCase::MiddleSingle);
-}
-QImage printPullEndSingle()
-{
-    return pullSketch(606, 186, PullCase::EndSingle);
-}
-QImage printPullEndMulti()
-{
-    return pullSketch(606, 137, PullCase::EndMulti);
-}
-
 } // namespace
 
-REGISTER_PICTURE("Form11/Image1.png", inputMiddle);
-REGISTER_PICTURE("Form11/Image2.png", inputEnd);
-REGISTER_PICTURE("Form13/Image5.png", overviewMiddle);
-REGISTER_PICTURE("Form13/Image10.png", overviewEnd);
-REGISTER_PICTURE("Form12/Image1.png", pushMiddle);
-REGISTER_PICTURE("Form12/Image2.png", pushEnd);
-REGISTER_PICTURE("Form12/Image6.png", pullMiddleMulti);
-REGISTER_PICTURE("Form12/Image7.png", pullMiddleSingle);
-REGISTER_PICTURE("Form12/Image8.png", pullEndSingle);
-REGISTER_PICTURE("Form12/Image9.png", pullEndMulti);
-REGISTER_PICTURE("Form13/Image6.png", pullMiddleMultiLarge);
-REGISTER_PICTURE("Form13/Image11.png", printPullMiddleMulti);
-REGISTER_PICTURE("Form13/Image12.png", printPullMiddleSingle);
-REGISTER_PICTURE("Form13/Image13.png", printPullEndSingle);
-REGISTER_PICTURE("Form13/Image14.png", printPullEndMulti);
+REGISTER_PICTURE("Form11/Image1.png", [] { return inputSketch(801, 129, true); });
+REGISTER_PICTURE("Form11/Image2.png", [] { return inputSketch(687, 109, false); });
+REGISTER_PICTURE("Form13/Image5.png", [] { return inputSketch(608, 95, true); });
+REGISTER_PICTURE("Form13/Image10.png", [] { return inputSketch(606, 81, false); });
+REGISTER_PICTURE("Form12/Image1.png", [] { return pushSketch(583, 125, true); });
+REGISTER_PICTURE("Form12/Image2.png", [] { return pushSketch(579, 125, false); });
+REGISTER_PICTURE("Form12/Image6.png", [] { return pullSketch(785, 144, PullCase::MiddleMulti); });
+REGISTER_PICTURE("Form12/Image7.png", [] { return pullSketch(805, 195, PullCase::MiddleSingle); });
+REGISTER_PICTURE("Form12/Image8.png", [] { return pullSketch(581, 188, PullCase::EndSingle); });
+REGISTER_PICTURE("Form12/Image9.png", [] { return pullSketch(807, 191, PullCase::EndMulti); });
+REGISTER_PICTURE("Form13/Image6.png", [] { return pullSketch(1040, 183, PullCase::MiddleMulti); });
+REGISTER_PICTURE("Form13/Image11.png", [] { return pullSketch(606, 114, PullCase::MiddleMulti); });
+REGISTER_PICTURE("Form13/Image12.png", [] { return pullSketch(606, 139, PullCase::MiddleSingle); });
+REGISTER_PICTURE("Form13/Image13.png", [] { return pullSketch(606, 186, PullCase::EndSingle); });
+REGISTER_PICTURE("Form13/Image14.png", [] { return pullSketch(606, 137, PullCase::EndMulti); });
