@@ -4,6 +4,8 @@
 // count, which clears the spans beyond it and shows its rows (goal: under
 // 2 ms). Prints the median of many runs and whether each goal is met.
 
+#include "benchtools.h"
+
 #include "core/program_state.h"
 #include "lattice/form11.h"
 #include "lattice/form12.h"
@@ -38,19 +40,6 @@ Module1 lattice(bool middle)
     return m;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-bool report(const char* what, double value, double goal, const char* unit)
-{
-    const bool ok = value < goal;
-    std::printf("%-44s %10.3f %s  (goal < %g %s) %s\n", what, value, unit, goal, unit, ok ? "ok" : "MISSED");
-    return ok;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -74,7 +63,7 @@ int main(int argc, char* argv[])
         }
         closeEverything();
     }
-    ok &= report("opening the results window", median(times), 10, "ms");
+    ok &= reportFigure("opening the results window", median(times), 10, "ms");
 
     // The count goes from 6 filled spans to 1 and back: each change to 1
     // empties five boxes (each running its own handler), each change to 6
@@ -101,8 +90,8 @@ int main(int argc, char* argv[])
         count->setText(QStringLiteral("1"));
         lowering.push_back(clock.nsecsElapsed() / 1e6);
     }
-    ok &= report("span count change, 6 filled spans to 1", median(lowering), 2, "ms");
-    ok &= report("span count change, 1 to 6", median(raising), 2, "ms");
+    ok &= reportFigure("span count change, 6 filled spans to 1", median(lowering), 2, "ms");
+    ok &= reportFigure("span count change, 1 to 6", median(raising), 2, "ms");
     closeEverything();
     return ok ? 0 : 1;
 }
