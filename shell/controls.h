@@ -21,11 +21,13 @@
 
 #include "shell/window.h"
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QFont>
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 class QLabel;
 struct CaptionTable;
@@ -117,6 +119,14 @@ struct FireSituationHandlers {
     std::function<void()> check1, check2, option1, option2;
 };
 void connectFireSituation(QWidget* window, const FireSituationHandlers& handlers);
+
+// Connects the click of each named button to its handler in the window:
+//     onClicks(this, {{"Command1", &Form3::Command1_Click}, {"Command2", &Form3::Command2_Click}});
+template <class W> void onClicks(W* window, std::initializer_list<std::pair<const char*, void (W::*)()>> handlers)
+{
+    for (const auto& [name, handler] : handlers)
+        QObject::connect(control<QAbstractButton>(window, name), &QAbstractButton::clicked, window, handler);
+}
 
 // Shows or hides the named controls of `window`.
 void setControlsShown(const QWidget* window, std::initializer_list<const char*> names, bool shown);

@@ -218,11 +218,9 @@ Form2::Form2()
     // a list entry from code runs the same handler at once, as a user's
     // change does; the record and "Suivant" follow either way.
     bindValueBoxes(this, kForm2ValueBoxes, cmdNext, [this] { evaluateNext(); });
-    connectFireSituation(this, {[this] { Check1_Click(); }, [this] { Check2_Click(); }, [this] { Option1_Click(); },
-                                   [this] { Option2_Click(); }});
-    connect(cmdNext, &QPushButton::clicked, this, &Form2::cmdNext_Click);
-    connect(control<QPushButton>(this, "cmdMainmenu"), &QPushButton::clicked, this, &Form2::cmdMainmenu_Click);
-    connect(control<QPushButton>(this, "cmdQuit"), &QPushButton::clicked, this, &Form2::cmdQuit_Click);
+    connectFireSituation(this, {[this] { wallClick(true); }, [this] { wallClick(false); },
+                                   [this] { positionClick(true); }, [this] { positionClick(false); }});
+    onClicks(this, {{"cmdNext", &Form2::cmdNext_Click}, {"cmdMainmenu", &Form2::cmdMainmenu_Click}, {"cmdQuit", &Form2::cmdQuit_Click}});
 
     setTabOrder(column.type, column.profile);
 }
@@ -447,42 +445,27 @@ void Form2::showTableMessages()
 // ---------------------------------------------------------------------------
 // Fire situation
 
-// Each wall box records its own orientation on every click and unticks the
-// other; unticking a ticked box runs that box's handler in turn (nested), so
+// The click of Check1 (perpendicular) or Check2 (parallel). Each wall box
+// records its own orientation on every click and unticks the other;
+// unticking a ticked box runs that box's handler in turn (nested), so
 // switching from one ticked box to the other leaves neither ticked and the
 // orientation of the box clicked last recorded.
-void Form2::Check1_Click()
+void Form2::wallClick(bool perpendicular)
 {
     Module1& m = module1();
-    m.intWallPerpendicular = 1;
-    m.intWallParallel = 0;
-    Check2->setChecked(false);
+    m.intWallPerpendicular = perpendicular ? 1 : 0;
+    m.intWallParallel = perpendicular ? 0 : 1;
+    (perpendicular ? Check2 : Check1)->setChecked(false);
     evaluateNext();
 }
 
-void Form2::Check2_Click()
+// The click of Option1 (middle) or Option2 (end). The two option buttons form
+// one group: choosing one clears the other.
+void Form2::positionClick(bool middle)
 {
     Module1& m = module1();
-    m.intWallPerpendicular = 0;
-    m.intWallParallel = 1;
-    Check1->setChecked(false);
-    evaluateNext();
-}
-
-// The two option buttons form one group: choosing one clears the other.
-void Form2::Option1_Click()
-{
-    Module1& m = module1();
-    m.intFireMiddle = 1;
-    m.intFireEnd = 0;
-    evaluateNext();
-}
-
-void Form2::Option2_Click()
-{
-    Module1& m = module1();
-    m.intFireMiddle = 0;
-    m.intFireEnd = 1;
+    m.intFireMiddle = middle ? 1 : 0;
+    m.intFireEnd = middle ? 0 : 1;
     evaluateNext();
 }
 
