@@ -146,10 +146,9 @@ Form11::Form11()
     connectFireSituation(this,
         {[this] { Check1_Click(); }, [this] { Check2_Click(); }, [this] { Option1_Click(); },
             [this] { Option2_Click(); }});
-    connect(control<QPushButton>(this, "Command1"), &QPushButton::clicked, this, &Form11::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form11::Command2_Click);
-    connect(control<QPushButton>(this, "Command3"), &QPushButton::clicked, this, &Form11::Command3_Click);
-    connect(control<QPushButton>(this, "Command4"), &QPushButton::clicked, this, &Form11::Command4_Click);
+    onClicks(this,
+        {{"Command1", &Form11::Command1_Click}, {"Command2", &Form11::Command2_Click},
+            {"Command3", &Form11::Command3_Click}, {"Command4", &Form11::Command4_Click}});
 }
 
 QString Form11::load()

@@ -110,9 +110,9 @@ Form12::Form12()
     title->setPalette(palette);
     title->setAutoFillBackground(true);
 
-    connect(control<QPushButton>(this, "Command1"), &QPushButton::clicked, this, &Form12::Command1_Click);
-    connect(control<QPushButton>(this, "Command2"), &QPushButton::clicked, this, &Form12::Command2_Click);
-    connect(control<QPushButton>(this, "Command3"), &QPushButton::clicked, this, &Form12::Command3_Click);
+    onClicks(this,
+        {{"Command1", &Form12::Command1_Click}, {"Command2", &Form12::Command2_Click},
+            {"Command3", &Form12::Command3_Click}});
 }
 
 // The fill: captions, the calculation, then the controls and boxes of the
