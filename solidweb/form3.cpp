@@ -19,6 +19,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -104,12 +105,9 @@ Form3::Form3()
 
 void Form3::showResult(const char* box, double value, bool defined)
 {
-    if (!defined || !std::isfinite(value)) {
-        control<QLineEdit>(this, box)->setText(QStringLiteral("/"));
-        noResult = true;
-        return;
-    }
-    control<QLineEdit>(this, box)->setText(formatRounded(value, 0));
+    const double shown = defined ? value : std::numeric_limits<double>::quiet_NaN();
+    noResult = noResult || !std::isfinite(shown);
+    control<QLineEdit>(this, box)->setText(resultText(shown, 0));
 }
 
 QString Form3::load()
