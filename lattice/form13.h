@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shell/window.h"
+
+#include <QHash>
+
+class QLabel;
+
+// Report window of the lattice-girder path: the inputs and the rounded
+// results as editable boxes, with the push and pull sketches of the case;
+// prints the three-page report, shows the method sheet, goes back to the
+// results window or ends the program.
+class Form13 : public Window {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "Form13";
+    Form13();
+    QString load() override;
+
+private:
+    void Command1_Click(); // "Imprimer"
+    void Command2_Click(); // "Précédent"
+    void Command3_Click(); // "Quitter"
+    void Command4_Click(); // "Aperçu du Code de calcul"
+
+    void showCase(const Module1& m);
+    void fillInputs(const Module1& m, const QHash<QString, QString>& input);
+    void fillResults(const Module1& m);
+
+    QLabel* lblMessage = nullptr; // why some results show "/"
+    QLabel* lblPrintStatus = nullptr; // where the last printout went, or why it failed
+};

@@ -1,0 +1,245 @@
+// The lattice report window driven as a user drives it: what it shows in
+// each case, the texts it takes from the closed windows of its path.
+
+#include "tests/support/testsupport.h"
+
+#include "core/program_state.h"
+#include "core/translations.h"
+#include "lattice/calc.h"
+#include "lattice/form13.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+struct Inputs {
+    bool middle;
+    int spans;
+    QList<double> lengths;
+    double k1, k2;
+};
+
+// The record as the input and results windows leave it.
+void computeRecord(const Inputs& in, double column = 1)
+{
+    Module1& m = module1();
+    m.dblLanguageColumn = column;
+    m.intWallPerpendicular = 1;
+    m.intFireMiddle = in.middle;
+    m.intFireEnd = !in.middle;
+    m.intSpansInFire = Integer(in.spans);
+    m.dblRoofLoad = 10000;
+    double* spans[] = {&m.dblSpanL1, &m.dblSpanL2, &m.dblSpanL3, &m.dblSpanL4, &m.dblSpanL5, &m.dblSpanL6};
+    for (int i = 0; i < in.lengths.size(); ++i)
+        *spans[i] = in.lengths.at(i);
+    m.dblStiffnessK1 = in.k1;
+    m.dblStiffnessK2 = in.k2;
+    m.strCaptionK1 = QStringLiteral("Rigidité équivalente K1");
+    m.strCaptionK2 = QStringLiteral("Rigidité équivalente K2");
+    m.intInputPictureMiddle = in.middle;
+    m.intInputPictureEnd = !in.middle;
+    CalculateLatticeResults(m);
+}
+
+} // namespace
+Q_DECLARE_METATYPE(Inputs)
+namespace {
+
+const Inputs kMiddleTwo = {true, 2, {20000, 25000}, 1000000, 2000000};
+
+} // namespace
+
+class TstForm13 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void captions_data();
+    void captions();
+    void cases_data();
+    void cases();
+    void openingChangesNoVariable();
+
+private:
+    Form13* open();
+    QString text(const char* name) const;
+
+    std::unique_ptr<TestFolder> folder;
+    Form13* form = nullptr;
+};
+
+void TstForm13::initTestCase()
+{
+    pinTestLocale();
+}
+
+void TstForm13::init()
+{
+    folder = std::make_unique<TestFolder>();
+    installTestHooks();
+}
+
+void TstForm13::cleanup()
+{
+    form = nullptr;
+    QCOMPARE(installTestHooks().stops, QStringList());
+    closeEverything();
+    folder.reset();
+}
+
+Form13* TstForm13::open()
+{
+    form = openWindow<Form13>();
+    return form;
+}
+
+QString TstForm13::text(const char* name) const
+{
+    QWidget* w = controlNamed(form, name);
+    if (auto* box = qobject_cast<QLineEdit*>(w))
+        return box->text();
+    if (auto* button = qobject_cast<QPushButton*>(w))
+        return button->text();
+    return qobject_cast<QLabel*>(w)->text();
+}
+
+void TstForm13::captions_data()
+{
+    QTest::addColumn<double>("column");
+    QTest::addColumn<bool>("middle");
+    QTest::newRow("French, middle") << 1.0 << true;
+    QTest::newRow("English, end") << 61.0 << false;
+}
+
+// Own lines, then the texts the closed results, structure-type and input
+// windows would show; no window of them comes into being.
+void TstForm13::captions()
+{
+    QFETCH(double, column);
+    QFETCH(bool, middle);
+    computeRecord({middle, 1, {20000}, 1000000, 2000000}, column);
+    module1().strCaptionK1 = QStringLiteral("first K caption");
+    QVERIFY(open());
+    const Langues table = readLangues().table;
+    const QList<QPair<const char*, QString>> expected = {
+        {"Command2", table.text(152, column)},
+        {"Command3", table.text(153, column)},
+        {"Command1", table.text(154, column)},
+        {"Command4", table.text(155, column)},
+        {"Label1", table.text(156, column)},
+        {"Label19(1)", table.text(157, column)},
+        {"Label2(1)", table.text(151, column)},
+        {"Label4(0)", table.text(143, column)},
+        {"Label2(0)", table.text(144, column)},
+        {"Label4(1)", table.text(145, column)},
+        {"Label3(1)", table.text(146, column)},
+        {"Label8(1)", table.joined(147, 2, column)},
+        {"Label11", table.text(149, column)},
+        {"Label3(0)", table.joined(124, 2, column)},
+        {"Label5(0)", table.text(128, column)},
+        {"Label6(0)", table.text(132, column)},
+        {"Label7(0)", table.text(middle ? 133 : 134, column)},
+        {"Label8(0)", QStringLiteral("first K caption")},
+        {"Label9(0)", QStringLiteral("Rigidité équivalente K2")},
+        {"Label3(2)", QStringLiteral("Kt  (= K1 * K2 / (K1 + K2))")},
+    };
+    for (const auto& [name, caption] : expected)
+        QVERIFY2(text(name) == caption, name);
+    for (const char* window : {"Form10", "Form11", "Form12", "Form4"})
+        QVERIFY2(!openWindowByName(QString::fromLatin1(window)), window);
+}
+
+void TstForm13::cases_data()
+{
+    QTest::addColumn<Inputs>("inputs");
+    QTest::addColumn<QStringList>("texts"); // "<box>=<shown>"
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("hidden");
+
+    const QStringList pictures
+        = {"Image5", "Image10", "Image11", "Image12", "Image13", "Image14", "Image15", "Image16"};
+    QTest::newRow("middle, two spans")
+        << kMiddleTwo
+        << QStringList{"Text1(0)=2", "Text4(0)=10000", "Text4(1)=1000000", "Text5(0)=2000000",
+               "Text5(1)=666667", "Text1(1)=270", "Text2(1)=135", "Text3(1)=290000", "Text6(0)=362500",
+               "Text4(2)=290", "Text5(3)=181", "Text6(1)=20000", "Text6(2)=25000"}
+        << QStringList{"Label5(1)", "Text6(1)", "Label7(1)", "Label5(2)", "Text6(2)", "Label7(2)",
+               "Label9(2)", "Label12(0)", "Label9(1)", "Label12(1)", "Text6(0)", "Label10(1)", "Label5(8)",
+               "Label6(6)", "Text5(3)", "Label7(10)", "Image1(1)", "Image6"}
+        << QStringList{"Label5(3)", "Text6(3)", "Label7(3)", "Text6(6)", "Label13", "Image2(1)", "Image7",
+               "Image8", "Image9", "lblMessage"}
+            + pictures;
+    QTest::newRow("middle, one span")
+        << Inputs{true, 1, {20000}, 1000000, 2000000}
+        << QStringList{"Text1(1)=120", "Text2(1)=60", "Text3(1)=290000", "Text4(2)=290", "Text5(3)=145",
+               "Text6(0)=0"}
+        << QStringList{"Label9(2)", "Text3(1)", "Label5(8)", "Text4(2)", "Label6(6)", "Text5(3)",
+               "Label7(10)", "Text6(1)", "Image1(1)", "Image7"}
+        << QStringList{"Label12(0)", "Label9(1)", "Label12(1)", "Text6(0)", "Label10(1)", "Label13",
+               "Text6(2)", "Image6", "lblMessage"};
+    QTest::newRow("end, one span") << Inputs{false, 1, {20000}, 0, 2000000}
+                                   << QStringList{"Text4(1)=400000", "Text5(1)=333333", "Text1(1)=150",
+                                          "Text2(1)=30", "Text3(1)=174000", "Text4(2)=87"}
+                                   << QStringList{"Label13", "Text4(2)", "Label7(9)", "Label9(2)",
+                                          "Image2(1)", "Image8"}
+                                   << QStringList{"Label5(8)", "Label6(6)", "Text5(3)", "Label7(10)",
+                                          "Label12(0)", "Text6(0)", "Image1(1)", "Image9", "Text6(2)",
+                                          "lblMessage"};
+    QTest::newRow("end, three spans")
+        << Inputs{false, 3, {20000, 25000, 30000}, 0, 2000000}
+        << QStringList{"Text1(1)=519", "Text2(1)=156", "Text3(1)=435000", "Text4(2)=218", "Text6(3)=30000"}
+        << QStringList{"Label13", "Text6(3)", "Label5(3)", "Image2(1)", "Image9"}
+        << QStringList{"Text5(3)", "Text6(0)", "Text6(4)", "Image8", "lblMessage"};
+    QTest::newRow("no result: a cold part without stiffness")
+        << Inputs{true, 1, {20000}, 0, 2000000}
+        << QStringList{"Text1(1)=/", "Text4(2)=/", "Text3(1)=290000", "Text5(3)=145"}
+        << QStringList{"lblMessage", "Text1(1)", "Text4(2)"} << QStringList{"Image1(1)", "Image7"};
+}
+
+void TstForm13::cases()
+{
+    QFETCH(Inputs, inputs);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, hidden);
+    computeRecord(inputs);
+    QVERIFY(open());
+    QVERIFY(waitForWindow(QStringLiteral("Form13")));
+    for (const QString& t : texts) {
+        const QByteArray name = t.section(QLatin1Char('='), 0, 0).toLatin1();
+        QCOMPARE(text(name.constData()), t.section(QLatin1Char('='), 1));
+    }
+    for (const QString& name : shown)
+        QVERIFY2(controlNamed(form, name.toLatin1().constData())->isVisible(), qPrintable(name));
+    for (const QString& name : hidden)
+        QVERIFY2(!controlNamed(form, name.toLatin1().constData())->isVisible(), qPrintable(name));
+    for (const char* box : {"Text1(0)", "Text6(1)", "Text3(1)", "Text5(3)"})
+        QVERIFY(!control<QLineEdit>(form, box)->isReadOnly());
+}
+
+void TstForm13::openingChangesNoVariable()
+{
+    computeRecord({false, 2, {20000, 25000}, 0, 2000000});
+    const Module1 before = module1();
+    QVERIFY(open());
+    const Module1& after = module1();
+    QCOMPARE(after.intWallPerpendicular, Integer(1));
+    QCOMPARE(after.dblStiffnessK1, before.dblStiffnessK1);
+    QCOMPARE(after.dblPushDisplacement1, before.dblPushDisplacement1);
+    QCOMPARE(after.dblPullForce1, before.dblPullForce1);
+    QCOMPARE(after.intPullPictureEndMulti, before.intPullPictureEndMulti);
+    // A box edited keeps its text; nothing else follows it.
+    typeInto(form, "Text3(1)", QStringLiteral("1500"));
+    QCOMPARE(text("Text3(1)"), QStringLiteral("1500"));
+    QCOMPARE(module1().dblPullForce1, before.dblPullForce1);
+}
+
+QTEST_MAIN(TstForm13)
+#include "tst_form13.moc"
