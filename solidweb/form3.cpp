@@ -4,6 +4,7 @@
 #include "core/translations.h"
 #include "core/program_state.h"
 #include "core/numbers.h"
+#include "core/results.h"
 #include "shell/controls.h"
 #include "shell/designguide.h"
 #include "solidweb/calc.h"
@@ -18,20 +19,12 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
 const char* const kSteepEndTwoSpans =
     "Le guide de calcul ne prend pas en compte de telles valeurs de pente de toiture.";
-
-QString noResultMessage(double column)
-{
-    return column == kFrenchColumn
-        ? QStringLiteral("Ces données ne donnent pas de résultat (partie sans raideur ou "
-                         "division impossible) : vérifiez les valeurs entrées.")
-        : QStringLiteral("These inputs give no result (a part without stiffness or a "
-                         "division that fails): check the values entered.");
-}
 
 using K = ControlKind;
 const DesignFont kTitle = {"Arial Black", 18, true, true};
@@ -116,12 +109,9 @@ Form3::Form3()
 
 void Form3::showResult(const char* box, double value, bool defined)
 {
-    if (!defined || !std::isfinite(value)) {
-        control<QLineEdit>(this, box)->setText(QStringLiteral("/"));
-        noResult = true;
-        return;
-    }
-    control<QLineEdit>(this, box)->setText(formatRounded(value, 0));
+    const double shown = defined ? value : std::numeric_limits<double>::quiet_NaN();
+    noResult = noResult || !std::isfinite(shown);
+    control<QLineEdit>(this, box)->setText(resultText(shown, 0));
 }
 
 QString Form3::load()

@@ -7,6 +7,8 @@
 #include "report/frame.h"
 #include "report/model.h"
 #include "report/printer.h"
+#include "shell/controls.h"
+#include "solidweb/captions.h"
 #include "solidweb/form3.h"
 #include "solidweb/form4print.h"
 #include "solidweb/form5.h"
@@ -19,43 +21,126 @@
 
 namespace {
 
-// Captions read from the table when the window opens. The parallel-wall
-// message is read from lines 50 and 51, the same lines as the results
-// window's copy of it, so one table serves both windows (line 52 is the
-// results window's design-guide button).
-const CaptionList kForm4Captions = {
-    {"Label45", 50, 2}, {"Label46", 53},    {"Label2", 54},     {"Label1", 55},
-    {"Label5", 56},     {"Label7", 57},     {"Label6", 58},     {"Label8", 59},
-    {"Label18", 64},    {"Label19", 65},    {"Label22", 66},    {"Label23", 67},
-    {"Label24", 68},    {"Label3", 69},     {"Label27", 70},    {"Label28", 71},
-    {"Label29", 72},    {"Label4", 73},     {"Label25", 74},    {"Label39(0)", 75},
-    {"Label39(1)", 75}, {"Label40(0)", 76}, {"Label40(1)", 76}, {"Label41", 77},
-    {"Label26", 78},    {"Label44", 79},    {"Command2", 80},   {"Command4", 81},
-    {"Command3", 82},   {"Command1", 83},
+using K = ControlKind;
+const DesignFont kTitle = {"MS Sans Serif", 24, true, false, true};
+const DesignFont kBlock = {"MS Sans Serif", 13.5, true, true, true};
+const DesignFont kPhase = {"MS Sans Serif", 9.75, true, true};
+const DesignFont kExponent = {"MS Sans Serif", 6.75};
+const DesignFont kValue = {"MS Sans Serif", 9.75};
+
+// The window as designed; labels in MS Sans Serif 9.75 pt. Labels more than
+// one line high, and the block headings, wrap: wrapping keeps the underline
+// off the blanks that pad a table text and the title in its place.
+const ControlTable kForm4Controls = {
+    {"Label2", K::Label, 4080, 60, 7095, 615, "Rapport", kTitle, kCentred | kWrap},
+    {"Line1", K::Line, 120, 720, 15120, 720},
+    {"Label9", K::Label, 120, 120, 1215, 375, "QVR"},
+    {"Label1", K::Label, 120, 840, 9015, 375, "Données Introduites ", kBlock, kWrap},
+    {"Label3", K::Label, 120, 3960, 9015, 375, "Résultats intermédiares", kBlock, kWrap},
+    {"Label4", K::Label, 120, 5880, 9015, 375, "Résultats", kBlock, kWrap},
+
+    // Beam and column
+    {"Label5", K::Label, 120, 1320, 3135, 255, "Type de poutre"},
+    {"Label7", K::Label, 120, 1980, 3135, 255, "Inertie Ib"},
+    {"Label12(0)", K::Label, 1740, 2280, 255, 255, "cm"},
+    {"Label6", K::Label, 120, 2640, 3135, 255, "Type de colonne"},
+    {"Label8", K::Label, 120, 3300, 3135, 255, "Inertie Ic"},
+    {"Label12(1)", K::Label, 1740, 3600, 255, 255, "cm"},
+    // Fire situation
+    {"Label10", K::Label, 3480, 1320, 4095, 495, "Mur coupe feu parallèle au portique", {}, kWrap},
+    {"Label11", K::Label, 3480, 1920, 4095, 495, "Incendie au milieu de l'entrepôt", {}, kWrap},
+    {"Label18", K::Label, 3480, 2520, 15, 135, ""},
+    {"Label19", K::Label, 3720, 2520, 15, 135, ""},
+    // L, H, f and the load
+    {"Label14", K::Label, 7800, 1380, 255, 255, "L"},
+    {"Label17(0)", K::Label, 9420, 1380, 255, 255, "m"},
+    {"Label15", K::Label, 7800, 1800, 255, 255, "H"},
+    {"Label17(1)", K::Label, 9420, 1800, 255, 255, "m"},
+    {"Label16", K::Label, 7800, 2220, 255, 255, "f"},
+    {"Label17(2)", K::Label, 9420, 2220, 255, 255, "m"},
+    {"Label29", K::Label, 7800, 2760, 2535, 255, "Charge de calcul Q"},
+    // Span counts
+    {"Label22", K::Label, 10560, 1320, 3855, 495, "Nombre de cellules à gauche de la cellule en feu", {}, kWrap},
+    {"Label23", K::Label, 10560, 2040, 3855, 495, "Nombre de cellules en feu", {}, kWrap},
+    {"Label24", K::Label, 10560, 2760, 3855, 495, "Nombre de cellules à droite de la cellule en feu", {}, kWrap},
+    // Slope and coefficient
+    {"Label27", K::Label, 120, 4440, 3015, 255, "Pente de la toiture"},
+    {"Label30", K::Label, 1380, 4740, 255, 255, "%"},
+    {"Label28", K::Label, 120, 5100, 3015, 255, "Coefficient Cp / Cth"},
+    // alpha, Cg, Cd
+    {"Label32", K::Label, 3720, 4440, 735, 255, "alpha"},
+    {"Label33", K::Label, 3720, 4860, 735, 255, "Cg"},
+    {"Label34", K::Label, 3720, 5280, 735, 255, "Cd"},
+    // k, Kg, Kd, Kt
+    {"Label35", K::Label, 7200, 4440, 495, 255, "k"},
+    {"Label36", K::Label, 7200, 4860, 495, 255, "Kg"},
+    {"Label37", K::Label, 7200, 5280, 495, 255, "Kd"},
+    {"Label31", K::Label, 9300, 4440, 495, 255, "N/m"},
+    {"Label38", K::Label, 10560, 4440, 495, 255, "Kt"},
+    // Push phase
+    {"Label39(0)", K::Label, 360, 6720, 2535, 255, "Déplacement gauche"},
+    {"Label42(0)", K::Label, 4140, 6720, 375, 255, "mm"},
+    {"Label40(0)", K::Label, 360, 7140, 2535, 255, "Déplacement droit"},
+    {"Label42(1)", K::Label, 4140, 7140, 375, 255, "mm"},
+    // Pull phase; an end compartment's one displacement stands beside Label44
+    {"Label41", K::Label, 7800, 6720, 2535, 255, "Force de traction"},
+    {"Label43", K::Label, 11820, 6720, 255, 255, "N"},
+    {"Label39(1)", K::Label, 7800, 7140, 2535, 255, "Déplacement gauche"},
+    {"Label44", K::Label, 7800, 7140, 2535, 255, "Déplacement"},
+    {"Label42(3)", K::Label, 11820, 7140, 375, 255, "mm"},
+    {"Label40(1)", K::Label, 7800, 7560, 2535, 255, "Déplacement droit"},
+    {"Label42(2)", K::Label, 11820, 7560, 375, 255, "mm"},
+    // The raised "4" of cm4
+    {"Label13(0)", K::Label, 1995, 2220, 135, 195, "4", kExponent},
+    {"Label13(1)", K::Label, 1995, 3540, 135, 195, "4", kExponent},
+
+    {"Label25", K::Label, 360, 6360, 3255, 255, "Phase de poussée", kPhase},
+    {"Label26", K::Label, 7800, 6360, 3255, 255, "Phase de traction", kPhase},
+    {"Label45", K::Label, 360, 8040, 14535, 255, "         Nul besion de  calcul (voir Annexe 6)", kPhase, kHidden},
+    {"Label46", K::Label, 360, 8040, 14535, 255,
+        "      Le code ne permet pas le calcul pour des pentes aussi importantes", kPhase, kHidden},
+
+    // Boxes, each beside its label
+    {"Text1", K::Box, 120, 1560, 1815, 315, nullptr, kValue},
+    {"Text2", K::Box, 120, 2220, 1575, 315, nullptr, kValue},
+    {"Text3", K::Box, 120, 2880, 1815, 315, nullptr, kValue},
+    {"Text4", K::Box, 120, 3540, 1575, 315, nullptr, kValue},
+    {"Text5", K::Box, 8100, 1320, 1215, 315, nullptr, kValue},
+    {"Text6", K::Box, 8100, 1740, 1215, 315, nullptr, kValue},
+    {"Text7", K::Box, 8100, 2160, 1215, 315, nullptr, kValue},
+    {"Text15", K::Box, 7800, 3000, 1575, 315, nullptr, kValue},
+    {"Text10", K::Box, 14520, 1320, 615, 315, nullptr, kValue},
+    {"Text11", K::Box, 14520, 2040, 615, 315, nullptr, kValue},
+    {"Text12", K::Box, 14520, 2760, 615, 315, nullptr, kValue},
+    {"Text13", K::Box, 120, 4680, 1215, 315, nullptr, kValue},
+    {"Text14", K::Box, 120, 5340, 1215, 315, nullptr, kValue},
+    {"Text16", K::Box, 4500, 4380, 1335, 315, nullptr, kValue},
+    {"Text17", K::Box, 4500, 4800, 1335, 315, nullptr, kValue},
+    {"Text18", K::Box, 4500, 5220, 1335, 315, nullptr, kValue},
+    {"Text19", K::Box, 7740, 4380, 1455, 315, nullptr, kValue},
+    {"Text20", K::Box, 7740, 4800, 1455, 315, nullptr, kValue},
+    {"Text21", K::Box, 7740, 5220, 1455, 315, nullptr, kValue},
+    {"Text22", K::Box, 11100, 4380, 1455, 315, nullptr, kValue},
+    {"Text23", K::Box, 2880, 6660, 1215, 315, nullptr, kValue},
+    {"Text24", K::Box, 2880, 7080, 1215, 315, nullptr, kValue},
+    {"Text25", K::Box, 10320, 6660, 1455, 315, nullptr, kValue},
+    {"Text26", K::Box, 10320, 7080, 1455, 315, nullptr, kValue},
+    {"Text27", K::Box, 10320, 7500, 1455, 315, nullptr, kValue},
+
+    {"Command1", K::Button, 600, 8520, 2895, 495, "Imprimer"},
+    {"Command4", K::Button, 4320, 8520, 2895, 495, "Aperçu du Code de calcul"},
+    {"Command2", K::Button, 8040, 8520, 2895, 495, "Précédent"},
+    {"Command3", K::Button, 11760, 8520, 2895, 495, "Quitter"},
+    // Where the last printout went, or why it failed
+    {"lblPrintStatus", K::Label, 120, 9060, 15000, 255},
+    {"Image1", K::Stretched, 0, 9360, 15240, 1125, "common/banner.png"},
+
+    // Pictures the printout uses; never shown here. The method sheets are only
+    // read when a report is printed.
+    {"Image2", K::Picture, 0, 0, 6645, 930, kSmallBannerPicture, {}, kHidden},
+    {"Image3", K::PictureBox, 0, 0, 7275, 10890, nullptr, {}, kHidden},
+    {"Image4", K::PictureBox, 0, 0, 7335, 11055, nullptr, {}, kHidden},
 };
-
-QFont headingFont()
-{
-    QFont f = designFont("MS Sans Serif", 13.5, true, true);
-    f.setUnderline(true);
-    return f;
-}
-
-struct LabelRow {
-    const char* name;
-    int left, top, width, height;
-    const char* text;
-};
-
-struct BoxRow {
-    int number;
-    int left, top, width;
-};
-
-QString count(double value)
-{
-    return formatGeneral(value);
-}
 
 } // namespace
 
@@ -63,247 +148,103 @@ Form4::Form4()
     : Window(kName, 15240, 10485)
 {
     setWindowFlag(Qt::Dialog); // kept out of the taskbar where the desktop allows
-
-    QFont title = designFont("MS Sans Serif", 24, true);
-    title.setUnderline(true);
-    auto* heading = makeLabel(this, "Label2", 4080, 60, 7095, 615, QStringLiteral("Rapport"), title);
-    heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    heading->setWordWrap(true); // the blanks that pad a table text do not push the title aside
-    makeLine(this, "Line1", 120, 720, 15120, 720);
-    makeLabel(this, "Label9", 120, 120, 1215, 375, QStringLiteral("QVR"));
-
-    // Wrapping keeps the underline off the blanks that pad a table text.
-    makeLabel(this, "Label1", 120, 840, 9015, 375, QStringLiteral("Données Introduites "), headingFont())
-        ->setWordWrap(true);
-    makeLabel(this, "Label3", 120, 3960, 9015, 375, QStringLiteral("Résultats intermédiares"), headingFont())
-        ->setWordWrap(true);
-    makeLabel(this, "Label4", 120, 5880, 9015, 375, QStringLiteral("Résultats"), headingFont())
-        ->setWordWrap(true);
-
-    const LabelRow labels[] = {
-        // Beam and column.
-        {"Label5", 120, 1320, 3135, 255, "Type de poutre"},
-        {"Label7", 120, 1980, 3135, 255, "Inertie Ib"},
-        {"Label12(0)", 1740, 2280, 255, 255, "cm"},
-        {"Label6", 120, 2640, 3135, 255, "Type de colonne"},
-        {"Label8", 120, 3300, 3135, 255, "Inertie Ic"},
-        {"Label12(1)", 1740, 3600, 255, 255, "cm"},
-        // Fire situation.
-        {"Label10", 3480, 1320, 4095, 495, "Mur coupe feu parallèle au portique"},
-        {"Label11", 3480, 1920, 4095, 495, "Incendie au milieu de l'entrepôt"},
-        {"Label18", 3480, 2520, 15, 135, ""},
-        {"Label19", 3720, 2520, 15, 135, ""},
-        // L, H, f and the load.
-        {"Label14", 7800, 1380, 255, 255, "L"},
-        {"Label17(0)", 9420, 1380, 255, 255, "m"},
-        {"Label15", 7800, 1800, 255, 255, "H"},
-        {"Label17(1)", 9420, 1800, 255, 255, "m"},
-        {"Label16", 7800, 2220, 255, 255, "f"},
-        {"Label17(2)", 9420, 2220, 255, 255, "m"},
-        {"Label29", 7800, 2760, 2535, 255, "Charge de calcul Q"},
-        // Span counts.
-        {"Label22", 10560, 1320, 3855, 495, "Nombre de cellules à gauche de la cellule en feu"},
-        {"Label23", 10560, 2040, 3855, 495, "Nombre de cellules en feu"},
-        {"Label24", 10560, 2760, 3855, 495, "Nombre de cellules à droite de la cellule en feu"},
-        // Slope and coefficient.
-        {"Label27", 120, 4440, 3015, 255, "Pente de la toiture"},
-        {"Label30", 1380, 4740, 255, 255, "%"},
-        {"Label28", 120, 5100, 3015, 255, "Coefficient Cp / Cth"},
-        // alpha, Cg, Cd.
-        {"Label32", 3720, 4440, 735, 255, "alpha"},
-        {"Label33", 3720, 4860, 735, 255, "Cg"},
-        {"Label34", 3720, 5280, 735, 255, "Cd"},
-        // k, Kg, Kd, Kt.
-        {"Label35", 7200, 4440, 495, 255, "k"},
-        {"Label36", 7200, 4860, 495, 255, "Kg"},
-        {"Label37", 7200, 4860 + 420, 495, 255, "Kd"},
-        {"Label31", 9300, 4440, 495, 255, "N/m"},
-        {"Label38", 10560, 4440, 495, 255, "Kt"},
-        // Push phase.
-        {"Label39(0)", 360, 6720, 2535, 255, "Déplacement gauche"},
-        {"Label42(0)", 4140, 6720, 375, 255, "mm"},
-        {"Label40(0)", 360, 7140, 2535, 255, "Déplacement droit"},
-        {"Label42(1)", 4140, 7140, 375, 255, "mm"},
-        // Pull phase.
-        {"Label41", 7800, 6720, 2535, 255, "Force de traction"},
-        {"Label43", 11820, 6720, 255, 255, "N"},
-        {"Label39(1)", 7800, 7140, 2535, 255, "Déplacement gauche"},
-        {"Label44", 7800, 7140, 2535, 255, "Déplacement"},
-        {"Label42(3)", 11820, 7140, 375, 255, "mm"},
-        {"Label40(1)", 7800, 7560, 2535, 255, "Déplacement droit"},
-        {"Label42(2)", 11820, 7560, 375, 255, "mm"},
-    };
-    for (const LabelRow& r : labels) {
-        QLabel* l = makeLabel(this, r.name, r.left, r.top, r.width, r.height, QString::fromUtf8(r.text));
-        if (r.height > 255)
-            l->setWordWrap(true);
-    }
-    // The raised "4" of cm4.
-    for (const char* name : {"Label13(0)", "Label13(1)"}) {
-        const int top = name[8] == '0' ? 2220 : 3540;
-        makeLabel(this, name, 1995, top, 135, 195, QStringLiteral("4"), designFont("MS Sans Serif", 6.75));
-    }
-
-    const QFont phase = designFont("MS Sans Serif", 9.75, true, true);
-    makeLabel(this, "Label25", 360, 6360, 3255, 255, QStringLiteral("Phase de poussée"), phase);
-    makeLabel(this, "Label26", 7800, 6360, 3255, 255, QStringLiteral("Phase de traction"), phase);
-    auto* parallel = makeLabel(this, "Label45", 360, 8040, 14535, 255,
-                               QStringLiteral("         Nul besion de  calcul (voir Annexe 6)"), phase);
-    parallel->hide();
-    auto* steep = makeLabel(this, "Label46", 360, 8040, 14535, 255,
-                            QStringLiteral("      Le code ne permet pas le calcul pour des pentes aussi importantes"),
-                            phase);
-    steep->hide();
-
-    const BoxRow boxes[] = {
-        {1, 120, 1560, 1815},    {2, 120, 2220, 1575},    {3, 120, 2880, 1815},
-        {4, 120, 3540, 1575},    {5, 8100, 1320, 1215},   {6, 8100, 1740, 1215},
-        {7, 8100, 2160, 1215},   {15, 7800, 3000, 1575},  {10, 14520, 1320, 615},
-        {11, 14520, 2040, 615},  {12, 14520, 2760, 615},  {13, 120, 4680, 1215},
-        {14, 120, 5340, 1215},   {16, 4500, 4380, 1335},  {17, 4500, 4800, 1335},
-        {18, 4500, 5220, 1335},  {19, 7740, 4380, 1455},  {20, 7740, 4800, 1455},
-        {21, 7740, 5220, 1455},  {22, 11100, 4380, 1455}, {23, 2880, 6660, 1215},
-        {24, 2880, 7080, 1215},  {25, 10320, 6660, 1455}, {26, 10320, 7080, 1455},
-        {27, 10320, 7500, 1455},
-    };
-    for (const BoxRow& b : boxes) {
-        const QByteArray name = "Text" + QByteArray::number(b.number);
-        auto* edit = make<QLineEdit>(this, name.constData(), b.left, b.top, b.width, 315);
-        edit->setFont(designFont("MS Sans Serif", 9.75));
-    }
-
-    auto* print = makeButton(this, "Command1", 600, 8520, 2895, 495, QStringLiteral("Imprimer"));
-    connect(print, &QPushButton::clicked, this, &Form4::Command1_Click);
-    auto* sheet = makeButton(this, "Command4", 4320, 8520, 2895, 495,
-                             QStringLiteral("Aperçu du Code de calcul"));
-    connect(sheet, &QPushButton::clicked, this, &Form4::Command4_Click);
-    auto* back = makeButton(this, "Command2", 8040, 8520, 2895, 495, QStringLiteral("Précédent"));
-    connect(back, &QPushButton::clicked, this, &Form4::Command2_Click);
-    auto* quit = makeButton(this, "Command3", 11760, 8520, 2895, 495, QStringLiteral("Quitter"));
-    connect(quit, &QPushButton::clicked, this, &Form4::Command3_Click);
-
-    lblPrintStatus = makeLabel(this, "lblPrintStatus", 120, 9060, 15000, 255, QString());
-    lblPrintStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
-
-    makePicture(this, "Image1", 0, 9360, 15240, 1125, QStringLiteral("common/banner.png"), true);
-
-    // Pictures the printout uses; never shown here. The method sheets are only
-    // read when a report is printed.
-    makePicture(this, "Image2", 0, 0, 6645, 930, QString::fromLatin1(kSmallBannerPicture), false)->hide();
-    make<QLabel>(this, "Image3", 0, 0, 7275, 10890)->hide();
-    make<QLabel>(this, "Image4", 0, 0, 7335, 11055)->hide();
+    buildControls(this, kForm4Controls, designFont("MS Sans Serif", 9.75));
+    control<QLabel>(this, "lblPrintStatus")->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    connect(control<QPushButton>(this, "Command1"), &QPushButton::clicked, this, &Form4::Command1_Click);
+    connect(control<QPushButton>(this, "Command4"), &QPushButton::clicked, this, &Form4::Command4_Click);
+    connect(control<QPushButton>(this, "Command2"), &QPushButton::clicked, this, &Form4::Command2_Click);
+    connect(control<QPushButton>(this, "Command3"), &QPushButton::clicked, this, &Form4::Command3_Click);
 }
 
-QLineEdit* Form4::box(int number) const
+void Form4::set(const char* box, const QString& text)
 {
-    return findChild<QLineEdit*>(QStringLiteral("Text%1").arg(number));
-}
-
-QLabel* Form4::label(const char* name) const
-{
-    return findChild<QLabel*>(QString::fromLatin1(name));
+    control<QLineEdit>(this, box)->setText(text);
 }
 
 QString Form4::load()
 {
-    for (const char* name : {"Label9", "Image2", "Label18", "Image4"})
-        label(name)->hide();
+    hideControls(this, {"Label9", "Image2", "Label18", "Image4"});
 
-    const LanguesRead read = readLanguesFor(lastLineOf(kForm4Captions), QStringLiteral("the report window"));
-    if (!read.ok())
-        return read.error;
     const Module1& m = module1();
     const double column = m.dblLanguageColumn;
-    applyCaptions(read.table, kForm4Captions, column);
+    const LanguesRead read = loadCaptions(kForm4Captions, column);
+    if (!read.ok())
+        return read.error;
+    auto* wall = control<QLabel>(this, "Label10");
     if (m.intWallParallel == 1)
-        label("Label10")->setText(read.table.text(60, column));
+        wall->setText(read.table.text(kForm4WallParallelLine, column));
     else if (m.intWallPerpendicular == 1)
-        label("Label10")->setText(read.table.text(61, column));
-    if (m.intFireMiddle == 1)
-        label("Label11")->setText(read.table.text(62, column));
-    else if (m.intFireEnd == 1)
-        label("Label11")->setText(read.table.text(63, column));
+        wall->setText(read.table.text(kForm4WallPerpendicularLine, column));
+    const FirePosition position = firePosition(m);
+    auto* place = control<QLabel>(this, "Label11");
+    if (position == FirePosition::Middle)
+        place->setText(read.table.text(kForm4FireMiddleLine, column));
+    else if (position == FirePosition::End)
+        place->setText(read.table.text(kForm4FireEndLine, column));
 
     const QString user = QStringLiteral("User");
-    box(1)->setText(m.dblInertiaBeamUser != 0 ? user : m.strBeamSection);
-    box(2)->setText(formatGeneral(m.dblInertiaBeamUser != 0 ? m.dblInertiaBeamUser : m.dblInertiaBeamTable));
-    box(3)->setText(m.dblInertiaColumnUser != 0 ? user : m.strColumnSection);
-    box(4)->setText(formatGeneral(m.dblInertiaColumnUser != 0 ? m.dblInertiaColumnUser
-                                                              : m.dblInertiaColumnTable));
-    box(5)->setText(formatGeneral(m.dblSpanLength));
-    box(6)->setText(formatGeneral(m.dblPortalHeight));
-    box(7)->setText(formatGeneral(m.dblRidgeRise));
-    box(10)->setText(count(m.intSpansLeft));
-    box(11)->setText(count(m.dblSpansFire));
-    box(12)->setText(count(m.intSpansRight));
+    set("Text1", m.dblInertiaBeamUser != 0 ? user : m.strBeamSection);
+    set("Text2", formatGeneral(m.dblInertiaBeamUser != 0 ? m.dblInertiaBeamUser : m.dblInertiaBeamTable));
+    set("Text3", m.dblInertiaColumnUser != 0 ? user : m.strColumnSection);
+    set("Text4", formatGeneral(m.dblInertiaColumnUser != 0 ? m.dblInertiaColumnUser : m.dblInertiaColumnTable));
+    set("Text5", formatGeneral(m.dblSpanLength));
+    set("Text6", formatGeneral(m.dblPortalHeight));
+    set("Text7", formatGeneral(m.dblRidgeRise));
+    set("Text10", formatGeneral(m.intSpansLeft));
+    set("Text11", formatGeneral(m.dblSpansFire));
+    set("Text12", formatGeneral(m.intSpansRight));
 
     const QString none = QStringLiteral("/");
     const SolidWebCase which = solidWebCase(m);
-    if (which == SolidWebCase::Parallel) {
-        label("Label45")->show();
-        box(13)->setText(none);
-        box(14)->setText(none);
-        box(15)->setText(formatGeneral(m.dblRoofLoad));
-        for (int n = 16; n <= 22; ++n)
-            box(n)->setText(none);
-        for (int n = 23; n <= 27; ++n)
-            box(n)->hide();
-        return {};
-    }
     if (which == SolidWebCase::None)
         return {};
-    if (which == SolidWebCase::Steep) {
-        for (int n = 13; n <= 22; ++n)
-            box(n)->setText(none);
-        for (int n = 23; n <= 27; ++n)
-            box(n)->hide();
-        label("Label46")->show();
+    if (which != SolidWebCase::Computed) {
+        // No results: "/" for what the case does not compute; the parallel
+        // case shows the load as typed.
+        for (const char* box : {"Text13", "Text14", "Text16", "Text17", "Text18", "Text19", "Text20",
+                 "Text21", "Text22"})
+            set(box, none);
+        set("Text15", which == SolidWebCase::Parallel ? formatGeneral(m.dblRoofLoad) : none);
+        hideControls(this, {"Text23", "Text24", "Text25", "Text26", "Text27"});
+        showControls(this, {which == SolidWebCase::Parallel ? "Label45" : "Label46"});
         return {};
     }
 
-    // Computed case.
-    box(13)->setText(formatRounded(m.dblRoofSlope, 3));
+    set("Text13", formatRounded(m.dblRoofSlope, 3));
     // The coefficient of the compartment's position; when it is 0 the box
     // shows "/" only if the other one is 0 as well (a negative slope).
-    const bool middle = m.intFireMiddle == 1;
-    const double own = middle ? m.dblCp : m.dblCth;
-    const double other = middle ? m.dblCth : m.dblCp;
-    if (m.intFireMiddle == 1 || m.intFireEnd == 1) {
+    const double own = position == FirePosition::Middle ? m.dblCp : m.dblCth;
+    const double other = position == FirePosition::Middle ? m.dblCth : m.dblCp;
+    if (position != FirePosition::None) {
         if (own != 0)
-            box(14)->setText(formatRounded(own, 3));
+            set("Text14", formatRounded(own, 3));
         else if (other == 0)
-            box(14)->setText(none);
+            set("Text14", none);
     }
-    box(15)->setText(formatRounded(m.dblRoofLoad, 3));
-    box(16)->setText(m.dblAlpha != 0 ? formatRounded(m.dblAlpha, 3) : none);
-    box(17)->setText(m.dblCLeft != 0 ? formatRounded(m.dblCLeft, 3) : QStringLiteral("1"));
-    box(18)->setText(m.dblCRight != 0 ? formatRounded(m.dblCRight, 3) : QStringLiteral("1"));
+    set("Text15", formatRounded(m.dblRoofLoad, 3));
+    set("Text16", m.dblAlpha != 0 ? formatRounded(m.dblAlpha, 3) : none);
+    set("Text17", m.dblCLeft != 0 ? formatRounded(m.dblCLeft, 3) : QStringLiteral("1"));
+    set("Text18", m.dblCRight != 0 ? formatRounded(m.dblCRight, 3) : QStringLiteral("1"));
     // Stiffnesses are shown divided by 100 in both positions.
-    box(19)->setText(formatRounded(m.dblStiffnessK / 100, 0));
-    box(20)->setText(formatRounded(m.dblStiffnessLeft / 100, 0));
-    box(21)->setText(formatRounded(m.dblStiffnessRight / 100, 0));
-    if (m.intFireEnd == 1 && m.dblEquivalentStiffness != 0) {
-        box(22)->setText(formatRounded(m.dblEquivalentStiffness / 100, 0));
-    } else {
-        box(22)->hide();
-        label("Label38")->hide();
-    }
+    set("Text19", formatRounded(m.dblStiffnessK / 100, 0));
+    set("Text20", formatRounded(m.dblStiffnessLeft / 100, 0));
+    set("Text21", formatRounded(m.dblStiffnessRight / 100, 0));
+    if (m.intFireEnd == 1 && m.dblEquivalentStiffness != 0)
+        set("Text22", formatRounded(m.dblEquivalentStiffness / 100, 0));
+    else
+        hideControls(this, {"Text22", "Label38"});
 
-    if (m.intFireMiddle == 1) {
-        label("Label44")->hide();
-        box(23)->setText(formatRounded(m.dblPushDisplacementLeft, 0));
-        box(24)->setText(formatRounded(m.dblPushDisplacementRight, 0));
-        box(25)->setText(formatRounded(m.dblPullForce, 0));
-        box(26)->setText(formatRounded(m.dblPullDisplacementLeft, 0));
-        box(27)->setText(formatRounded(m.dblPullDisplacementRight, 0));
-    } else if (m.intFireEnd == 1) {
-        box(23)->setText(formatRounded(m.dblPushDisplacementLeft, 0));
-        box(24)->setText(formatRounded(m.dblPushDisplacementRight, 0));
-        box(25)->setText(formatRounded(m.dblPullForce, 0));
-        box(26)->setText(formatRounded(m.dblPullDisplacementLeft, 0));
-        for (const char* name : {"Label39(1)", "Label40(1)", "Label42(2)"})
-            label(name)->hide();
-        box(27)->hide();
+    if (position == FirePosition::None)
+        return {};
+    set("Text23", formatRounded(m.dblPushDisplacementLeft, 0));
+    set("Text24", formatRounded(m.dblPushDisplacementRight, 0));
+    set("Text25", formatRounded(m.dblPullForce, 0));
+    set("Text26", formatRounded(m.dblPullDisplacementLeft, 0));
+    if (position == FirePosition::Middle) {
+        hideControls(this, {"Label44"});
+        set("Text27", formatRounded(m.dblPullDisplacementRight, 0));
+    } else {
+        hideControls(this, {"Label39(1)", "Label40(1)", "Label42(2)", "Text27"});
     }
     return {};
 }
@@ -323,9 +264,7 @@ void Form4::Command1_Click()
         stopProgram(error);
         return;
     }
-    const PrintOutcome outcome = printReport(doc, QStringLiteral("QVR-report"));
-    lblPrintStatus->setStyleSheet(outcome.ok ? QString() : QStringLiteral("color: #b00000;"));
-    lblPrintStatus->setText(outcome.message);
+    showPrintOutcome(control<QLabel>(this, "lblPrintStatus"), printReport(doc, QStringLiteral("QVR-report")));
 }
 
 void Form4::Command2_Click()
@@ -342,9 +281,9 @@ void Form4::Command3_Click()
 void Form4::Command4_Click()
 {
     const double column = module1().dblLanguageColumn;
-    if (column == 1)
+    if (column == kFrenchColumn)
         openWindow<Form6>();
-    else if (column == 61)
+    else if (column == kEnglishColumn)
         openWindow<Form7>();
     else
         openWindow<Form5>();

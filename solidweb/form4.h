@@ -2,8 +2,6 @@
 
 #include "shell/window.h"
 
-class QLabel;
-class QLineEdit;
 
 // Report window of the solid-web path: inputs, intermediate results and
 // results as editable boxes; prints the four-page report, shows the method
@@ -21,8 +19,5 @@ private:
     void Command3_Click(); // "Quitter"
     void Command4_Click(); // "Aperçu du Code de calcul"
 
-    QLineEdit* box(int number) const;
-    QLabel* label(const char* name) const;
-
-    QLabel* lblPrintStatus = nullptr; // where the last printout went, or why it failed
+    void set(const char* box, const QString& text);
 };

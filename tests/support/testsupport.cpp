@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -143,4 +144,40 @@ void clickMark(QWidget* window, const char* name)
 void clickButton(QWidget* window, const char* name)
 {
     QTest::mouseClick(control<QAbstractButton>(window, name), Qt::LeftButton);
+}
+
+void runSteps(QWidget* window, const QStringList& steps)
+{
+    for (const QString& step : steps) {
+        if (step.startsWith(QLatin1String("click:"))) {
+            const QByteArray name = step.mid(6).toLatin1();
+            auto* button = control<QAbstractButton>(window, name.constData());
+            if (qobject_cast<QPushButton*>(button))
+                QTest::mouseClick(button, Qt::LeftButton);
+            else
+                clickMark(button);
+        } else if (step.startsWith(QLatin1String("pick:"))) {
+            const qsizetype eq = step.indexOf(QLatin1Char('='));
+            const QByteArray name = step.mid(5, eq - 5).toLatin1();
+            chooseEntry(window, name.constData(), step.mid(eq + 1));
+        } else {
+            const qsizetype eq = step.indexOf(QLatin1Char('='));
+            const QByteArray name = step.left(eq).toLatin1();
+            typeInto(window, name.constData(), step.mid(eq + 1));
+        }
+    }
+}
+
+QWidget* openPath(int languageIndex, const char* typeBox, const char* window)
+{
+    QWidget* intro = startAndPickLanguage(languageIndex);
+    if (!intro)
+        return nullptr;
+    clickButton(intro, "Command1");
+    QWidget* types = waitForWindow(QStringLiteral("Form10"));
+    if (!types)
+        return nullptr;
+    clickMark(types, typeBox);
+    clickButton(types, "Command3");
+    return waitForWindow(QLatin1String(window));
 }

@@ -58,3 +58,15 @@ void clickMark(QWidget* window, const char* name);
 // A mouse click in the middle of a button.
 void clickButton(QWidget* window, const char* name);
 
+// Runs a user's steps in `window`, in order:
+//   "click:Name"       clicks a button, or the mark of a check box or option button;
+//   "pick:List=Entry"  picks the list entry whose text starts with Entry;
+//   "Name=text"        types over the box's text (an empty text empties it).
+void runSteps(QWidget* window, const QStringList& steps);
+
+// Walks from the start window to the input window of a path as a user does:
+// picks language item `languageIndex` (0 French, 1 English), "OK" in the
+// introduction, ticks `typeBox` in the structure-type window ("Check1"
+// solid-web, "Check2" lattice, "Check3" single frame) and "OK". Returns the
+// window that opened (`window`), or nullptr.
+QWidget* openPath(int languageIndex, const char* typeBox, const char* window);

@@ -1,0 +1,50 @@
+#pragma once
+// Which line of the translation table gives which control of the lattice
+// windows its text, in the form every window applies (core/captions.h). The
+// report window also takes texts that closed windows would show now; those
+// are listed under its own control names with the line of the closed
+// window's control.
+
+#include "core/captions.h"
+#include "core/program_state.h"
+
+#include <QHash>
+#include <QString>
+
+// Input window `Form11`: lines 127 to 142. Line 130 is read with the others
+// and shows nowhere. The K captions (138, 139) are also kept in the record
+// as strCaptionK1 and strCaptionK2.
+extern const CaptionList kForm11Captions;
+extern const CaptionTable kForm11CaptionTable;
+constexpr int kForm11CaptionK1Line = 138;
+constexpr int kForm11CaptionK2Line = 139;
+
+// Results window `Form12`: lines 143 to 153, in line order.
+extern const CaptionList kForm12Captions;
+extern const CaptionTable kForm12CaptionTable;
+
+// Report window `Form13`, its own lines 152 to 157.
+extern const CaptionList kForm13Captions;
+// What the report window takes from closed windows when it opens, by its own
+// control names: its title from the results window's "Report" button, its
+// section captions from the results window, its structure type from the
+// structure-type window's lattice box, the span-count and wall captions from
+// the input window.
+extern const CaptionList kForm13TakenCaptions;
+// The position caption (`Label7(0)`) taken from the input window's option
+// for the compartment position: middle when intFireMiddle is 1, else end
+// when intFireEnd is 1, else none (the design caption stays).
+extern const Caption kForm13MiddleCaption;
+extern const Caption kForm13EndCaption;
+const Caption* latticePositionCaption(const Module1& m);
+
+// The title of the solid-web report window (`Form4` `Label2`), which the
+// lattice printout prints as its own.
+extern const CaptionList kForm4TitleCaptions;
+
+// Every text the report window sets when it opens from the table and the
+// record, by its control names: its own captions, the taken ones, the
+// position caption and the K captions kept by the input window. Reads the
+// program's table once and creates no window. Returns an error message when
+// the table cannot serve them, else an empty string.
+QString latticeReportWindowTexts(double column, const Module1& m, QHash<QString, QString>* out);
