@@ -31,83 +31,36 @@ public:
     }
 
     // The typed number times the factor goes into a Double field...
-    constexpr ValueBinding into(double Module1::*field) const
-    {
-        auto b = *this;
-        b.number = field;
-        return b;
-    }
+    constexpr ValueBinding into(double Module1::*field) const { return with(&ValueBinding::number, field); }
     // ...or, as a 16-bit count (halves to even), into an Integer field.
     constexpr ValueBinding count(Integer Module1::*field) const
     {
-        auto b = *this;
-        b.integer = field;
-        return b;
+        return with(&ValueBinding::integer, field);
     }
     // Typed units per stored unit: the stored value is the typed one divided
     // by it (mm typed, m stored: 1000).
-    constexpr ValueBinding per(double units) const
-    {
-        auto b = *this;
-        b.divisor = units;
-        return b;
-    }
+    constexpr ValueBinding per(double units) const { return with(&ValueBinding::divisor, units); }
     // A stored value strictly above `above` shows the warning `label`.
     constexpr ValueBinding warnAbove(double above, const char* label) const
     {
-        auto b = *this;
-        b.limit = above;
-        b.warningName = label;
-        return b;
+        return with(&ValueBinding::limit, above).with(&ValueBinding::warningName, label);
     }
     // An entry marker: counts the non-empty changes, 0 when the box is emptied.
     constexpr ValueBinding marker(Integer Module1::*field) const
     {
-        auto b = *this;
-        b.entered = field;
-        return b;
+        return with(&ValueBinding::entered, field);
     }
     // Emptying the box leaves the value as it was (only the marker drops).
-    constexpr ValueBinding keepWhenEmptied() const
-    {
-        auto b = *this;
-        b.keep = true;
-        return b;
-    }
+    constexpr ValueBinding keepWhenEmptied() const { return with(&ValueBinding::keep, true); }
     // A text that reads as 0 counts as an emptied box.
-    constexpr ValueBinding zeroIsEmpty() const
-    {
-        auto b = *this;
-        b.zeroEmpty = true;
-        return b;
-    }
+    constexpr ValueBinding zeroIsEmpty() const { return with(&ValueBinding::zeroEmpty, true); }
     // A text that is not a number yet (a lone sign being typed) counts as an
     // emptied box; otherwise such a text stores and runs nothing.
-    constexpr ValueBinding unfinishedIsEmpty() const
-    {
-        auto b = *this;
-        b.unfinishedEmpty = true;
-        return b;
-    }
+    constexpr ValueBinding unfinishedIsEmpty() const { return with(&ValueBinding::unfinishedEmpty, true); }
     // Further effects: after a number is stored, after the box is emptied, after either.
-    constexpr ValueBinding onStored(TextHook hook) const
-    {
-        auto b = *this;
-        b.stored = hook;
-        return b;
-    }
-    constexpr ValueBinding onEmptied(Hook hook) const
-    {
-        auto b = *this;
-        b.emptied = hook;
-        return b;
-    }
-    constexpr ValueBinding then(Hook hook) const
-    {
-        auto b = *this;
-        b.after = hook;
-        return b;
-    }
+    constexpr ValueBinding onStored(TextHook hook) const { return with(&ValueBinding::stored, hook); }
+    constexpr ValueBinding onEmptied(Hook hook) const { return with(&ValueBinding::emptied, hook); }
+    constexpr ValueBinding then(Hook hook) const { return with(&ValueBinding::after, hook); }
 
     constexpr const char* box() const { return boxName; }
     constexpr const char* warning() const { return warningName; }
@@ -126,6 +79,13 @@ public:
     Result store(Module1& record, const QString& text) const;
 
 private:
+    template <class T, class V> constexpr ValueBinding with(T ValueBinding::*member, V value) const
+    {
+        ValueBinding b = *this;
+        b.*member = value;
+        return b;
+    }
+
     const char* boxName;
     double Module1::*number = nullptr;
     Integer Module1::*integer = nullptr;

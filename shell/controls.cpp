@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "core/captions.h"
 #include "report/printer.h"
 
 #include <QCheckBox>
@@ -86,72 +87,64 @@ template <class W> W* place(QWidget* parent, const Control& c)
     return make<W>(parent, c.name, c.left, c.top, c.width, c.height);
 }
 
+QWidget* create(QWidget* parent, const Control& c)
+{
+    switch (c.kind) {
+    case ControlKind::Box:
+        return place<QLineEdit>(parent, c);
+    case ControlKind::Button:
+        return place<CommandButton>(parent, c);
+    case ControlKind::Check:
+        return place<CheckBox>(parent, c);
+    case ControlKind::Option:
+        return place<OptionButton>(parent, c);
+    case ControlKind::WrapCheck:
+        return place<WrapCheckBox>(parent, c);
+    case ControlKind::WrapOption:
+        return place<WrapRadioButton>(parent, c);
+    case ControlKind::List:
+        return place<QComboBox>(parent, c);
+    case ControlKind::Frame:
+        return place<QGroupBox>(parent, c);
+    case ControlKind::Line:
+        return makeLine(parent, c.name, c.left, c.top, c.width, c.height);
+    default:
+        return place<QLabel>(parent, c); // labels and pictures
+    }
+}
+
 QWidget* build(QWidget* parent, const Control& c, const QFont& defaultFont)
 {
+    QWidget* w = create(parent, c);
     const QString text = c.text ? QString::fromUtf8(c.text) : QString();
-    const QFont font = fontOf(c.font, defaultFont);
     switch (c.kind) {
-    case ControlKind::Label:
-    case ControlKind::Warning: {
-        QLabel* label = makeLabel(parent, c.name, c.left, c.top, c.width, c.height, text, font);
+    case ControlKind::Line:
+        return w;
+    case ControlKind::Picture:
+    case ControlKind::Stretched:
+    case ControlKind::PictureBox: {
+        auto* picture = static_cast<QLabel*>(w);
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (c.kind != ControlKind::PictureBox)
+            setPicture(picture, text, c.kind == ControlKind::Stretched);
+        return w;
+    }
+    default:
+        break;
+    }
+    // Buttons keep their own design font unless the row gives one.
+    w->setFont(c.kind == ControlKind::Button && !c.font.family ? designFont("MS Sans Serif", 8.25)
+                                                               : fontOf(c.font, defaultFont));
+    setControlText(w, text);
+    if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setAlignment(alignmentOf(c.flags));
         label->setWordWrap(c.flags & kWrap);
         if (c.kind == ControlKind::Warning) {
             setWarningStyle(label);
             label->hide();
         }
-        return label;
     }
-    case ControlKind::Box: {
-        auto* box = place<QLineEdit>(parent, c);
-        box->setFont(font);
-        box->setText(text);
-        return box;
-    }
-    case ControlKind::Button: {
-        QPushButton* button = makeButton(parent, c.name, c.left, c.top, c.width, c.height, text);
-        if (c.font.family)
-            button->setFont(font);
-        return button;
-    }
-    case ControlKind::Check:
-    case ControlKind::Option:
-    case ControlKind::WrapCheck:
-    case ControlKind::WrapOption: {
-        QAbstractButton* button = nullptr;
-        if (c.kind == ControlKind::Check)
-            button = place<CheckBox>(parent, c);
-        else if (c.kind == ControlKind::Option)
-            button = place<OptionButton>(parent, c);
-        else if (c.kind == ControlKind::WrapCheck)
-            button = place<WrapCheckBox>(parent, c);
-        else
-            button = place<WrapRadioButton>(parent, c);
-        button->setText(text);
-        button->setFont(font);
-        return button;
-    }
-    case ControlKind::List: {
-        auto* list = place<QComboBox>(parent, c);
-        list->setFont(font);
-        return list;
-    }
-    case ControlKind::Frame: {
-        auto* frame = place<QGroupBox>(parent, c);
-        frame->setTitle(text);
-        frame->setFont(font);
-        return frame;
-    }
-    case ControlKind::Picture:
-    case ControlKind::Stretched:
-        return makePicture(
-            parent, c.name, c.left, c.top, c.width, c.height, text, c.kind == ControlKind::Stretched);
-    case ControlKind::PictureBox:
-        return place<QLabel>(parent, c);
-    case ControlKind::Line:
-        return makeLine(parent, c.name, c.left, c.top, c.width, c.height);
-    }
-    return nullptr;
+    return w;
 }
 
 } // namespace
@@ -186,6 +179,13 @@ void setControlsShown(const QWidget* window, std::initializer_list<const char*> 
 {
     for (const char* name : names)
         control(window, name)->setVisible(shown);
+}
+
+QString windowText(const CaptionTable& captions, const char* name, double column, QString* error)
+{
+    if (QWidget* open = openWindowNamed(QString::fromLatin1(captions.window)))
+        return controlText(control(open, name));
+    return closedWindowTexts(captions, column, error).value(QString::fromLatin1(name));
 }
 
 void setWarningStyle(QLabel* label, bool warning)

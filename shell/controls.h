@@ -1,15 +1,17 @@
 #pragma once
 // Controls declared by table, and the small helpers every window shares.
 //
-// A window lists its controls as its design has them, one row a control:
+// A window lists its controls as its design has them, one row a control
+// with every column written out (name, kind, left, top, width, height in
+// twips, design text, font, flags, frame):
 //     using K = ControlKind;
+//     const DesignFont kTitle = {"Arial Black", 18, true, true};
 //     const ControlTable kControls = {
-//         {"Label1", K::Label, 4680, 360, 6495, 615, "Résultats des calculs",
-//          {"Arial Black", 18, true, true}, kCentred | kWrap},
-//         {"Text1", K::Box, 1560, 2880, 1335, 375},
-//         {"Line2", K::Line, 240, 1920, 3120, 1920},
-//         {"Image1", K::Picture, 720, 8040, 13995, 1815, "common/banner.png"},
-//         {"txtProfile(0)", K::Box, 2280, 1080, 735, 300, nullptr, {}, 0, "fraProfile"},
+//         {"Label1", K::Label, 4680, 360, 6495, 615, "Résultats", kTitle, kCentred | kWrap, kInWindow},
+//         {"Text1", K::Box, 1560, 2880, 1335, 375, "", kStdFont, kPlain, kInWindow},
+//         {"Line2", K::Line, 240, 1920, 3120, 1920, "", kStdFont, kPlain, kInWindow},
+//         {"Image1", K::Picture, 720, 8040, 13995, 1815, "common/banner.png", kStdFont, kHidden, kInWindow},
+//         {"txtProfile(0)", K::Box, 2280, 1080, 735, 300, "", kStdFont, kPlain, "fraProfile"},
 //     };
 //     buildControls(this, kControls, designFont("MS Sans Serif", 8.25));
 // and finds them again by name:  control<QLineEdit>(this, "Text1"),
@@ -25,6 +27,7 @@
 #include <initializer_list>
 
 class QLabel;
+struct CaptionTable;
 struct PrintOutcome;
 
 enum class ControlKind {
@@ -53,8 +56,12 @@ struct DesignFont {
     bool underline = false;
 };
 
+// The table's default font.
+inline constexpr DesignFont kStdFont = {};
+
 // Row flags.
 enum ControlFlag : unsigned {
+    kPlain = 0,
     kHidden = 1u << 0, // hidden when the window opens
     kDisabled = 1u << 1, // disabled when the window opens
     kCentred = 1u << 2, // text centred (labels)
@@ -72,6 +79,8 @@ struct Control {
     unsigned flags = 0;
     const char* in = nullptr; // the frame it stands in, built by an earlier row
 };
+// A control that stands in the window itself.
+inline constexpr const char* kInWindow = nullptr;
 
 using ControlTable = std::initializer_list<Control>;
 
@@ -104,6 +113,13 @@ inline void hideControls(const QWidget* window, std::initializer_list<const char
 {
     setControlsShown(window, names, false);
 }
+
+// The text that another window shows in one of its captioned controls: taken
+// from that window when it is open, otherwise the text it would show if it
+// were opened now, read from its caption table without creating it. `error`
+// is set (and the text empty) when the translation table cannot serve.
+//     const QString type = windowText(kForm10CaptionTable, "Check3", column, &error);
+QString windowText(const CaptionTable& captions, const char* control, double column, QString* error);
 
 // Warnings and failures in a window: one colour for all.
 inline const QColor kWarningColour(176, 0, 0);

@@ -4,6 +4,7 @@
 #include "core/translations.h"
 #include "core/program_state.h"
 #include "core/paths.h"
+#include "shell/controls.h"
 #include "lattice/form11.h"
 #include "singleframe/form17.h"
 #include "solidweb/form2.h"
@@ -24,6 +25,14 @@
 #include <algorithm>
 #include <future>
 #include <vector>
+
+// Each structure-type box records its type in its flag (the other two flags
+// become 0), then unticks the other boxes in this order.
+struct StructureTypeBox {
+    const char* box;
+    Integer Module1::*flag;
+    const char* untick[2];
+};
 
 namespace {
 
@@ -100,6 +109,120 @@ QString slideFile(int number)
     return QStringLiteral("FrmLanguage/Image%1.png").arg(number + 4);
 }
 
+using K = ControlKind;
+const DesignFont kBanner = {"Arial", 36, true, true};
+const DesignFont kVersion = {"MS Sans Serif", 12};
+const DesignFont kLanguages = {"MS Sans Serif", 13.5, false, true};
+const DesignFont kProduct = {"Bodoni MT Black", 45.75, true, true};
+
+// Start window, labels in MS Sans Serif 9.75 pt. Its three pictures and the
+// slides are read on other threads and shown when ready.
+const ControlTable kStartControls = {
+    {"Label1", K::Label, 2640, 0, 11415, 1095, "Welcome to the QVR Project", kBanner, kPlain, kInWindow},
+    {"Label5", K::Label, 2640, 1080, 11415, 615, "Version 1.2", kVersion, kRight, kInWindow},
+    {"Label3", K::Label, 1920, 0, 735, 1455, "", kStdFont, kPlain, kInWindow},
+    {"Label4", K::Label, 120, 1080, 1935, 495, "", kStdFont, kPlain, kInWindow},
+    {"Image4", K::PictureBox, 120, 0, 1875, 1095, "", kStdFont, kPlain, kInWindow},
+    {"Image5", K::PictureBox, 120, 1200, 9015, 5055, "", kStdFont, kPlain, kInWindow},
+    {"Image6", K::PictureBox, 120, 1200, 9015, 5055, "", kStdFont, kPlain, kInWindow},
+    {"Image7", K::PictureBox, 120, 1200, 9015, 5055, "", kStdFont, kPlain, kInWindow},
+    {"Image8", K::PictureBox, 120, 1200, 9015, 5055, "", kStdFont, kPlain, kInWindow},
+    {"Image9", K::PictureBox, 120, 1200, 9015, 5055, "", kStdFont, kPlain, kInWindow},
+    {"Image10", K::PictureBox, 120, 1200, 9015, 5055, "", kStdFont, kPlain, kInWindow},
+    {"Image11", K::PictureBox, 120, 1200, 9015, 5055, "", kStdFont, kPlain, kInWindow},
+    {"Image12", K::PictureBox, 120, 1200, 9015, 5055, "", kStdFont, kPlain, kInWindow},
+    {"Image13", K::PictureBox, 120, 1200, 9015, 5055, "", kStdFont, kPlain, kInWindow},
+    {"Image14", K::PictureBox, 120, 1200, 9015, 5055, "", kStdFont, kPlain, kInWindow},
+    {"Image15", K::PictureBox, 120, 1200, 9015, 5055, "", kStdFont, kPlain, kInWindow},
+    {"Image16", K::PictureBox, 120, 1200, 9015, 5055, "", kStdFont, kPlain, kInWindow},
+    {"Image17", K::PictureBox, 120, 1200, 9015, 5055, "", kStdFont, kPlain, kInWindow},
+    {"Image18", K::PictureBox, 120, 1200, 9015, 5055, "", kStdFont, kPlain, kInWindow},
+    {"Image19", K::PictureBox, 120, 1200, 9015, 5055, "", kStdFont, kPlain, kInWindow},
+    {"Image20", K::PictureBox, 120, 1200, 9015, 5055, "", kStdFont, kPlain, kInWindow},
+    {"Image21", K::PictureBox, 120, 1200, 9015, 5055, "", kStdFont, kPlain, kInWindow},
+    {"Image22", K::PictureBox, 120, 1200, 9015, 5055, "", kStdFont, kPlain, kInWindow},
+    {"Image2", K::PictureBox, 120, 6240, 9000, 1425, "", kStdFont, kPlain, kInWindow},
+    {"Image3", K::PictureBox, 120, 7560, 9000, 3255, "", kStdFont, kPlain, kInWindow},
+    {"Combo1", K::List, 9120, 1680, 4935, 480, "", kLanguages, kPlain, kInWindow},
+    {"Command1", K::Button, 10800, 7080, 2535, 735, "Add a Language", kStdFont, kPlain, kInWindow},
+    {"Command2", K::Button, 10800, 7920, 2535, 735, "Exit", kStdFont, kPlain, kInWindow},
+    {"Label6", K::Label, 11520, 9000, 3015, 975, "ZAVO", kProduct, kPlain, kInWindow},
+    {"Line1", K::Line, 11400, 9960, 14400, 9960, "", kStdFont, kPlain, kInWindow},
+};
+// The slide frames in their order.
+const char* const kSlideNames[FrmLanguage::kSlides] = {"Image5", "Image6", "Image7", "Image8", "Image9",
+    "Image10", "Image11", "Image12", "Image13", "Image14", "Image15", "Image16", "Image17", "Image18",
+    "Image19", "Image20", "Image21", "Image22"};
+
+const ControlTable kForm8Controls = {
+    {"Image1", K::Picture, 0, 0, 6300, 7455, "Form8/Image1.png", kStdFont, kPlain, kInWindow},
+};
+
+const DesignFont kIntroTitle = {"MS Sans Serif", 24, true, true};
+const DesignFont kIntroHeading = {"MS Sans Serif", 13.5, true};
+
+// Introduction: every label one text line high in MS Sans Serif 9.75 pt
+// unless given; the list item of Label18 stands fifth from the top.
+const ControlTable kForm9Controls = {
+    {"Label1", K::Label, 0, 120, 3135, 735, "Introduction", kIntroTitle, kPlain, kInWindow},
+    {"Label3", K::Label, 120, 960, 4455, 495, "Domaine d'application", kIntroHeading, kPlain, kInWindow},
+    {"Label5", K::Label, 360, 1440, 14655, 255, "", kStdFont, kPlain, kInWindow},
+    {"Label2", K::Label, 360, 1800, 14655, 255, "", kStdFont, kPlain, kInWindow},
+    {"Label9", K::Label, 360, 2040, 14775, 255, "", kStdFont, kPlain, kInWindow},
+    {"Label6", K::Label, 360, 2520, 14655, 255, "", kStdFont, kPlain, kInWindow},
+    {"Label10", K::Label, 360, 2760, 14655, 255, "", kStdFont, kPlain, kInWindow},
+    {"Label13", K::Label, 360, 3360, 11535, 255, "", kStdFont, kPlain, kInWindow},
+    {"Label14", K::Label, 960, 3720, 9375, 255, "", kStdFont, kPlain, kInWindow},
+    {"Label15", K::Label, 960, 3960, 9375, 255, "", kStdFont, kPlain, kInWindow},
+    {"Label16", K::Label, 960, 4200, 9495, 255, "", kStdFont, kPlain, kInWindow},
+    {"Label17", K::Label, 960, 4440, 9375, 255, "", kStdFont, kPlain, kInWindow},
+    {"Label18", K::Label, 1680, 4680, 9495, 255, "", kStdFont, kPlain, kInWindow},
+    {"Label19", K::Label, 960, 4920, 9615, 255, "", kStdFont, kPlain, kInWindow},
+    {"Label20", K::Label, 960, 5160, 9735, 255, "", kStdFont, kPlain, kInWindow},
+    {"Label21", K::Label, 960, 5400, 9975, 255, "", kStdFont, kPlain, kInWindow},
+    {"Label22", K::Label, 360, 5760, 13335, 495, "", kStdFont, kWrap, kInWindow},
+    {"Label7", K::Label, 360, 6840, 14655, 255, "", kStdFont, kPlain, kInWindow},
+    {"Label11", K::Label, 360, 7080, 14655, 255, "", kStdFont, kPlain, kInWindow},
+    {"Label8", K::Label, 360, 7560, 14655, 255, "", kStdFont, kPlain, kInWindow},
+    {"Label12", K::Label, 360, 7800, 14655, 255, "", kStdFont, kPlain, kInWindow},
+    {"Label4", K::Label, 120, 6360, 4455, 495, "Traitement des résultats", kIntroHeading, kPlain, kInWindow},
+    {"Image1", K::Stretched, 6720, 0, 8520, 1200, "common/partners.png", kStdFont, kPlain, kInWindow},
+    {"Image2", K::Picture, 120, 8160, 9240, 3135, "common/emblem.png", kStdFont, kPlain, kInWindow},
+    {"Command1", K::Button, 12120, 8400, 2055, 495, "OK", kStdFont, kPlain, kInWindow},
+    {"Command2", K::Button, 12120, 9000, 2055, 495, "Précédent", kStdFont, kPlain, kInWindow},
+    {"Command3", K::Button, 12120, 9600, 2055, 495, "Quitter", kStdFont, kPlain, kInWindow},
+};
+
+const DesignFont kTypeBox = {"MS Sans Serif", 13.5};
+
+// Structure-type choice: each type's box with its sketch, a bracket that
+// joins the two multi-span types to their note.
+const ControlTable kForm10Controls = {
+    {"Check3", K::Check, 600, 720, 5655, 495, "Portique simple ", kTypeBox, kPlain, kInWindow},
+    {"Image3", K::Picture, 1080, 1200, 11280, 1410, "Form10/Image3.png", kStdFont, kPlain, kInWindow},
+    {"Check1", K::Check, 600, 2880, 13095, 255, "Portiques en profilés à âme pleine", kTypeBox, kPlain, kInWindow},
+    {"Image1", K::Picture, 960, 3240, 9270, 1605, "Form10/Image1.png", kStdFont, kPlain, kInWindow},
+    {"Check2", K::Check, 600, 5040, 14415, 375, "Portiques composés de poutres en treillis et de popteaux en profilé H ", kTypeBox, kPlain, kInWindow},
+    {"Image2", K::Picture, 1080, 5520, 8850, 1485, "Form10/Image2.png", kStdFont, kPlain, kInWindow},
+    {"Label1(0)", K::Label, 240, 4680, 135, 495, "*", kTypeBox, kPlain, kInWindow},
+    {"Line1", K::Line, 1200, 2760, 480, 2760, "", kStdFont, kPlain, kInWindow},
+    {"Line2", K::Line, 480, 2760, 480, 7080, "", kStdFont, kPlain, kInWindow},
+    {"Line3", K::Line, 480, 7080, 1080, 7080, "", kStdFont, kPlain, kInWindow},
+    {"Label1(1)", K::Label, 1440, 7080, 135, 495, "*", kTypeBox, kPlain, kInWindow},
+    {"Label2", K::Label, 1680, 7080, 9375, 495, "H < 15 m", kStdFont, kPlain, kInWindow},
+    {"Image5", K::Stretched, 6720, -120, 8520, 1275, "common/partners.png", kStdFont, kPlain, kInWindow},
+    {"Image4", K::Picture, 480, 7440, 9240, 3135, "common/emblem.png", kStdFont, kPlain, kInWindow},
+    {"Command3", K::Button, 12600, 8160, 1935, 615, "OK", kStdFont, kPlain, kInWindow},
+    {"Command1", K::Button, 12600, 8880, 1935, 615, "Précédent", kStdFont, kPlain, kInWindow},
+    {"Command2", K::Button, 12600, 9600, 1935, 615, "Quitter", kStdFont, kPlain, kInWindow},
+};
+
+const StructureTypeBox kTypeBoxes[] = {
+    {"Check1", &Module1::intSolidWebFrames, {"Check2", "Check3"}},
+    {"Check2", &Module1::intLatticeFrames, {"Check1", "Check3"}},
+    {"Check3", &Module1::intSinglePortalFrame, {"Check2", "Check1"}},
+};
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -109,15 +232,6 @@ FrmLanguage::FrmLanguage()
     : Window(kName, 15135, 10725)
 {
     setWindowFlag(Qt::Dialog); // a dialog frame, kept out of the taskbar where the desktop allows
-    auto* title = makeLabel(this, "Label1", 2640, 0, 11415, 1095,
-        QStringLiteral("Welcome to the QVR Project"), designFont("Arial", 36, true, true));
-    whiteBackground(title);
-    auto* version = makeLabel(this, "Label5", 2640, 1080, 11415, 615, QStringLiteral("Version 1.2"),
-        designFont("MS Sans Serif", 12));
-    version->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    whiteBackground(version);
-    whiteBackground(makeLabel(this, "Label3", 1920, 0, 735, 1455, QString()));
-    whiteBackground(makeLabel(this, "Label4", 120, 1080, 1935, 495, QString()));
     // The three pictures are read (and the stretched ones sized to their
     // boxes) on other threads while this one builds the window.
     auto logo
@@ -126,35 +240,22 @@ FrmLanguage::FrmLanguage()
         twRect(0, 0, 9000, 1425).size());
     auto emblem = std::async(std::launch::async, readPicture, QStringLiteral("common/emblem.png"),
         twRect(0, 0, 9000, 3255).size());
-    QLabel* logoBox = make<QLabel>(this, "Image4", 120, 0, 1875, 1095);
+    buildControls(this, kStartControls, designFont("MS Sans Serif", 9.75));
+    for (const char* name : {"Label1", "Label5", "Label3", "Label4"})
+        whiteBackground(control<QLabel>(this, name));
+    for (int i = 0; i < kSlides; ++i)
+        slides[i] = control<QLabel>(this, kSlideNames[i]);
 
-    for (int i = 0; i < kSlides; ++i) {
-        const QByteArray name = "Image" + QByteArray::number(i + 5);
-        QLabel* slide = make<QLabel>(this, name.constData(), 120, 1200, 9015, 5055);
-        slide->setScaledContents(false);
-        slides[i] = slide;
-    }
-    QLabel* partnersBox = make<QLabel>(this, "Image2", 120, 6240, 9000, 1425);
-    QLabel* emblemBox = make<QLabel>(this, "Image3", 120, 7560, 9000, 3255);
-
-    Combo1 = make<QComboBox>(this, "Combo1", 9120, 1680, 4935, 480);
+    Combo1 = control<QComboBox>(this, "Combo1");
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setCompleter(nullptr);
-    Combo1->setFont(designFont("MS Sans Serif", 13.5, false, true));
     auto* noStrayPick = new NoEnterPick(Combo1);
     Combo1->installEventFilter(noStrayPick);
     Combo1->lineEdit()->installEventFilter(noStrayPick);
     connect(Combo1, &QComboBox::activated, this, &FrmLanguage::Combo1_Click);
-
-    auto* add = makeButton(this, "Command1", 10800, 7080, 2535, 735, QStringLiteral("Add a Language"));
-    connect(add, &QPushButton::clicked, this, &FrmLanguage::Command1_Click);
-    auto* exit = makeButton(this, "Command2", 10800, 7920, 2535, 735, QStringLiteral("Exit"));
-    connect(exit, &QPushButton::clicked, this, &FrmLanguage::Command2_Click);
-
-    makeLabel(this, "Label6", 11520, 9000, 3015, 975, QStringLiteral("ZAVO"),
-        designFont("Bodoni MT Black", 45.75, true, true));
-    makeLine(this, "Line1", 11400, 9960, 14400, 9960);
+    connect(control<QPushButton>(this, "Command1"), &QPushButton::clicked, this, &FrmLanguage::Command1_Click);
+    connect(control<QPushButton>(this, "Command2"), &QPushButton::clicked, this, &FrmLanguage::Command2_Click);
 
     // The slide show runs from the moment the window exists.
     Timer1 = new QTimer(this);
@@ -163,9 +264,9 @@ FrmLanguage::FrmLanguage()
     connect(Timer1, &QTimer::timeout, this, &FrmLanguage::Timer1_Timer);
     Timer1->start();
 
-    showPicture(logoBox, logo.get(), QStringLiteral("FrmLanguage/Image4.png"));
-    showPicture(partnersBox, partners.get(), QStringLiteral("common/partners.png"));
-    showPicture(emblemBox, emblem.get(), QStringLiteral("common/emblem.png"));
+    showPicture(control<QLabel>(this, "Image4"), logo.get(), QStringLiteral("FrmLanguage/Image4.png"));
+    showPicture(control<QLabel>(this, "Image2"), partners.get(), QStringLiteral("common/partners.png"));
+    showPicture(control<QLabel>(this, "Image3"), emblem.get(), QStringLiteral("common/emblem.png"));
 }
 
 QString FrmLanguage::load()
@@ -249,7 +350,7 @@ void FrmLanguage::slideReady(int i, const QImage& image)
 {
     pendingIndex = -1;
     if (image.isNull()) {
-        slides[i]->setText(QStringLiteral("[missing picture %1]").arg(slideFile(i + 1)));
+        slides[i]->setText(missingPictureNote(slideFile(i + 1)));
     } else if (slides[i]->isVisible()) {
         slides[i]->setPixmap(QPixmap::fromImage(image));
     } else {
@@ -286,7 +387,7 @@ void FrmLanguage::Command2_Click()
 Form8::Form8()
     : Window(kName, 6285, 7455)
 {
-    makePicture(this, "Image1", 0, 0, 6300, 7455, QStringLiteral("Form8/Image1.png"), false);
+    buildControls(this, kForm8Controls, font());
 }
 
 // ---------------------------------------------------------------------------
@@ -295,56 +396,16 @@ Form8::Form8()
 Form9::Form9()
     : Window(kName, 15240, 11040)
 {
-    const QFont normal = designFont("MS Sans Serif", 9.75);
-    makeLabel(this, "Label1", 0, 120, 3135, 735, QStringLiteral("Introduction"),
-        designFont("MS Sans Serif", 24, true, true));
-    makeLabel(this, "Label3", 120, 960, 4455, 495, QStringLiteral("Domaine d'application"),
-        designFont("MS Sans Serif", 13.5, true));
-    struct Row {
-        const char* name;
-        int left, top, width, height;
-    };
-    const Row rows[] = {
-        {"Label5", 360, 1440, 14655, 255},
-        {"Label2", 360, 1800, 14655, 255},
-        {"Label9", 360, 2040, 14775, 255},
-        {"Label6", 360, 2520, 14655, 255},
-        {"Label10", 360, 2760, 14655, 255},
-        {"Label13", 360, 3360, 11535, 255},
-        {"Label14", 960, 3720, 9375, 255},
-        {"Label15", 960, 3960, 9375, 255},
-        {"Label16", 960, 4200, 9495, 255},
-        {"Label17", 960, 4440, 9375, 255},
-        {"Label18", 1680, 4680, 9495, 255},
-        {"Label19", 960, 4920, 9615, 255},
-        {"Label20", 960, 5160, 9735, 255},
-        {"Label21", 960, 5400, 9975, 255},
-        {"Label22", 360, 5760, 13335, 495},
-        {"Label7", 360, 6840, 14655, 255},
-        {"Label11", 360, 7080, 14655, 255},
-        {"Label8", 360, 7560, 14655, 255},
-        {"Label12", 360, 7800, 14655, 255},
-    };
-    for (const Row& r : rows)
-        makeLabel(this, r.name, r.left, r.top, r.width, r.height, QString(), normal);
-    findChild<QLabel*>(QStringLiteral("Label22"))->setWordWrap(true);
-    makeLabel(this, "Label4", 120, 6360, 4455, 495, QStringLiteral("Traitement des résultats"),
-        designFont("MS Sans Serif", 13.5, true));
-    makePicture(this, "Image1", 6720, 0, 8520, 1200, QStringLiteral("common/partners.png"), true);
-    makePicture(this, "Image2", 120, 8160, 9240, 3135, QStringLiteral("common/emblem.png"), false);
-
-    auto* ok = makeButton(this, "Command1", 12120, 8400, 2055, 495, QStringLiteral("OK"));
-    connect(ok, &QPushButton::clicked, this, &Form9::Command1_Click);
-    auto* back = makeButton(this, "Command2", 12120, 9000, 2055, 495, QStringLiteral("Précédent"));
-    connect(back, &QPushButton::clicked, this, &Form9::Command2_Click);
-    auto* quit = makeButton(this, "Command3", 12120, 9600, 2055, 495, QStringLiteral("Quitter"));
-    connect(quit, &QPushButton::clicked, this, &Form9::Command3_Click);
+    buildControls(this, kForm9Controls, designFont("MS Sans Serif", 9.75));
+    connect(control<QPushButton>(this, "Command1"), &QPushButton::clicked, this, &Form9::Command1_Click);
+    connect(control<QPushButton>(this, "Command2"), &QPushButton::clicked, this, &Form9::Command2_Click);
+    connect(control<QPushButton>(this, "Command3"), &QPushButton::clicked, this, &Form9::Command3_Click);
 }
 
 QString Form9::load()
 {
-    const LanguesRead read
-        = readLanguesFor(lastLineOf(kForm9Captions), QStringLiteral("the introduction window"), true);
+    const LanguesRead read = readLanguesFor(
+        lastLineOf(kForm9CaptionTable), QString::fromUtf8(kForm9CaptionTable.what), true);
     if (!read.ok())
         return read.error;
     const Langues& table = read.table;
@@ -355,10 +416,12 @@ QString Form9::load()
             .arg(table.fileName, module1().strLanguage);
     Module1& m = module1();
     m.dblLanguageColumn = column;
-    applyCaptions(table, kForm9Captions, column);
-    m.strScopeNote1 = table.text(179, column);
-    m.strScopeNote2 = table.text(180, column);
-    m.strScopeNote3 = table.text(181, column);
+    const QString missing = applyCaptions(table, kForm9CaptionTable, column);
+    if (!missing.isEmpty())
+        return missing;
+    m.strScopeNote1 = table.text(kScopeNote1Line, column);
+    m.strScopeNote2 = table.text(kScopeNote2Line, column);
+    m.strScopeNote3 = table.text(kScopeNote3Line, column);
     return {};
 }
 
@@ -384,83 +447,31 @@ void Form9::Command3_Click()
 Form10::Form10()
     : Window(kName, 15120, 10680)
 {
-    const QFont boxFont = designFont("MS Sans Serif", 13.5);
-    Check3 = make<CheckBox>(this, "Check3", 600, 720, 5655, 495);
-    Check3->setText(QStringLiteral("Portique simple "));
-    makePicture(this, "Image3", 1080, 1200, 11280, 1410, QStringLiteral("Form10/Image3.png"), false);
-    Check1 = make<CheckBox>(this, "Check1", 600, 2880, 13095, 255);
-    Check1->setText(QStringLiteral("Portiques en profilés à âme pleine"));
-    makePicture(this, "Image1", 960, 3240, 9270, 1605, QStringLiteral("Form10/Image1.png"), false);
-    Check2 = make<CheckBox>(this, "Check2", 600, 5040, 14415, 375);
-    Check2->setText(QStringLiteral("Portiques composés de poutres en treillis et de popteaux en profilé H "));
-    makePicture(this, "Image2", 1080, 5520, 8850, 1485, QStringLiteral("Form10/Image2.png"), false);
-    for (QCheckBox* box : {Check1, Check2, Check3})
-        box->setFont(boxFont);
-
-    makeLabel(this, "Label1(0)", 240, 4680, 135, 495, QStringLiteral("*"), designFont("MS Sans Serif", 13.5));
-    makeLine(this, "Line1", 1200, 2760, 480, 2760);
-    makeLine(this, "Line2", 480, 2760, 480, 7080);
-    makeLine(this, "Line3", 480, 7080, 1080, 7080);
-    makeLabel(
-        this, "Label1(1)", 1440, 7080, 135, 495, QStringLiteral("*"), designFont("MS Sans Serif", 13.5));
-    makeLabel(this, "Label2", 1680, 7080, 9375, 495, QStringLiteral("H < 15 m"));
-    makePicture(this, "Image5", 6720, -120, 8520, 1275, QStringLiteral("common/partners.png"), true);
-    makePicture(this, "Image4", 480, 7440, 9240, 3135, QStringLiteral("common/emblem.png"), false);
-
-    auto* ok = makeButton(this, "Command3", 12600, 8160, 1935, 615, QStringLiteral("OK"));
-    connect(ok, &QPushButton::clicked, this, &Form10::Command3_Click);
-    auto* back = makeButton(this, "Command1", 12600, 8880, 1935, 615, QStringLiteral("Précédent"));
-    connect(back, &QPushButton::clicked, this, &Form10::Command1_Click);
-    auto* quit = makeButton(this, "Command2", 12600, 9600, 1935, 615, QStringLiteral("Quitter"));
-    connect(quit, &QPushButton::clicked, this, &Form10::Command2_Click);
-
+    buildControls(this, kForm10Controls, designFont("MS Sans Serif", 9.75));
+    connect(control<QPushButton>(this, "Command3"), &QPushButton::clicked, this, &Form10::Command3_Click);
+    connect(control<QPushButton>(this, "Command1"), &QPushButton::clicked, this, &Form10::Command1_Click);
+    connect(control<QPushButton>(this, "Command2"), &QPushButton::clicked, this, &Form10::Command2_Click);
     // A box's handler runs whenever its tick changes, by a click or from code.
-    connect(Check1, &QCheckBox::toggled, this, &Form10::Check1_Click);
-    connect(Check2, &QCheckBox::toggled, this, &Form10::Check2_Click);
-    connect(Check3, &QCheckBox::toggled, this, &Form10::Check3_Click);
+    for (const StructureTypeBox& type : kTypeBoxes)
+        connect(control<QCheckBox>(this, type.box), &QCheckBox::toggled, this, [this, &type] { typeClick(type); });
 }
 
 QString Form10::load()
 {
-    const LanguesRead read
-        = readLanguesFor(lastLineOf(kForm10Captions), QStringLiteral("the structure-type window"));
-    if (!read.ok())
-        return read.error;
-    applyCaptions(read.table, kForm10Captions, module1().dblLanguageColumn);
-    return {};
+    return loadCaptions(kForm10CaptionTable, module1().dblLanguageColumn).error;
 }
 
 // Each box records its own type, then unticks the others; an untick runs that
 // box's handler in turn, so ticking a second box leaves no box ticked and the
 // clicked type chosen.
-void Form10::Check1_Click()
+void Form10::typeClick(const StructureTypeBox& type)
 {
     Module1& m = module1();
-    m.intSolidWebFrames = 1;
-    m.intLatticeFrames = 0;
-    m.intSinglePortalFrame = 0;
-    Check2->setChecked(false);
-    Check3->setChecked(false);
-}
-
-void Form10::Check2_Click()
-{
-    Module1& m = module1();
-    m.intLatticeFrames = 1;
-    m.intSolidWebFrames = 0;
-    m.intSinglePortalFrame = 0;
-    Check1->setChecked(false);
-    Check3->setChecked(false);
-}
-
-void Form10::Check3_Click()
-{
-    Module1& m = module1();
-    m.intSinglePortalFrame = 1;
-    m.intSolidWebFrames = 0;
-    m.intLatticeFrames = 0;
-    Check2->setChecked(false);
-    Check1->setChecked(false);
+    for (const StructureTypeBox& other : kTypeBoxes)
+        m.*other.flag = 0;
+    m.*type.flag = 1;
+    for (const char* box : type.untick)
+        control<QCheckBox>(this, box)->setChecked(false);
 }
 
 void Form10::Command3_Click()

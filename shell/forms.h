@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTimer;
+struct StructureTypeBox;
 
 // Start window: language list, slide show, "Add a Language" and "Exit".
 class FrmLanguage : public Window {
@@ -75,14 +76,9 @@ public:
     QString load() override;
 
 private:
-    void Check1_Click();
-    void Check2_Click();
-    void Check3_Click();
+    // The click of Check1, Check2 or Check3.
+    void typeClick(const StructureTypeBox& type);
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
-
-    QCheckBox* Check1 = nullptr;
-    QCheckBox* Check2 = nullptr;
-    QCheckBox* Check3 = nullptr;
 };

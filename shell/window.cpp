@@ -111,6 +111,19 @@ void setControlText(QWidget* control, const QString& text)
         frame->setTitle(text);
 }
 
+QString controlText(const QWidget* control)
+{
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    if (auto* box = qobject_cast<const QLineEdit*>(control))
+        return box->text();
+    if (auto* frame = qobject_cast<const QGroupBox*>(control))
+        return frame->title();
+    return {};
+}
+
 QWidget* openWindowNamed(const QString& name)
 {
     auto it = registry().find(name);

@@ -105,8 +105,9 @@ template <class W> W* make(QWidget* parent, const char* name, int left, int top,
     return w;
 }
 
-// Sets a control's text, whatever kind of control it is.
+// Sets or reads a control's text, whatever kind of control it is.
 void setControlText(QWidget* control, const QString& text);
+QString controlText(const QWidget* control);
 
 // The open instance of a window class, if any (open but hidden counts).
 QWidget* openWindowNamed(const QString& name);

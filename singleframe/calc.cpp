@@ -36,3 +36,25 @@ bool heightAboveLimit(double heightMm)
 {
     return heightMm > kSingleFrameHeightLimit;
 }
+
+namespace {
+// Span and height now belong to this window (in mm); the solid-web input
+// window clears them when it opens next.
+void singleFrameWrote(Module1& m)
+{
+    m.spanHeightFromSingleFrame = true;
+}
+} // namespace
+
+const ValueBindings kForm17ValueBoxes = {
+    ValueBinding("Text1")
+        .into(&Module1::dblSpanLength)
+        .warnAbove(kSingleFrameSpanLimit, "lblWarningL")
+        .unfinishedIsEmpty()
+        .then(singleFrameWrote),
+    ValueBinding("Text2")
+        .into(&Module1::dblPortalHeight)
+        .warnAbove(kSingleFrameHeightLimit, "lblWarningH")
+        .unfinishedIsEmpty()
+        .then(singleFrameWrote),
+};

@@ -3,6 +3,7 @@
 // column-head displacement. No widgets; the record comes in as a parameter.
 
 #include "core/program_state.h"
+#include "core/valuebox.h"
 
 #include <QLocale>
 #include <QString>
@@ -31,3 +32,8 @@ QString displacementText(const SingleFrameCheck& check, const QLocale& locale = 
 
 bool spanAboveLimit(double spanMm);
 bool heightAboveLimit(double heightMm);
+
+// The two value boxes of the single portal frame window `Form17`: L and H in
+// mm. A text that is not a number yet counts as an emptied box, so no result
+// outlives the inputs it came from.
+extern const ValueBindings kForm17ValueBoxes;

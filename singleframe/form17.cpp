@@ -6,11 +6,12 @@
 #include "core/translations.h"
 #include "core/program_state.h"
 #include "core/numbers.h"
+#include "report/frame.h"
+#include "shell/controls.h"
 #include "shell/forms.h"
 #include "shell/numberbox.h"
+#include "shell/valuebox.h"
 
-#include <QCheckBox>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -18,11 +19,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-
-const CaptionList kForm17Captions = {
-    {"Command3", 160}, {"Command2", 161}, {"Command1", 162}, {"Label3", 163}, {"Label5", 164},
-    {"Label7", 165},   {"Label9", 166},   {"Label10", 167},  {"Label11", 168},
-};
 
 namespace {
 
@@ -59,13 +55,6 @@ private:
     bool falling;
 };
 
-QLineEdit* makeBox(QWidget* parent, const char* name, int left, int top, int width, int height)
-{
-    auto* box = make<QLineEdit>(parent, name, left, top, width, height);
-    box->setFont(designFont("MS Sans Serif", 9.75));
-    return box;
-}
-
 // A span or a height is a length: on top of refusing what is not a number,
 // these boxes refuse a leading minus, since a negative L or H would give a
 // negative ratio and so a "no risk" verdict for a frame that does not exist.
@@ -92,12 +81,52 @@ void installLengthBox(QLineEdit* box)
     box->setValidator(validator);
 }
 
-void setColour(QLabel* label, const QColor& colour)
-{
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-}
+using K = ControlKind;
+const DesignFont kHeading = {"MS Sans Serif", 13.5};
+const DesignFont kVerdict = {"MS Sans Serif", 12, true};
+const DesignFont kWarning = {"MS Sans Serif", 9.75, true};
+
+// The window as designed; controls in MS Sans Serif 9.75 pt. The arrow from
+// the ratio to the verdict is Line2 with the slanted strokes Line3 and Line4.
+const ControlTable kForm17Controls = {
+    {"Label12", K::Label, 240, 120, 12000, 615, "", {"MS Sans Serif", 18, true, true}, kPlain, kInWindow},
+    {"Label3", K::Label, 360, 960, 3600, 375, "Input Data", kHeading, kPlain, kInWindow},
+    {"Label1", K::Label, 600, 1620, 495, 300, "L =", kStdFont, kPlain, kInWindow},
+    {"Text1", K::Box, 1140, 1560, 1695, 375, "", kStdFont, kPlain, kInWindow},
+    {"Label4(1)", K::Label, 2940, 1620, 615, 300, "[mm]", kStdFont, kPlain, kInWindow},
+    {"Label2", K::Label, 600, 2220, 495, 300, "H =", kStdFont, kPlain, kInWindow},
+    {"Text2", K::Box, 1140, 2160, 1695, 375, "", kStdFont, kPlain, kInWindow},
+    {"Label4(0)", K::Label, 2940, 2220, 615, 300, "[mm]", kStdFont, kPlain, kInWindow},
+    // Notes beside the inputs: the method covers L up to 30 m, H up to 12.5 m.
+    {"lblWarningL", K::Warning, 600, 2820, 3600, 300, "L > 30000 mm !", kWarning, kPlain, kInWindow},
+    {"lblWarningH", K::Warning, 600, 3120, 3600, 300, "H > 12500 mm !", kWarning, kPlain, kInWindow},
+    {"Image1", K::Picture, 4320, 720, 10800, 3600, "Form17/Image1.png", kStdFont, kPlain, kInWindow},
+    {"Line1", K::Line, 240, 4440, 15000, 4440, "", kStdFont, kPlain, kInWindow},
+
+    {"Label5", K::Label, 360, 4680, 3600, 375, "Results", kHeading, kPlain, kInWindow},
+    {"Label6", K::Label, 600, 5460, 735, 300, "H/L = ", kStdFont, kPlain, kInWindow},
+    {"Text3", K::Box, 1380, 5400, 1455, 375, "", kStdFont, kPlain, kInWindow},
+    {"Line2", K::Line, 3000, 5580, 4380, 5580, "", kStdFont, kPlain, kInWindow},
+    {"Label7", K::Label, 4560, 5400, 7800, 375, "Pas de risque", kVerdict, kPlain, kInWindow},
+    {"Label9", K::Label, 4560, 5400, 7800, 375, "attention risque", kVerdict, kPlain, kInWindow},
+    // Designed as "d =" in the Symbol font, which shows the letter as a Greek
+    // delta; Symbol is not a font every desktop has, so the delta is written out.
+    {"Label8", K::Label, 600, 6300, 495, 300, "\u03B4 =", kStdFont, kPlain, kInWindow},
+    {"Text4", K::Box, 1140, 6240, 1695, 375, "", kStdFont, kPlain, kInWindow},
+    {"Label4(2)", K::Label, 2940, 6300, 615, 300, "[mm]", kStdFont, kPlain, kInWindow},
+    {"Label10", K::Label, 3720, 6300, 8400, 300, "Déplacement en tête de poteau", kStdFont, kPlain, kInWindow},
+    {"Label11", K::Label, 360, 6840, 8400, 300, "", kStdFont, kPlain, kInWindow},
+    // Where the last printout went, or why it failed.
+    {"lblPrinted", K::Label, 360, 7320, 11880, 600, "", kStdFont, kWrap, kInWindow},
+
+    // The small banner and the smaller sketch are the printout's.
+    {"Image3", K::Picture, 360, 7560, 6645, 930, kSmallBannerPicture, kStdFont, kPlain, kInWindow},
+    {"Image4", K::Picture, 4320, 7560, 8970, 1470, kPrintedSketch, kStdFont, kPlain, kInWindow},
+    {"Image2", K::Stretched, 600, 9120, 13995, 1815, "common/banner.png", kStdFont, kPlain, kInWindow},
+    {"Command3", K::Button, 12720, 6960, 1935, 495, "PRINT", kStdFont, kPlain, kInWindow},
+    {"Command1", K::Button, 12720, 7560, 1935, 495, "Précédent", kStdFont, kPlain, kInWindow},
+    {"Command2", K::Button, 12720, 8160, 1935, 495, "Quitter", kStdFont, kPlain, kInWindow},
+};
 
 } // namespace
 
@@ -105,76 +134,23 @@ Form17::Form17()
     : Window(kName, 15240, 11010)
 {
     setWindowFlag(Qt::Dialog); // a dialog frame, kept out of the taskbar where the desktop allows
+    buildControls(this, kForm17Controls, designFont("MS Sans Serif", 9.75));
+    // The two strokes of the arrow's head.
+    new SlantLine(this, "Line3", 4200, 5460, 4380, 5580);
+    new SlantLine(this, "Line4", 4200, 5700, 4380, 5580);
+    QPalette green = palette();
+    green.setColor(QPalette::WindowText, QColor(0, 112, 0));
+    control<QLabel>(this, "Label7")->setPalette(green);
+    setWarningStyle(control<QLabel>(this, "Label9"));
+    control<QLabel>(this, "lblPrinted")->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    Label12 = makeLabel(this, "Label12", 240, 120, 12000, 615, QString(),
-                        designFont("MS Sans Serif", 18, true, true));
-    makeLabel(this, "Label3", 360, 960, 3600, 375, QStringLiteral("Input Data"),
-              designFont("MS Sans Serif", 13.5));
-
-    makeLabel(this, "Label1", 600, 1620, 495, 300, QStringLiteral("L ="));
-    Text1 = makeBox(this, "Text1", 1140, 1560, 1695, 375);
-    makeLabel(this, "Label4(1)", 2940, 1620, 615, 300, QStringLiteral("[mm]"));
-    makeLabel(this, "Label2", 600, 2220, 495, 300, QStringLiteral("H ="));
-    Text2 = makeBox(this, "Text2", 1140, 2160, 1695, 375);
-    makeLabel(this, "Label4(0)", 2940, 2220, 615, 300, QStringLiteral("[mm]"));
-
-    const QFont warningFont = designFont("MS Sans Serif", 9.75, true);
-    lblWarningL = makeLabel(this, "lblWarningL", 600, 2820, 3600, 300,
-                            QStringLiteral("L > 30000 mm !"), warningFont);
-    lblWarningH = makeLabel(this, "lblWarningH", 600, 3120, 3600, 300,
-                            QStringLiteral("H > 12500 mm !"), warningFont);
-    for (QLabel* w : {lblWarningL, lblWarningH}) {
-        setColour(w, QColor(192, 0, 0));
-        w->hide();
-    }
-
-    makePicture(this, "Image1", 4320, 720, 10800, 3600, QStringLiteral("Form17/Image1.png"), false);
-    makeLine(this, "Line1", 240, 4440, 15000, 4440);
-
-    Label5 = makeLabel(this, "Label5", 360, 4680, 3600, 375, QStringLiteral("Results"),
-                       designFont("MS Sans Serif", 13.5));
-    Label6 = makeLabel(this, "Label6", 600, 5460, 735, 300, QStringLiteral("H/L = "));
-    Text3 = makeBox(this, "Text3", 1380, 5400, 1455, 375);
-    Line2 = makeLine(this, "Line2", 3000, 5580, 4380, 5580);
-    Line3 = new SlantLine(this, "Line3", 4200, 5460, 4380, 5580);
-    Line4 = new SlantLine(this, "Line4", 4200, 5700, 4380, 5580);
-    const QFont verdictFont = designFont("MS Sans Serif", 12, true);
-    Label7 = makeLabel(this, "Label7", 4560, 5400, 7800, 375, QStringLiteral("Pas de risque"),
-                       verdictFont);
-    Label9 = makeLabel(this, "Label9", 4560, 5400, 7800, 375, QStringLiteral("attention risque"),
-                       verdictFont);
-    setColour(Label7, QColor(0, 112, 0));
-    setColour(Label9, QColor(192, 0, 0));
-
-    // Designed as "d =" in the Symbol font, which shows the letter as a Greek
-    // delta; Symbol is not a font every desktop has, so the delta is written out.
-    Label8 = makeLabel(this, "Label8", 600, 6300, 495, 300, QStringLiteral("\u03B4 ="));
-    Text4 = makeBox(this, "Text4", 1140, 6240, 1695, 375);
-    Label4_2 = makeLabel(this, "Label4(2)", 2940, 6300, 615, 300, QStringLiteral("[mm]"));
-    Label10 = makeLabel(this, "Label10", 3720, 6300, 8400, 300,
-                        QStringLiteral("Déplacement en tête de poteau"));
-    Label11 = makeLabel(this, "Label11", 360, 6840, 8400, 300, QString());
-
-    lblPrinted = makeLabel(this, "lblPrinted", 360, 7320, 11880, 600, QString());
-    lblPrinted->setWordWrap(true);
-    lblPrinted->setTextInteractionFlags(Qt::TextSelectableByMouse);
-
-    Image3 = makePicture(this, "Image3", 360, 7560, 6645, 930, QString::fromLatin1(kSmallBannerPicture), false);
-    Image4 = makePicture(this, "Image4", 4320, 7560, 8970, 1470, QString::fromLatin1(kPrintedSketch), false);
-    makePicture(this, "Image2", 600, 9120, 13995, 1815, QStringLiteral("common/banner.png"), true);
-
-    Command3 = makeButton(this, "Command3", 12720, 6960, 1935, 495, QStringLiteral("PRINT"));
-    auto* back = makeButton(this, "Command1", 12720, 7560, 1935, 495, QStringLiteral("Précédent"));
-    auto* quit = makeButton(this, "Command2", 12720, 8160, 1935, 495, QStringLiteral("Quitter"));
-
-    // The results are the window's answer, not inputs.
-    installLengthBox(Text1);
-    installLengthBox(Text2);
-    connect(Text1, &QLineEdit::textChanged, this, &Form17::Text1_Change);
-    connect(Text2, &QLineEdit::textChanged, this, &Form17::Text2_Change);
+    Command3 = control<QPushButton>(this, "Command3");
+    installLengthBox(control<QLineEdit>(this, "Text1"));
+    installLengthBox(control<QLineEdit>(this, "Text2"));
+    bindValueBoxes(this, kForm17ValueBoxes, Command3, [this] { showCheck(); });
     connect(Command3, &QPushButton::clicked, this, &Form17::Command3_Click);
-    connect(back, &QPushButton::clicked, this, &Form17::Command1_Click);
-    connect(quit, &QPushButton::clicked, this, &Form17::Command2_Click);
+    connect(control<QPushButton>(this, "Command1"), &QPushButton::clicked, this, &Form17::Command1_Click);
+    connect(control<QPushButton>(this, "Command2"), &QPushButton::clicked, this, &Form17::Command2_Click);
 }
 
 QString Form17::load()
@@ -182,59 +158,26 @@ QString Form17::load()
     const double column = module1().dblLanguageColumn;
     // The heading repeats the structure-type caption as that window shows it;
     // when it is closed, as it would show it now.
-    if (auto* types = findWindow<Form10>()) {
-        if (auto* check = types->findChild<QCheckBox*>(QStringLiteral("Check3")))
-            Label12->setText(check->text());
-    } else {
-        QString error;
-        const QHash<QString, QString> texts =
-            closedWindowTexts(kForm10Captions, column, &error, QStringLiteral("the structure-type window"));
-        if (!error.isEmpty())
-            return error;
-        Label12->setText(texts.value(QStringLiteral("Check3")));
-    }
+    QString error;
+    const QString heading = windowText(kForm10CaptionTable, "Check3", column, &error);
+    if (!error.isEmpty())
+        return error;
+    control<QLabel>(this, "Label12")->setText(heading);
 
-    Image3->hide();
-    Image4->hide();
-    Label11->hide();
-
-    const LanguesRead read =
-        readLanguesFor(lastLineOf(kForm17Captions), QStringLiteral("the single portal frame window"));
+    hideControls(this, {"Image3", "Image4", "Label11"});
+    const LanguesRead read = loadCaptions(kForm17CaptionTable, column);
     if (!read.ok())
         return read.error;
-    applyCaptions(read.table, kForm17Captions, column);
 
     Command3->setEnabled(false);
-    for (QWidget* w : {Line2, Line3, Line4, static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label6),
-                       static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label9),
-                       static_cast<QWidget*>(Label10), static_cast<QWidget*>(Label8),
-                       static_cast<QWidget*>(Label4_2), static_cast<QWidget*>(Text3),
-                       static_cast<QWidget*>(Text4)})
-        w->hide();
+    hideControls(this, {"Line2", "Line3", "Line4", "Label5", "Label6", "Label7", "Label9", "Label10", "Label8",
+                           "Label4(2)", "Text3", "Text4"});
 
     Module1& m = module1();
     m.dblSpanLength = 0;
     m.dblPortalHeight = 0;
     m.spanHeightFromSingleFrame = true;
     return {};
-}
-
-void Form17::Text1_Change()
-{
-    Module1& m = module1();
-    m.dblSpanLength = parseTypedNumber(Text1->text()).value_or(0);
-    m.spanHeightFromSingleFrame = true;
-    lblWarningL->setVisible(spanAboveLimit(m.dblSpanLength));
-    showCheck();
-}
-
-void Form17::Text2_Change()
-{
-    Module1& m = module1();
-    m.dblPortalHeight = parseTypedNumber(Text2->text()).value_or(0);
-    m.spanHeightFromSingleFrame = true;
-    lblWarningH->setVisible(heightAboveLimit(m.dblPortalHeight));
-    showCheck();
 }
 
 // After either box: with both values present, the ratio, the verdict and the
@@ -245,22 +188,21 @@ void Form17::Text2_Change()
 void Form17::showCheck()
 {
     const SingleFrameCheck check = checkSingleFrame(module1());
+    auto* ratio = control<QLineEdit>(this, "Text3");
+    auto* displacement = control<QLineEdit>(this, "Text4");
     if (!check.computed) {
-        Text3->setText(QString());
-        Text4->setText(QString());
+        ratio->setText(QString());
+        displacement->setText(QString());
         Command3->setEnabled(false);
         return;
     }
-    for (QWidget* w : {Line2, Line3, Line4, static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label6),
-                       static_cast<QWidget*>(Label8), static_cast<QWidget*>(Label10),
-                       static_cast<QWidget*>(Label4_2), static_cast<QWidget*>(Text3),
-                       static_cast<QWidget*>(Text4)})
-        w->show();
+    showControls(this, {"Line2", "Line3", "Line4", "Label5", "Label6", "Label8", "Label10", "Label4(2)", "Text3",
+                           "Text4"});
     Command3->setEnabled(true);
-    Text3->setText(ratioText(check));
-    Label7->setVisible(!check.risk);
-    Label9->setVisible(check.risk);
-    Text4->setText(displacementText(check));
+    ratio->setText(ratioText(check));
+    setControlsShown(this, {"Label7"}, !check.risk);
+    setControlsShown(this, {"Label9"}, check.risk);
+    displacement->setText(displacementText(check));
 }
 
 void Form17::Command1_Click()
@@ -283,29 +225,23 @@ void Form17::Command3_Click()
         stopProgram(error);
         return;
     }
-    auto caption = [this](const char* name) {
-        auto* label = findChild<QLabel*>(QLatin1String(name));
-        return label ? label->text() : QString();
-    };
+    auto caption = [this](const char* name) { return controlText(control(this, name)); };
     SingleFrameReportTexts t;
-    t.title = Label11->text();
+    t.title = caption("Label11");
     t.inputHeading = caption("Label3");
     t.resultsHeading = caption("Label5");
     t.structureType = intro.structureType(QStringLiteral("Check3"));
     if (auto* types = findWindow<Form10>())
-        if (auto* check = types->findChild<QCheckBox*>(QStringLiteral("Check3")))
-            t.structureType = check->text();
-    t.ratio = Text3->text();
-    t.verdict = checkSingleFrame(m).risk ? Label9->text() : Label7->text();
-    t.displacement = Text4->text();
-    t.displacementNote = Label10->text();
+        t.structureType = controlText(control(types, "Check3"));
+    t.ratio = caption("Text3");
+    t.verdict = caption(checkSingleFrame(m).risk ? "Label9" : "Label7");
+    t.displacement = caption("Text4");
+    t.displacementNote = caption("Label10");
     t.banner = QString::fromLatin1(kSmallBannerPicture);
     t.sketch = QString::fromLatin1(kPrintedSketch);
     t.spanMm = m.dblSpanLength;
     t.heightMm = m.dblPortalHeight;
 
-    const PrintOutcome outcome =
-        printReport(buildSingleFrameReport(t, intro), QStringLiteral("QVR-single-frame-report"));
-    lblPrinted->setStyleSheet(outcome.ok ? QString() : QStringLiteral("color: #b00000;"));
-    lblPrinted->setText(outcome.message);
+    showPrintOutcome(control<QLabel>(this, "lblPrinted"),
+        printReport(buildSingleFrameReport(t, intro), QStringLiteral("QVR-single-frame-report")));
 }

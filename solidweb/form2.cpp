@@ -24,15 +24,19 @@
 
 #include <functional>
 
-// The controls of each section frame, by role.
+// The controls of each section frame by role, and the fields they keep.
 struct SectionFrameNames {
     const char* type;
     const char* profile;
     const char* profileCaption;
-    const char* values[5]; // h, b, tf, tw, r value labels
-    const char* boxes[5];  // h, b, tf, tw, r typing boxes
+    const char* values[5];       // h, b, tf, tw, r value labels
+    const char* boxes[5];        // h, b, tf, tw, r typing boxes
+    QString Module1::*kept[5];   // their texts, stored unchanged; only "Back" reads them
     const char* inertiaValue;
     const char* inertiaBox;
+    QString Module1::*typeText;  // the type last chosen
+    QString Module1::*section;   // the section last picked
+    double Module1::*userInertia; // the inertia typed
     int emptyOrder[5]; // rows in the order "USER" empties their boxes (kept as designed)
 };
 namespace {
@@ -40,11 +44,16 @@ namespace {
 const SectionFrameNames kColumnFrame = {"cboType", "cboProfile", "lblProfile(6)",
     {"lblProfile(0)", "lblProfile(1)", "lblProfile(2)", "lblProfile(3)", "lblProfile(4)"},
     {"txtProfile(0)", "txtProfile(1)", "txtProfile(2)", "txtProfile(3)", "txtProfile(4)"},
-    "lblProfile(34)", "Text2", {0, 1, 3, 2, 4}};
+    {&Module1::strColumnH, &Module1::strColumnB, &Module1::strColumnTf, &Module1::strColumnTw,
+        &Module1::strColumnR},
+    "lblProfile(34)", "Text2", &Module1::strColumnType, &Module1::strColumnSection,
+    &Module1::dblInertiaColumnUser, {0, 1, 3, 2, 4}};
 const SectionFrameNames kBeamFrame = {"cboTypeBeam", "cboProfileBeam", "lblProfile(32)",
     {"lblProfile(21)", "lblProfile(20)", "lblProfile(19)", "lblProfile(18)", "lblProfile(17)"},
     {"txtProfile(9)", "txtProfile(8)", "txtProfile(6)", "txtProfile(7)", "txtProfile(5)"},
-    "lblProfile(35)", "Text9", {0, 1, 3, 2, 4}};
+    {&Module1::strBeamH, &Module1::strBeamB, &Module1::strBeamTf, &Module1::strBeamTw, &Module1::strBeamR},
+    "lblProfile(35)", "Text9", &Module1::strBeamType, &Module1::strBeamSection, &Module1::dblInertiaBeamUser,
+    {0, 1, 3, 2, 4}};
 
 QFont titleFont()
 {
@@ -60,156 +69,132 @@ const DesignFont kExponent = {"MS Sans Serif", 6};
 // In each section-frame row the caption stands left, the value label and the
 // typing box share one place (the box in front), and the unit follows.
 const ControlTable kForm2Controls = {
-    {"Image3", K::Picture, 360, 0, 13995, 1815, "common/banner.png"},
-    {"Label1", K::Label, 2520, 1920, 9495, 615, "Entrez les différents paramètres suivants",
-        {"Arial Black", 18, true, true}, kCentred},
-    {"Label2", K::Label, 1080, 2760, 2775, 375, "Colonne", kHeading},
-    {"Label5", K::Label, 4920, 2760, 2775, 375, "Poutre", kHeading},
+    {"Image3", K::Picture, 360, 0, 13995, 1815, "common/banner.png", kStdFont, kPlain, kInWindow},
+    {"Label1", K::Label, 2520, 1920, 9495, 615, "Entrez les différents paramètres suivants", {"Arial Black", 18, true, true}, kCentred, kInWindow},
+    {"Label2", K::Label, 1080, 2760, 2775, 375, "Colonne", kHeading, kPlain, kInWindow},
+    {"Label5", K::Label, 4920, 2760, 2775, 375, "Poutre", kHeading, kPlain, kInWindow},
 
     // Column frame
-    {"fraProfile", K::Frame, 360, 3240, 3615, 3495, "Profile acier"},
-    {"cboType", K::List, 1080, 240, 2055, 315, nullptr, {}, 0, "fraProfile"},
-    {"cboProfile", K::List, 1080, 600, 2055, 315, nullptr, {}, 0, "fraProfile"},
-    {"lblProfile(5)", K::Label, 180, 300, 855, 285, "Type:", {}, 0, "fraProfile"},
-    {"lblProfile(6)", K::Label, 180, 660, 855, 285, "Profile:", {}, 0, "fraProfile"},
-    {"lblProfile(7)", K::Label, 180, 1080, 2055, 285, "Hauteur (h):", {}, 0, "fraProfile"},
-    {"lblProfile(0)", K::Label, 2280, 1080, 795, 285, nullptr, {}, 0, "fraProfile"},
-    {"txtProfile(0)", K::Box, 2280, 1080, 735, 300, nullptr, {}, 0, "fraProfile"},
-    {"lblProfile(12)", K::Label, 3120, 1080, 375, 285, "mm", {}, 0, "fraProfile"},
-    {"lblProfile(8)", K::Label, 180, 1440, 2055, 285, "Largeur  (b):", {}, 0, "fraProfile"},
-    {"lblProfile(1)", K::Label, 2280, 1440, 795, 285, nullptr, {}, 0, "fraProfile"},
-    {"txtProfile(1)", K::Box, 2280, 1440, 735, 300, nullptr, {}, 0, "fraProfile"},
-    {"lblProfile(13)", K::Label, 3120, 1440, 375, 285, "mm", {}, 0, "fraProfile"},
-    {"lblProfile(9)", K::Label, 180, 1800, 2055, 285, "épaisseur des semelles (tf):", {}, 0, "fraProfile"},
-    {"lblProfile(2)", K::Label, 2280, 1800, 795, 285, nullptr, {}, 0, "fraProfile"},
-    {"txtProfile(2)", K::Box, 2280, 1800, 735, 300, nullptr, {}, 0, "fraProfile"},
-    {"lblProfile(14)", K::Label, 3120, 1800, 375, 285, "mm", {}, 0, "fraProfile"},
-    {"lblProfile(10)", K::Label, 180, 2160, 2055, 285, "épaisseur de l'âme (tw):", {}, 0, "fraProfile"},
-    {"lblProfile(3)", K::Label, 2280, 2160, 795, 285, nullptr, {}, 0, "fraProfile"},
-    {"txtProfile(3)", K::Box, 2280, 2160, 735, 300, nullptr, {}, 0, "fraProfile"},
-    {"lblProfile(15)", K::Label, 3120, 2160, 375, 285, "mm", {}, 0, "fraProfile"},
-    {"lblProfile(11)", K::Label, 180, 2520, 2055, 285, "Rayon du filet (r):", {}, 0, "fraProfile"},
-    {"lblProfile(4)", K::Label, 2280, 2520, 795, 285, nullptr, {}, 0, "fraProfile"},
-    {"txtProfile(4)", K::Box, 2280, 2520, 735, 300, nullptr, {}, 0, "fraProfile"},
-    {"lblProfile(16)", K::Label, 3120, 2520, 375, 285, "mm", {}, 0, "fraProfile"},
-    {"Label12", K::Label, 180, 2880, 2055, 285, "Inertie", {}, 0, "fraProfile"},
-    {"lblProfile(34)", K::Label, 2280, 2880, 795, 285, nullptr, {}, 0, "fraProfile"},
-    {"Text2", K::Box, 2280, 2880, 735, 285, nullptr, {}, 0, "fraProfile"},
-    {"Label17(0)", K::Label, 3120, 2880, 255, 285, "cm", {}, 0, "fraProfile"},
-    {"Label9(1)", K::Label, 3360, 2820, 195, 225, "4", kExponent, 0, "fraProfile"},
+    {"fraProfile", K::Frame, 360, 3240, 3615, 3495, "Profile acier", kStdFont, kPlain, kInWindow},
+    {"cboType", K::List, 1080, 240, 2055, 315, "", kStdFont, kPlain, "fraProfile"},
+    {"cboProfile", K::List, 1080, 600, 2055, 315, "", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(5)", K::Label, 180, 300, 855, 285, "Type:", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(6)", K::Label, 180, 660, 855, 285, "Profile:", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(7)", K::Label, 180, 1080, 2055, 285, "Hauteur (h):", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(0)", K::Label, 2280, 1080, 795, 285, "", kStdFont, kPlain, "fraProfile"},
+    {"txtProfile(0)", K::Box, 2280, 1080, 735, 300, "", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(12)", K::Label, 3120, 1080, 375, 285, "mm", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(8)", K::Label, 180, 1440, 2055, 285, "Largeur  (b):", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(1)", K::Label, 2280, 1440, 795, 285, "", kStdFont, kPlain, "fraProfile"},
+    {"txtProfile(1)", K::Box, 2280, 1440, 735, 300, "", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(13)", K::Label, 3120, 1440, 375, 285, "mm", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(9)", K::Label, 180, 1800, 2055, 285, "épaisseur des semelles (tf):", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(2)", K::Label, 2280, 1800, 795, 285, "", kStdFont, kPlain, "fraProfile"},
+    {"txtProfile(2)", K::Box, 2280, 1800, 735, 300, "", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(14)", K::Label, 3120, 1800, 375, 285, "mm", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(10)", K::Label, 180, 2160, 2055, 285, "épaisseur de l'âme (tw):", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(3)", K::Label, 2280, 2160, 795, 285, "", kStdFont, kPlain, "fraProfile"},
+    {"txtProfile(3)", K::Box, 2280, 2160, 735, 300, "", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(15)", K::Label, 3120, 2160, 375, 285, "mm", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(11)", K::Label, 180, 2520, 2055, 285, "Rayon du filet (r):", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(4)", K::Label, 2280, 2520, 795, 285, "", kStdFont, kPlain, "fraProfile"},
+    {"txtProfile(4)", K::Box, 2280, 2520, 735, 300, "", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(16)", K::Label, 3120, 2520, 375, 285, "mm", kStdFont, kPlain, "fraProfile"},
+    {"Label12", K::Label, 180, 2880, 2055, 285, "Inertie", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(34)", K::Label, 2280, 2880, 795, 285, "", kStdFont, kPlain, "fraProfile"},
+    {"Text2", K::Box, 2280, 2880, 735, 285, "", kStdFont, kPlain, "fraProfile"},
+    {"Label17(0)", K::Label, 3120, 2880, 255, 285, "cm", kStdFont, kPlain, "fraProfile"},
+    {"Label9(1)", K::Label, 3360, 2820, 195, 225, "4", kExponent, kPlain, "fraProfile"},
 
     // Beam frame
-    {"Frame1", K::Frame, 4080, 3240, 3615, 3495, "Profile acier"},
-    {"cboTypeBeam", K::List, 1080, 240, 2055, 315, nullptr, {}, 0, "Frame1"},
-    {"cboProfileBeam", K::List, 1080, 600, 2055, 315, nullptr, {}, 0, "Frame1"},
-    {"lblProfile(33)", K::Label, 180, 300, 855, 285, "Type:", {}, 0, "Frame1"},
-    {"lblProfile(32)", K::Label, 180, 660, 855, 285, "Profile:", {}, 0, "Frame1"},
-    {"lblProfile(31)", K::Label, 180, 1080, 2055, 285, "Hauteur (h):", {}, 0, "Frame1"},
-    {"lblProfile(21)", K::Label, 2280, 1080, 795, 285, nullptr, {}, 0, "Frame1"},
-    {"txtProfile(9)", K::Box, 2280, 1080, 735, 300, nullptr, {}, 0, "Frame1"},
-    {"lblProfile(26)", K::Label, 3120, 1080, 375, 285, "mm", {}, 0, "Frame1"},
-    {"lblProfile(30)", K::Label, 180, 1440, 2055, 285, "Largeur  (b):", {}, 0, "Frame1"},
-    {"lblProfile(20)", K::Label, 2280, 1440, 795, 285, nullptr, {}, 0, "Frame1"},
-    {"txtProfile(8)", K::Box, 2280, 1440, 735, 300, nullptr, {}, 0, "Frame1"},
-    {"lblProfile(25)", K::Label, 3120, 1440, 375, 285, "mm", {}, 0, "Frame1"},
-    {"lblProfile(28)", K::Label, 180, 1800, 2055, 285, "épaisseur des semelles (tf):", {}, 0, "Frame1"},
-    {"lblProfile(19)", K::Label, 2280, 1800, 795, 285, nullptr, {}, 0, "Frame1"},
-    {"txtProfile(6)", K::Box, 2280, 1800, 735, 300, nullptr, {}, 0, "Frame1"},
-    {"lblProfile(24)", K::Label, 3120, 1800, 375, 285, "mm", {}, 0, "Frame1"},
-    {"lblProfile(29)", K::Label, 180, 2160, 2055, 285, "épaisseur de l'âme (tw):", {}, 0, "Frame1"},
-    {"lblProfile(18)", K::Label, 2280, 2160, 795, 285, nullptr, {}, 0, "Frame1"},
-    {"txtProfile(7)", K::Box, 2280, 2160, 735, 300, nullptr, {}, 0, "Frame1"},
-    {"lblProfile(23)", K::Label, 3120, 2160, 375, 285, "mm", {}, 0, "Frame1"},
-    {"lblProfile(27)", K::Label, 180, 2520, 2055, 285, "Rayon du filet (r):", {}, 0, "Frame1"},
-    {"lblProfile(17)", K::Label, 2280, 2520, 795, 285, nullptr, {}, 0, "Frame1"},
-    {"txtProfile(5)", K::Box, 2280, 2520, 735, 300, nullptr, {}, 0, "Frame1"},
-    {"lblProfile(22)", K::Label, 3120, 2520, 375, 285, "mm", {}, 0, "Frame1"},
-    {"Label18", K::Label, 180, 2880, 2055, 285, "Inertie", {}, 0, "Frame1"},
-    {"lblProfile(35)", K::Label, 2280, 2880, 795, 285, nullptr, {}, 0, "Frame1"},
-    {"Text9", K::Box, 2280, 2880, 735, 285, nullptr, {}, 0, "Frame1"},
-    {"Label17(1)", K::Label, 3120, 2880, 255, 285, "cm", {}, 0, "Frame1"},
-    {"Label9(0)", K::Label, 3360, 2820, 195, 225, "4", kExponent, 0, "Frame1"},
+    {"Frame1", K::Frame, 4080, 3240, 3615, 3495, "Profile acier", kStdFont, kPlain, kInWindow},
+    {"cboTypeBeam", K::List, 1080, 240, 2055, 315, "", kStdFont, kPlain, "Frame1"},
+    {"cboProfileBeam", K::List, 1080, 600, 2055, 315, "", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(33)", K::Label, 180, 300, 855, 285, "Type:", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(32)", K::Label, 180, 660, 855, 285, "Profile:", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(31)", K::Label, 180, 1080, 2055, 285, "Hauteur (h):", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(21)", K::Label, 2280, 1080, 795, 285, "", kStdFont, kPlain, "Frame1"},
+    {"txtProfile(9)", K::Box, 2280, 1080, 735, 300, "", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(26)", K::Label, 3120, 1080, 375, 285, "mm", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(30)", K::Label, 180, 1440, 2055, 285, "Largeur  (b):", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(20)", K::Label, 2280, 1440, 795, 285, "", kStdFont, kPlain, "Frame1"},
+    {"txtProfile(8)", K::Box, 2280, 1440, 735, 300, "", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(25)", K::Label, 3120, 1440, 375, 285, "mm", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(28)", K::Label, 180, 1800, 2055, 285, "épaisseur des semelles (tf):", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(19)", K::Label, 2280, 1800, 795, 285, "", kStdFont, kPlain, "Frame1"},
+    {"txtProfile(6)", K::Box, 2280, 1800, 735, 300, "", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(24)", K::Label, 3120, 1800, 375, 285, "mm", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(29)", K::Label, 180, 2160, 2055, 285, "épaisseur de l'âme (tw):", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(18)", K::Label, 2280, 2160, 795, 285, "", kStdFont, kPlain, "Frame1"},
+    {"txtProfile(7)", K::Box, 2280, 2160, 735, 300, "", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(23)", K::Label, 3120, 2160, 375, 285, "mm", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(27)", K::Label, 180, 2520, 2055, 285, "Rayon du filet (r):", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(17)", K::Label, 2280, 2520, 795, 285, "", kStdFont, kPlain, "Frame1"},
+    {"txtProfile(5)", K::Box, 2280, 2520, 735, 300, "", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(22)", K::Label, 3120, 2520, 375, 285, "mm", kStdFont, kPlain, "Frame1"},
+    {"Label18", K::Label, 180, 2880, 2055, 285, "Inertie", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(35)", K::Label, 2280, 2880, 795, 285, "", kStdFont, kPlain, "Frame1"},
+    {"Text9", K::Box, 2280, 2880, 735, 285, "", kStdFont, kPlain, "Frame1"},
+    {"Label17(1)", K::Label, 3120, 2880, 255, 285, "cm", kStdFont, kPlain, "Frame1"},
+    {"Label9(0)", K::Label, 3360, 2820, 195, 225, "4", kExponent, kPlain, "Frame1"},
 
     // Fire situation, each pair in a box of lines
-    {"Check2", K::WrapCheck, 8880, 3240, 5415, 615,
-        "Mur coupe feu parallèle au portique de la charpente métallique"},
-    {"Check1", K::WrapCheck, 8880, 3600, 5415, 735,
-        "Mur coupe feu perpendiculaire au portique de la charpente métallique"},
-    {"Option1", K::WrapOption, 8880, 4800, 4935, 375,
-        "Incendie dans un compartiment situé au mileu de l'entrepôt"},
-    {"Option2", K::WrapOption, 8880, 5160, 5175, 375,
-        "Incendie dans un compartiment à l'extrémité de l'entrepôt"},
-    {"Line1", K::Line, 8760, 3180, 14400, 3180},
-    {"Line2", K::Line, 8760, 4380, 14400, 4380},
-    {"Line3", K::Line, 8760, 3180, 8760, 4380},
-    {"Line4", K::Line, 14400, 3180, 14400, 4380},
-    {"Line5", K::Line, 8760, 4740, 14400, 4740},
-    {"Line6", K::Line, 8760, 5580, 14400, 5580},
-    {"Line7", K::Line, 8760, 4740, 8760, 5580},
-    {"Line8", K::Line, 14400, 4740, 14400, 5580},
+    {"Check2", K::WrapCheck, 8880, 3240, 5415, 615, "Mur coupe feu parallèle au portique de la charpente métallique", kStdFont, kPlain, kInWindow},
+    {"Check1", K::WrapCheck, 8880, 3600, 5415, 735, "Mur coupe feu perpendiculaire au portique de la charpente métallique", kStdFont, kPlain, kInWindow},
+    {"Option1", K::WrapOption, 8880, 4800, 4935, 375, "Incendie dans un compartiment situé au mileu de l'entrepôt", kStdFont, kPlain, kInWindow},
+    {"Option2", K::WrapOption, 8880, 5160, 5175, 375, "Incendie dans un compartiment à l'extrémité de l'entrepôt", kStdFont, kPlain, kInWindow},
+    {"Line1", K::Line, 8760, 3180, 14400, 3180, "", kStdFont, kPlain, kInWindow},
+    {"Line2", K::Line, 8760, 4380, 14400, 4380, "", kStdFont, kPlain, kInWindow},
+    {"Line3", K::Line, 8760, 3180, 8760, 4380, "", kStdFont, kPlain, kInWindow},
+    {"Line4", K::Line, 14400, 3180, 14400, 4380, "", kStdFont, kPlain, kInWindow},
+    {"Line5", K::Line, 8760, 4740, 14400, 4740, "", kStdFont, kPlain, kInWindow},
+    {"Line6", K::Line, 8760, 5580, 14400, 5580, "", kStdFont, kPlain, kInWindow},
+    {"Line7", K::Line, 8760, 4740, 8760, 5580, "", kStdFont, kPlain, kInWindow},
+    {"Line8", K::Line, 14400, 4740, 14400, 5580, "", kStdFont, kPlain, kInWindow},
 
     // Roof load
-    {"Label14", K::Label, 8640, 6120, 4215, 495,
-        "Charge totale de calcul sur toiture (en situation d'incendie)", {}, kWrap},
-    {"Text7", K::Box, 12960, 6120, 855, 285},
-    {"Label8", K::Label, 14040, 6120, 735, 285, "N/m", kArial},
+    {"Label14", K::Label, 8640, 6120, 4215, 495, "Charge totale de calcul sur toiture (en situation d'incendie)", kStdFont, kWrap, kInWindow},
+    {"Text7", K::Box, 12960, 6120, 855, 285, "", kStdFont, kPlain, kInWindow},
+    {"Label8", K::Label, 14040, 6120, 735, 285, "N/m", kArial, kPlain, kInWindow},
 
     // Rules between the areas
-    {"Line9", K::Line, 360, 6840, 14880, 6840},
-    {"Line10", K::Line, 6840, 6960, 6840, 9840},
+    {"Line9", K::Line, 360, 6840, 14880, 6840, "", kStdFont, kPlain, kInWindow},
+    {"Line10", K::Line, 6840, 6960, 6840, 9840, "", kStdFont, kPlain, kInWindow},
 
     // Sketch and frame geometry, with the notes above the range the method covers
-    {"Image1", K::Picture, 360, 6960, 6225, 1620, "Form2/Image1.png"},
-    {"Label3", K::Label, 1560, 8760, 1455, 285, "Longueur (L)"},
-    {"txtLenght", K::Box, 3120, 8760, 1095, 285},
-    {"Label7(0)", K::Label, 4320, 8760, 375, 285, "mm"},
-    {"lblHeight", K::Label, 1560, 9120, 1455, 285, "Hauteur (H)"},
-    {"txtHeight", K::Box, 3120, 9120, 1095, 285},
-    {"Label4", K::Label, 4320, 9120, 375, 285, "mm"},
-    {"Label6", K::Label, 1560, 9480, 1455, 285, "Faîtage (f)"},
-    {"Text1", K::Box, 3120, 9480, 1095, 285},
-    {"Label7(1)", K::Label, 4320, 9480, 375, 285, "mm"},
-    {"lblSpanWarning", K::Warning, 4800, 8760, 1995, 285, "L > 40 m !", {}, kMiddle},
-    {"lblHeightWarning", K::Warning, 4800, 9120, 1995, 285, "H > 20 m !", {}, kMiddle},
+    {"Image1", K::Picture, 360, 6960, 6225, 1620, "Form2/Image1.png", kStdFont, kPlain, kInWindow},
+    {"Label3", K::Label, 1560, 8760, 1455, 285, "Longueur (L)", kStdFont, kPlain, kInWindow},
+    {"txtLenght", K::Box, 3120, 8760, 1095, 285, "", kStdFont, kPlain, kInWindow},
+    {"Label7(0)", K::Label, 4320, 8760, 375, 285, "mm", kStdFont, kPlain, kInWindow},
+    {"lblHeight", K::Label, 1560, 9120, 1455, 285, "Hauteur (H)", kStdFont, kPlain, kInWindow},
+    {"txtHeight", K::Box, 3120, 9120, 1095, 285, "", kStdFont, kPlain, kInWindow},
+    {"Label4", K::Label, 4320, 9120, 375, 285, "mm", kStdFont, kPlain, kInWindow},
+    {"Label6", K::Label, 1560, 9480, 1455, 285, "Faîtage (f)", kStdFont, kPlain, kInWindow},
+    {"Text1", K::Box, 3120, 9480, 1095, 285, "", kStdFont, kPlain, kInWindow},
+    {"Label7(1)", K::Label, 4320, 9480, 375, 285, "mm", kStdFont, kPlain, kInWindow},
+    {"lblSpanWarning", K::Warning, 4800, 8760, 1995, 285, "L > 40 m !", kStdFont, kMiddle, kInWindow},
+    {"lblHeightWarning", K::Warning, 4800, 9120, 1995, 285, "H > 20 m !", kStdFont, kMiddle, kInWindow},
 
     // Span counts
-    {"Label11", K::Label, 7080, 7440, 2955, 255, "Nombre de travée des cellules froides "},
-    {"Label19", K::Label, 7080, 7680, 2955, 255, "situées à gauche de la cellule en feu"},
-    {"Text5", K::Box, 10080, 7560, 975, 285},
-    {"Label10", K::Label, 7080, 8160, 2955, 255, "Nombre de travées de la cellule en feu"},
-    {"Text4", K::Box, 10080, 8160, 975, 285},
-    {"Label13", K::Label, 7080, 8640, 2955, 255, "Nombre de travée des cellules froides"},
-    {"Label20", K::Label, 7080, 8880, 2955, 255, "situées à droite de la cellule en feu"},
-    {"Text6", K::Box, 10080, 8760, 975, 285},
+    {"Label11", K::Label, 7080, 7440, 2955, 255, "Nombre de travée des cellules froides ", kStdFont, kPlain, kInWindow},
+    {"Label19", K::Label, 7080, 7680, 2955, 255, "situées à gauche de la cellule en feu", kStdFont, kPlain, kInWindow},
+    {"Text5", K::Box, 10080, 7560, 975, 285, "", kStdFont, kPlain, kInWindow},
+    {"Label10", K::Label, 7080, 8160, 2955, 255, "Nombre de travées de la cellule en feu", kStdFont, kPlain, kInWindow},
+    {"Text4", K::Box, 10080, 8160, 975, 285, "", kStdFont, kPlain, kInWindow},
+    {"Label13", K::Label, 7080, 8640, 2955, 255, "Nombre de travée des cellules froides", kStdFont, kPlain, kInWindow},
+    {"Label20", K::Label, 7080, 8880, 2955, 255, "situées à droite de la cellule en feu", kStdFont, kPlain, kInWindow},
+    {"Text6", K::Box, 10080, 8760, 975, 285, "", kStdFont, kPlain, kInWindow},
 
     // Navigation, with a bracket beside the buttons
-    {"cmdNext", K::Button, 12720, 7560, 1695, 495, "Suivant", {}, kDisabled},
-    {"cmdMainmenu", K::Button, 12720, 8280, 1695, 495, "Précédent"},
-    {"cmdQuit", K::Button, 12720, 9000, 1695, 495, "Quitter"},
-    {"Line11", K::Line, 12480, 7560, 12480, 9495},
-    {"Line12", K::Line, 12480, 7560, 12600, 7560},
-    {"Line13", K::Line, 12480, 9495, 12600, 9495},
+    {"cmdNext", K::Button, 12720, 7560, 1695, 495, "Suivant", kStdFont, kDisabled, kInWindow},
+    {"cmdMainmenu", K::Button, 12720, 8280, 1695, 495, "Précédent", kStdFont, kPlain, kInWindow},
+    {"cmdQuit", K::Button, 12720, 9000, 1695, 495, "Quitter", kStdFont, kPlain, kInWindow},
+    {"Line11", K::Line, 12480, 7560, 12480, 9495, "", kStdFont, kPlain, kInWindow},
+    {"Line12", K::Line, 12480, 7560, 12600, 7560, "", kStdFont, kPlain, kInWindow},
+    {"Line13", K::Line, 12480, 9495, 12600, 9495, "", kStdFont, kPlain, kInWindow},
 
     // Why a section table could not be listed or read
-    {"lblTableMessage", K::Warning, 360, 6600, 7335, 600, nullptr, {}, kWrap},
-};
-
-// The kept text of each typing box; stored unchanged, only "Back" reads them.
-struct KeptText {
-    const char* box;
-    QString Module1::*text;
-};
-const KeptText kKeptTexts[] = {
-    {"txtProfile(0)", &Module1::strColumnH},
-    {"txtProfile(1)", &Module1::strColumnB},
-    {"txtProfile(2)", &Module1::strColumnTf},
-    {"txtProfile(3)", &Module1::strColumnTw},
-    {"txtProfile(4)", &Module1::strColumnR},
-    {"txtProfile(5)", &Module1::strBeamR},
-    {"txtProfile(6)", &Module1::strBeamTf},
-    {"txtProfile(7)", &Module1::strBeamTw},
-    {"txtProfile(8)", &Module1::strBeamB},
-    {"txtProfile(9)", &Module1::strBeamH},
+    {"lblTableMessage", K::Warning, 360, 6600, 7335, 600, "", kStdFont, kWrap, kInWindow},
 };
 
 } // namespace
@@ -250,12 +235,6 @@ Form2::Form2()
         if (on)
             Option2_Click();
     });
-    for (const KeptText& kept : kKeptTexts) {
-        auto* box = control<QLineEdit>(this, kept.box);
-        connect(box, &QLineEdit::textChanged, this, [field = kept.text](const QString& text) {
-            module1().*field = text; // unchanged and unvalidated
-        });
-    }
     connect(cmdNext, &QPushButton::clicked, this, &Form2::cmdNext_Click);
     connect(control<QPushButton>(this, "cmdMainmenu"), &QPushButton::clicked, this, &Form2::cmdMainmenu_Click);
     connect(control<QPushButton>(this, "cmdQuit"), &QPushButton::clicked, this, &Form2::cmdQuit_Click);
@@ -266,6 +245,7 @@ Form2::Form2()
 void Form2::buildFrame(SectionFrame& f, const SectionFrameNames& names, bool isBeam)
 {
     f.beam = isBeam;
+    f.names = &names;
     f.type = control<QComboBox>(this, names.type);
     f.type->addItems(kSectionTypes);
     f.type->setCurrentIndex(-1);
@@ -277,6 +257,9 @@ void Form2::buildFrame(SectionFrame& f, const SectionFrameNames& names, bool isB
         f.values[i] = control<QLabel>(this, names.values[i]);
         f.boxes[i] = control<QLineEdit>(this, names.boxes[i]);
         f.emptyOrder[i] = names.emptyOrder[i];
+        // A typing box's text is kept unchanged and unvalidated.
+        connect(f.boxes[i], &QLineEdit::textChanged, this,
+            [field = names.kept[i]](const QString& text) { module1().*field = text; });
     }
     f.inertiaValue = control<QLabel>(this, names.inertiaValue);
     f.inertiaBox = control<QLineEdit>(this, names.inertiaBox);
@@ -346,31 +329,8 @@ QString Form2::load()
 void Form2::refill(const Module1& s)
 {
     auto set = [this](const char* box, const QString& text) { control<QLineEdit>(this, box)->setText(text); };
-
-    pickEntry(column.type, s.strColumnType);
-    if (s.dblInertiaColumnUser != 0) {
-        set("txtProfile(0)", s.strColumnH);
-        set("txtProfile(1)", s.strColumnB);
-        set("txtProfile(2)", s.strColumnTf);
-        set("txtProfile(3)", s.strColumnTw);
-        set("txtProfile(4)", s.strColumnR);
-        set("Text2", formatGeneral(s.dblInertiaColumnUser));
-    } else {
-        pickEntry(column.profile, s.strColumnSection);
-    }
-
-    pickEntry(beam.type, s.strBeamType);
-    if (s.dblInertiaBeamUser != 0) {
-        set("txtProfile(9)", s.strBeamH);
-        set("txtProfile(8)", s.strBeamB);
-        set("txtProfile(6)", s.strBeamTf);
-        set("txtProfile(7)", s.strBeamTw);
-        set("txtProfile(5)", s.strBeamR);
-        set("Text9", formatGeneral(s.dblInertiaBeamUser));
-    } else {
-        pickEntry(beam.profile, s.strBeamSection);
-    }
-
+    refillFrame(column, s);
+    refillFrame(beam, s);
     set("Text7", formatGeneral(s.dblRoofLoad));
     (s.intWallPerpendicular == 1 ? Check1 : Check2)->setChecked(true);
     (s.intFireMiddle == 1 ? Option1 : Option2)->setChecked(true);
@@ -381,6 +341,21 @@ void Form2::refill(const Module1& s)
     // The count as typed, not the one the calculation capped.
     set("Text4", formatGeneral(s.intSpansFireTyped));
     set("Text6", formatGeneral(s.intSpansRight));
+}
+
+// The type first; then a typed section's dimensions and inertia (h, b, tf,
+// tw, r, I), or the picked section again from the table.
+void Form2::refillFrame(SectionFrame& f, const Module1& s)
+{
+    const SectionFrameNames& n = *f.names;
+    pickEntry(f.type, s.*n.typeText);
+    if (s.*n.userInertia != 0) {
+        for (int i = 0; i < 5; ++i)
+            f.boxes[i]->setText(s.*n.kept[i]);
+        f.inertiaBox->setText(formatGeneral(s.*n.userInertia));
+    } else {
+        pickEntry(f.profile, s.*n.section);
+    }
 }
 
 // A list set to a text that is none of its entries keeps what it shows and runs nothing.

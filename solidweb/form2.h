@@ -41,6 +41,7 @@ private:
         QLabel* inertiaValue = nullptr;     // lblProfile(34) / lblProfile(35)
         QLineEdit* inertiaBox = nullptr;    // Text2 / Text9
         std::array<int, 5> emptyOrder{};    // rows in the order "USER" empties their boxes
+        const SectionFrameNames* names = nullptr;
         bool beam = false;
         bool pickHandled = false;           // the index change of this pick already ran the handler
         bool typeHandled = false;
@@ -48,6 +49,7 @@ private:
     };
 
     void buildFrame(SectionFrame& f, const SectionFrameNames& names, bool beam);
+    void refillFrame(SectionFrame& f, const Module1& snapshot);
     static void pickEntry(QComboBox* list, const QString& text);
 
     // Section frames
