@@ -9,6 +9,8 @@
 #include "solidweb/form3.h"
 #include "tests/support/testsupport.h"
 
+#include "benchtools.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 
@@ -45,40 +47,6 @@ Module1 frame(bool middle)
     return m;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-volatile double sink;
-
-// Nanoseconds per calculation, median of batches.
-double calculationNs(const Module1& input)
-{
-    constexpr int kBatch = 10000;
-    std::vector<double> times;
-    for (int run = 0; run < 51; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        for (int i = 0; i < kBatch; ++i) {
-            Module1 m = input;
-            CalculateSolidWebResults(m);
-            sink = m.dblPullDisplacementLeft;
-        }
-        times.push_back(double(clock.nsecsElapsed()) / kBatch);
-    }
-    return median(times);
-}
-
-bool report(const char* what, double value, double goal, const char* unit)
-{
-    const bool ok = value < goal;
-    std::printf("%-44s %10.3f %s  (goal < %g %s) %s\n", what, value, unit, goal, unit,
-                ok ? "ok" : "MISSED");
-    return ok;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -90,8 +58,9 @@ int main(int argc, char* argv[])
 
     // Each run includes copying the record, as a results window works on a filled one.
     bool ok = true;
-    ok &= report("calculation, middle compartment", calculationNs(frame(true)) / 1000, 1, "us");
-    ok &= report("calculation, end compartment", calculationNs(frame(false)) / 1000, 1, "us");
+    for (bool middle : {true, false})
+        ok &= reportFigure(middle ? "calculation, middle compartment" : "calculation, end compartment",
+                           calculationNs(frame(middle), CalculateSolidWebResults) / 1000, 1, "us");
 
     std::vector<double> times;
     for (int run = 0; run < 41; ++run) {
@@ -106,6 +75,6 @@ int main(int argc, char* argv[])
         }
         closeEverything();
     }
-    ok &= report("opening the results window", median(times), 10, "ms");
+    ok &= reportFigure("opening the results window", median(times), 10, "ms");
     return ok ? 0 : 1;
 }

@@ -82,6 +82,9 @@ struct Write {
     double Module1::*field;
     double value;
     int decimals = -1;
+    // What a box shows of it (0 decimals, halves to the even neighbour), where
+    // the last bit of the result decides; empty: not checked.
+    const char* shown = "";
 };
 #define W(field) #field, &Module1::field
 
@@ -145,13 +148,32 @@ void end(Module1& m, Integer n, std::array<double, 6> spans)
     m.intFireEnd = 1;
 }
 
+// Middle, n = 1: p, K1 and K2 as above, L1 = 20000 mm; F2 is not written.
+const std::vector<Write> kMiddleOneSpan = {
+    {W(dblEquivalentStiffness), 666666.67, 2},
+    {W(dblPushDisplacement1), 120, 9},
+    {W(dblPushDisplacement2), 60, 9},
+    {W(dblPullForce1), 290000},
+    {W(dblPullDisplacement1), 290},
+    {W(dblPullDisplacement2), 145},
+};
+
+// End, n = 1: p and K2 as above, L1 = 20000 mm; K1 becomes 0.2 K2.
+const std::vector<Write> kEndOneSpan = {
+    {W(dblStiffnessK1), 400000},
+    {W(dblEquivalentStiffness), 333333.33, 2, "333333"},
+    {W(dblPushDisplacement1), 150},
+    {W(dblPushDisplacement2), 30},
+    {W(dblPullForce1), 174000},
+    {W(dblPullDisplacement1), 87},
+};
+
 } // namespace
 
 class TestLatticeCalc : public QObject {
     Q_OBJECT
 private slots:
     void workedExamples();
-    void shownAsTheWindowRoundsThem();
     void secondEndRunStoresTheSameK1();
 };
 
@@ -163,50 +185,34 @@ void TestLatticeCalc::workedExamples()
                 middle(m, 2, {20000, 25000, 0, 0, 0, 0});
             },
             {
-                {W(dblEquivalentStiffness), 666666.67, 2},
-                {W(dblPushDisplacement1), 270, 9},
+                {W(dblEquivalentStiffness), 666666.67, 2, "666667"},
+                {W(dblPushDisplacement1), 270, 9, "270"},
                 {W(dblPushDisplacement2), 135, 9},
                 {W(dblPullForce1), 290000},
                 {W(dblPullForce2), 362500}, // from L2
                 {W(dblPullDisplacement1), 290},
-                {W(dblPullDisplacement2), 181.25},
+                {W(dblPullDisplacement2), 181.25, -1, "181"},
             },
             {1, 0, 1, 0, 0, 0}},
         {"middle, n 1: F2 kept, both pull displacements from F1",
             [](Module1& m) {
                 middle(m, 1, {20000, 0, 0, 0, 0, 0});
             },
-            {
-                {W(dblEquivalentStiffness), 666666.67, 2},
-                {W(dblPushDisplacement1), 120, 9},
-                {W(dblPushDisplacement2), 60, 9},
-                {W(dblPullForce1), 290000},
-                {W(dblPullDisplacement1), 290},
-                {W(dblPullDisplacement2), 145},
-            },
-            {1, 0, 0, 1, 0, 0}},
+            kMiddleOneSpan, {1, 0, 0, 1, 0, 0}},
         {"end, n 1: K1 = 0.2 K2",
             [](Module1& m) {
                 end(m, 1, {20000, 0, 0, 0, 0, 0});
             },
-            {
-                {W(dblStiffnessK1), 400000},
-                {W(dblEquivalentStiffness), 333333.33, 2},
-                {W(dblPushDisplacement1), 150},
-                {W(dblPushDisplacement2), 30},
-                {W(dblPullForce1), 174000},
-                {W(dblPullDisplacement1), 87},
-            },
-            {0, 1, 0, 0, 1, 0}},
+            kEndOneSpan, {0, 1, 0, 0, 1, 0}},
         {"end, n 3: K1 = 0.3 K2, F from L3",
             [](Module1& m) {
                 end(m, 3, {20000, 25000, 30000, 0, 0, 0});
             },
             {
                 {W(dblStiffnessK1), 600000}, {W(dblEquivalentStiffness), 461538.46, 2},
-                {W(dblPushDisplacement1), 519.23, 2}, {W(dblPushDisplacement2), 155.77, 2},
+                {W(dblPushDisplacement1), 519.23, 2, "519"}, {W(dblPushDisplacement2), 155.77, 2, "156"},
                 {W(dblPullForce1), 435000},
-                {W(dblPullDisplacement1), 217.5}, // exactly: the window shows the even 218
+                {W(dblPullDisplacement1), 217.5, -1, "218"}, // exactly: the window shows the even 218
             },
             {0, 1, 0, 0, 0, 1}},
         {"middle, n 4 with a gap: the last span is L4",
@@ -303,28 +309,12 @@ void TestLatticeCalc::workedExamples()
             [](Module1& m) {
                 end(m, 1, {20000, 0, 0, 0, 0, 0}), m.intFireMiddle = 2;
             },
-            {
-                {W(dblStiffnessK1), 400000},
-                {W(dblEquivalentStiffness), 333333.33, 2},
-                {W(dblPushDisplacement1), 150},
-                {W(dblPushDisplacement2), 30},
-                {W(dblPullForce1), 174000},
-                {W(dblPullDisplacement1), 87},
-            },
-            {0, 1, 0, 0, 1, 0}},
+            kEndOneSpan, {0, 1, 0, 0, 1, 0}},
         {"both positions: middle case",
             [](Module1& m) {
                 middle(m, 1, {20000, 0, 0, 0, 0, 0}), m.intFireEnd = 1;
             },
-            {
-                {W(dblEquivalentStiffness), 666666.67, 2},
-                {W(dblPushDisplacement1), 120, 9},
-                {W(dblPushDisplacement2), 60, 9},
-                {W(dblPullForce1), 290000},
-                {W(dblPullDisplacement1), 290},
-                {W(dblPullDisplacement2), 145},
-            },
-            {1, 0, 0, 1, 0, 0}},
+            kMiddleOneSpan, {1, 0, 0, 1, 0, 0}},
     };
 
     for (const Case& c : cases) {
@@ -348,6 +338,13 @@ void TestLatticeCalc::workedExamples()
                                .arg(actual, 0, 'g', 17)
                                .arg(expected, 0, 'g', 17)
                                .arg(write ? QString() : QStringLiteral(" (kept)"))));
+            if (write && *write->shown) {
+                const QString shown = formatRounded(actual, 0, QLocale::c());
+                QVERIFY2(shown == QLatin1String(write->shown),
+                    qPrintable(QStringLiteral("%1: %2 shows %3, expected %4")
+                                   .arg(QLatin1String(c.name), QLatin1String(f.name), shown,
+                                       QLatin1String(write->shown))));
+            }
         }
         const Integer Module1::*const pictureFlags[6]
             = {&Module1::intPushPictureMiddle, &Module1::intPushPictureEnd,
@@ -364,61 +361,6 @@ void TestLatticeCalc::workedExamples()
                                .arg(m.*f.field)
                                .arg(expected)));
         }
-    }
-}
-
-void TestLatticeCalc::shownAsTheWindowRoundsThem()
-{
-    // The boxes show 0 decimals, halves to the even neighbour: the last bit
-    // of a result decides whether 181.25 and 217.5 are what they seem.
-    struct Row {
-        const char* name;
-        std::function<void(Module1&)> inputs;
-        double Module1::*field;
-        const char* shown;
-    };
-    const std::vector<Row> rows = {
-        {"middle n 2, Kt",
-            [](Module1& m) {
-                middle(m, 2, {20000, 25000, 0, 0, 0, 0});
-            },
-            &Module1::dblEquivalentStiffness, "666667"},
-        {"middle n 2, d1",
-            [](Module1& m) {
-                middle(m, 2, {20000, 25000, 0, 0, 0, 0});
-            },
-            &Module1::dblPushDisplacement1, "270"},
-        {"middle n 2, dmax2",
-            [](Module1& m) {
-                middle(m, 2, {20000, 25000, 0, 0, 0, 0});
-            },
-            &Module1::dblPullDisplacement2, "181"},
-        {"end n 1, Kt",
-            [](Module1& m) {
-                end(m, 1, {20000, 0, 0, 0, 0, 0});
-            },
-            &Module1::dblEquivalentStiffness, "333333"},
-        {"end n 3, d1",
-            [](Module1& m) {
-                end(m, 3, {20000, 25000, 30000, 0, 0, 0});
-            },
-            &Module1::dblPushDisplacement1, "519"},
-        {"end n 3, d2",
-            [](Module1& m) {
-                end(m, 3, {20000, 25000, 30000, 0, 0, 0});
-            },
-            &Module1::dblPushDisplacement2, "156"},
-        {"end n 3, dmax",
-            [](Module1& m) {
-                end(m, 3, {20000, 25000, 30000, 0, 0, 0});
-            },
-            &Module1::dblPullDisplacement1, "218"},
-    };
-    for (const Row& r : rows) {
-        Module1 m;
-        r.inputs(m);
-        CalculateLatticeResults(m);
-        QVERIFY2(formatRounded(m.*r.field, 0, QLocale::c()) == QLatin1String(r.shown), r.name);
     }
 }
 
