@@ -7,6 +7,7 @@
 #include "report/frame.h"
 #include "report/model.h"
 #include "report/printer.h"
+#include "report/windowtexts.h"
 #include "shell/controls.h"
 #include "solidweb/captions.h"
 #include "solidweb/form3.h"
@@ -251,14 +252,8 @@ QString Form4::load()
 void Form4::Command1_Click()
 {
     // The printout reads every caption and box as it stands now, shown or not.
-    ControlTexts texts;
-    for (QLabel* l : findChildren<QLabel*>())
-        texts.insert(l->objectName(), l->text());
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        texts.insert(e->objectName(), e->text());
-
     ReportDocument doc;
-    const QString error = buildSolidWebReport(texts, module1(), &doc);
+    const QString error = buildSolidWebReport(collectControlTexts(*this), module1(), &doc);
     if (!error.isEmpty()) {
         stopProgram(error);
         return;
@@ -279,11 +274,5 @@ void Form4::Command3_Click()
 
 void Form4::Command4_Click()
 {
-    const double column = module1().dblLanguageColumn;
-    if (column == kFrenchColumn)
-        openWindow<Form6>();
-    else if (column == kEnglishColumn)
-        openWindow<Form7>();
-    else
-        openWindow<Form5>();
+    showMethodSheet<Form6, Form7, Form5>(module1().dblLanguageColumn);
 }
