@@ -1,6 +1,7 @@
 // The program's own marks: the small logo of the start window, the emblem,
 // the strip of partner marks and the two logo banners.
 
+#include "branding.h"
 #include "drawkit.h"
 #include "generator.h"
 
@@ -57,26 +58,28 @@ void mark(QPainter& p, const QRectF& r)
     p.restore();
 }
 
+// Text in `colour` and `font` placed against `at` as anchoredText does.
+void words(QPainter& p, const QColor& colour, const QFont& font, QPointF at, const QString& text, int flags)
+{
+    p.setPen(colour);
+    p.setFont(font);
+    anchoredText(p, at, text, flags);
+}
+
 // ---------------------------------------------------------------- logo
 
 QImage smallLogo()
 {
-    QImage image = canvas(125, 73);
-    QPainter p;
-    begin(p, image);
-    mark(p, QRectF(30, 5, 65, 38));
-    p.setPen(kSteelBlue);
-    p.setFont(sans(22, true));
-    anchoredText(p, QPointF(62.5, 71), QStringLiteral("QVR"), Qt::AlignHCenter | Qt::AlignBottom);
-    p.end();
-    return image;
+    return picture(125, 73, [](QPainter& p) {
+        mark(p, QRectF(30, 5, 65, 38));
+        words(p, kSteelBlue, sans(22, true), QPointF(62.5, 71), QStringLiteral("QVR"),
+            Qt::AlignHCenter | Qt::AlignBottom);
+    });
 }
 
-QImage emblem()
+// The emblem, drawn 616 x 209.
+void paintEmblem(QPainter& p)
 {
-    QImage image = canvas(616, 209);
-    QPainter p;
-    begin(p, image);
     // Frame of the emblem.
     p.setPen(pen(kSteelBlue, 3));
     p.drawRoundedRect(QRectF(6.5, 6.5, 603, 196), 14, 14);
@@ -85,23 +88,22 @@ QImage emblem()
 
     mark(p, QRectF(40, 42, 210, 126));
 
-    p.setPen(kSteelBlue);
-    p.setFont(sans(92, true));
-    anchoredText(p, QPointF(282, 118), QStringLiteral("QVR"), Qt::AlignLeft | Qt::AlignBottom);
+    words(p, kSteelBlue, sans(92, true), QPointF(282, 118), QStringLiteral("QVR"),
+        Qt::AlignLeft | Qt::AlignBottom);
     p.setPen(pen(kInk, 1.5));
     p.drawLine(QPointF(286, 130), QPointF(580, 130));
-    p.setPen(kInk);
-    p.setFont(sans(17, false, true));
-    anchoredText(p, QPointF(286, 136), QStringLiteral("Fire walls and steel portal frames"),
-                 Qt::AlignLeft | Qt::AlignTop);
-    p.setFont(sans(17, false, true));
-    anchoredText(p, QPointF(286, 160), QStringLiteral("Murs coupe-feu et portiques en acier"),
-                 Qt::AlignLeft | Qt::AlignTop);
-    p.setPen(kFlameOuter);
-    p.setFont(sans(22, true, true));
-    anchoredText(p, QPointF(580, 118), QStringLiteral("ZAVO"), Qt::AlignRight | Qt::AlignBottom);
-    p.end();
-    return image;
+    const QFont motto = sans(17, false, true);
+    words(p, kInk, motto, QPointF(286, 136), QStringLiteral("Fire walls and steel portal frames"),
+        Qt::AlignLeft | Qt::AlignTop);
+    words(p, kInk, motto, QPointF(286, 160), QStringLiteral("Murs coupe-feu et portiques en acier"),
+        Qt::AlignLeft | Qt::AlignTop);
+    words(p, kFlameOuter, sans(22, true, true), QPointF(580, 118), QStringLiteral("ZAVO"),
+        Qt::AlignRight | Qt::AlignBottom);
+}
+
+QImage emblem()
+{
+    return picture(616, 209, paintEmblem);
 }
 
 // ---------------------------------------------------------------- partners
@@ -169,106 +171,120 @@ void partnerOffice(QPainter& p, QPointF c)
     p.restore();
 }
 
-QImage partners()
+// The strip of the four partner marks, drawn 568 x 80.
+void paintPartners(QPainter& p)
 {
-    QImage image = canvas(568, 80);
-    QPainter p;
-    begin(p, image);
     using Draw = void (*)(QPainter&, QPointF);
     struct Partner {
         Draw draw;
         const char* line1;
         const char* line2;
     };
-    const Partner all[4] = {{partnerSteel, "Steel", "research"},
-                            {partnerFire, "Fire", "laboratory"},
-                            {partnerSchool, "School of", "engineering"},
-                            {partnerOffice, "Structural", "design office"}};
+    const Partner all[4] = {{partnerSteel, "Steel", "research"}, {partnerFire, "Fire", "laboratory"},
+        {partnerSchool, "School of", "engineering"}, {partnerOffice, "Structural", "design office"}};
     const qreal cell = 568.0 / 4;
     for (int i = 0; i < 4; ++i) {
         const qreal left = i * cell;
         all[i].draw(p, QPointF(left + 34, 40));
-        p.setPen(kInk);
-        p.setFont(sans(13, true));
-        anchoredText(p, QPointF(left + 64, 39), QString::fromLatin1(all[i].line1),
-                     Qt::AlignLeft | Qt::AlignBottom);
-        p.setFont(sans(12));
-        anchoredText(p, QPointF(left + 64, 41), QString::fromLatin1(all[i].line2),
-                     Qt::AlignLeft | Qt::AlignTop);
+        words(p, kInk, sans(13, true), QPointF(left + 64, 39), QString::fromLatin1(all[i].line1),
+            Qt::AlignLeft | Qt::AlignBottom);
+        words(p, kInk, sans(12), QPointF(left + 64, 41), QString::fromLatin1(all[i].line2),
+            Qt::AlignLeft | Qt::AlignTop);
         if (i > 0) {
             p.setPen(pen(QColor(190, 190, 190), 1));
             p.drawLine(QPointF(left + 0.5, 12), QPointF(left + 0.5, 68));
         }
     }
-    p.end();
-    return image;
+}
+
+QImage partners()
+{
+    return picture(568, 80, paintPartners);
+}
+
+QImage sheetLogo()
+{
+    return picture(607, 272, paintSheetLogo);
 }
 
 // ---------------------------------------------------------------- banners
 
+// A logo banner: the mark, "QVR", a title over a subtitle, "ZAVO" on the
+// right and a rule along the bottom; the large banner adds a separator, the
+// version and a second, red rule.
+struct Banner {
+    int width, height;
+    QRectF mark;
+    qreal qvrSize;
+    QPointF qvr; // bottom left of "QVR"
+    qreal titleSize, subtitleSize;
+    QPointF title; // bottom left of the title; the subtitle starts 3 px below
+    const char* subtitle;
+    qreal zavoSize;
+    QPointF zavo; // bottom right of "ZAVO"
+    qreal rule, ruleY;
+    bool large;
+};
+
+QImage drawBanner(const Banner& b)
+{
+    return picture(b.width, b.height, [&b](QPainter& p) {
+        mark(p, b.mark);
+        words(p, kSteelBlue, sans(b.qvrSize, true), b.qvr, QStringLiteral("QVR"),
+            Qt::AlignLeft | Qt::AlignBottom);
+        words(p, kInk, sans(b.titleSize, true), b.title, QStringLiteral("Steel warehouses in fire"),
+            Qt::AlignLeft | Qt::AlignBottom);
+        words(p, kInk, sans(b.subtitleSize, false, true), b.title + QPointF(0, b.large ? 6 : 3),
+            QString::fromUtf8(b.subtitle), Qt::AlignLeft | Qt::AlignTop);
+        words(p, kFlameOuter, sans(b.zavoSize, true, true), b.zavo, QStringLiteral("ZAVO"),
+            Qt::AlignRight | Qt::AlignBottom);
+        p.setPen(pen(kSteelBlue, b.rule));
+        const qreal inset = b.large ? 12 : 6;
+        p.drawLine(QPointF(inset, b.ruleY), QPointF(b.width - inset, b.ruleY));
+        if (!b.large)
+            return;
+        p.setPen(pen(kSteelBlue, 2));
+        p.drawLine(QPointF(350, 30), QPointF(350, 92));
+        words(p, kDim, sans(14), b.zavo + QPointF(0, 4), QStringLiteral("version 1.2"),
+            Qt::AlignRight | Qt::AlignTop);
+        p.setPen(pen(kFlameOuter, 3));
+        p.drawLine(QPointF(12, b.ruleY + 5), QPointF(300, b.ruleY + 5));
+    });
+}
+
 // Logo banner of the input, results and report windows.
 QImage banner()
 {
-    QImage image = canvas(933, 121);
-    QPainter p;
-    begin(p, image);
-    mark(p, QRectF(22, 18, 130, 80));
-    p.setPen(kSteelBlue);
-    p.setFont(sans(64, true));
-    anchoredText(p, QPointF(178, 84), QStringLiteral("QVR"), Qt::AlignLeft | Qt::AlignBottom);
-    p.setPen(pen(kSteelBlue, 2));
-    p.drawLine(QPointF(350, 30), QPointF(350, 92));
-    p.setPen(kInk);
-    p.setFont(sans(20, true));
-    anchoredText(p, QPointF(372, 54), QStringLiteral("Steel warehouses in fire"),
-                 Qt::AlignLeft | Qt::AlignBottom);
-    p.setFont(sans(16, false, true));
-    anchoredText(p, QPointF(372, 60), QStringLiteral("Push and pull of portal frames at fire walls"),
-                 Qt::AlignLeft | Qt::AlignTop);
-    p.setPen(kFlameOuter);
-    p.setFont(sans(26, true, true));
-    anchoredText(p, QPointF(910, 62), QStringLiteral("ZAVO"), Qt::AlignRight | Qt::AlignBottom);
-    p.setPen(kDim);
-    p.setFont(sans(14));
-    anchoredText(p, QPointF(910, 66), QStringLiteral("version 1.2"), Qt::AlignRight | Qt::AlignTop);
-    p.setPen(pen(kSteelBlue, 3));
-    p.drawLine(QPointF(12, 111.5), QPointF(921, 111.5));
-    p.setPen(pen(kFlameOuter, 3));
-    p.drawLine(QPointF(12, 116.5), QPointF(300, 116.5));
-    p.end();
-    return image;
+    return drawBanner({933, 121, QRectF(22, 18, 130, 80), 64, QPointF(178, 84), 20, 16, QPointF(372, 54),
+        "Push and pull of portal frames at fire walls", 26, QPointF(910, 62), 3, 111.5, true});
 }
 
 // Small banner at the top of every printed page.
 QImage smallBanner()
 {
-    QImage image = canvas(443, 62);
-    QPainter p;
-    begin(p, image);
-    mark(p, QRectF(10, 8, 66, 40));
-    p.setPen(kSteelBlue);
-    p.setFont(sans(34, true));
-    anchoredText(p, QPointF(90, 48), QStringLiteral("QVR"), Qt::AlignLeft | Qt::AlignBottom);
-    p.setPen(kInk);
-    p.setFont(sans(12, true));
-    anchoredText(p, QPointF(186, 28), QStringLiteral("Steel warehouses in fire"),
-                 Qt::AlignLeft | Qt::AlignBottom);
-    p.setFont(sans(11, false, true));
-    anchoredText(p, QPointF(186, 31), QStringLiteral("Push and pull of portal frames"),
-                 Qt::AlignLeft | Qt::AlignTop);
-    p.setPen(kFlameOuter);
-    p.setFont(sans(13, true, true));
-    anchoredText(p, QPointF(434, 28), QStringLiteral("ZAVO"), Qt::AlignRight | Qt::AlignBottom);
-    p.setPen(pen(kSteelBlue, 2));
-    p.drawLine(QPointF(6, 56), QPointF(437, 56));
-    p.end();
-    return image;
+    return drawBanner({443, 62, QRectF(10, 8, 66, 40), 34, QPointF(90, 48), 12, 11, QPointF(186, 28),
+        "Push and pull of portal frames", 13, QPointF(434, 28), 2, 56, false});
 }
 
 } // namespace
+
+void paintSheetLogo(QPainter& p)
+{
+    p.save();
+    p.translate((607 - 568) / 2.0, 2);
+    paintPartners(p);
+    p.restore();
+    p.save();
+    const qreal scale = 0.9;
+    p.translate((607 - 616 * scale) / 2, 272 - 209 * scale - 1);
+    p.scale(scale, scale);
+    paintEmblem(p);
+    p.restore();
+}
 
 REGISTER_PICTURE("FrmLanguage/Image4.png", smallLogo);
 REGISTER_PICTURE("common/emblem.png", emblem);
 REGISTER_PICTURE("common/partners.png", partners);
 REGISTER_PICTURE("common/banner.png", banner);
 REGISTER_PICTURE("common/small_banner.png", smallBanner);
+REGISTER_PICTURE("common/sheet_logo.png", sheetLogo);

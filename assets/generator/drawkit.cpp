@@ -1,7 +1,9 @@
 #include "drawkit.h"
 
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTransform>
 
 #include <cmath>
 
@@ -72,6 +74,82 @@ void anchoredText(QPainter& p, QPointF at, const QString& text, int flags)
     else if (flags & Qt::AlignBottom)
         box.moveBottom(at.y());
     p.drawText(box, flags, text);
+}
+
+namespace {
+// One piece of a label: text in one font.
+struct Piece {
+    QString text;
+    QFont font;
+    qreal drop; // below the baseline
+};
+
+QVector<Piece> labelPieces(const QString& text, qreal size)
+{
+    QVector<Piece> pieces;
+    auto add = [&pieces, size](QChar c, bool sub) {
+        const bool latin = c.isLetter() && c.unicode() < 0x0250;
+        const bool italic = latin && !sub;
+        const qreal px = sub ? size * 0.72 : size;
+        const qreal drop = sub ? size * 0.22 : 0;
+        if (!pieces.isEmpty() && pieces.back().drop == drop && pieces.back().font.italic() == italic)
+            pieces.back().text += c;
+        else
+            pieces.push_back({QString(c), sans(px, false, italic), drop});
+    };
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('_') || i + 1 >= text.size()) {
+            add(text.at(i), false);
+            continue;
+        }
+        ++i;
+        if (text.at(i) == QLatin1Char('{')) {
+            for (++i; i < text.size() && text.at(i) != QLatin1Char('}'); ++i)
+                add(text.at(i), true);
+        } else {
+            add(text.at(i), true);
+        }
+    }
+    return pieces;
+}
+} // namespace
+
+qreal labelWidth(const QString& text, qreal size)
+{
+    qreal w = 0;
+    for (const Piece& piece : labelPieces(text, size))
+        w += QFontMetricsF(piece.font).horizontalAdvance(piece.text);
+    return w;
+}
+
+qreal label(QPainter& p, QPointF at, const QString& text, qreal size, int flags)
+{
+    const QVector<Piece> pieces = labelPieces(text, size);
+    qreal width = 0, drop = 0;
+    for (const Piece& piece : pieces) {
+        width += QFontMetricsF(piece.font).horizontalAdvance(piece.text);
+        drop = qMax(drop, piece.drop + QFontMetricsF(piece.font).descent() * 0.5);
+    }
+    const qreal cap = QFontMetricsF(sans(size)).capHeight();
+    qreal x = at.x(), baseline = at.y();
+    if (flags & Qt::AlignHCenter)
+        x -= width / 2;
+    else if (flags & Qt::AlignRight)
+        x -= width;
+    if (flags & Qt::AlignTop)
+        baseline += cap;
+    else if (flags & Qt::AlignVCenter)
+        baseline += cap / 2;
+    else if (flags & Qt::AlignBottom)
+        baseline -= drop;
+    p.save();
+    for (const Piece& piece : pieces) {
+        p.setFont(piece.font);
+        p.drawText(QPointF(x, baseline + piece.drop), piece.text);
+        x += QFontMetricsF(piece.font).horizontalAdvance(piece.text);
+    }
+    p.restore();
+    return width;
 }
 
 static void head(QPainter& p, QPointF from, QPointF to, qreal size)
@@ -182,39 +260,35 @@ void fixedBase(QPainter& p, QPointF at, qreal half)
     p.restore();
 }
 
-void sectionH(QPainter& p, QPointF c, qreal size)
+// A rolled section of two flanges `flange` long and `tf` thick joined by a
+// web `tw` thick, `depth` deep over the flanges, filled in ink; `turned`
+// lays it on its side (flanges upright).
+static void plateSection(QPainter& p, QPointF c, qreal flange, qreal depth, qreal tf, qreal tw, bool turned)
 {
-    const qreal s = size;
-    const qreal tf = qMax(1.6, s * 0.17); // flange thickness
-    const qreal tw = qMax(1.2, s * 0.11); // web thickness
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
-    path.addRect(QRectF(c.x() - s / 2, c.y() - s / 2, tf, s));
-    path.addRect(QRectF(c.x() + s / 2 - tf, c.y() - s / 2, tf, s));
-    path.addRect(QRectF(c.x() - s / 2, c.y() - tw / 2, s, tw));
+    path.addRect(QRectF(-flange / 2, -depth / 2, flange, tf));
+    path.addRect(QRectF(-flange / 2, depth / 2 - tf, flange, tf));
+    path.addRect(QRectF(-tw / 2, -depth / 2, tw, depth));
+    QTransform place;
+    place.translate(c.x(), c.y());
+    if (turned)
+        place.rotate(90);
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(kInk);
-    p.drawPath(path.simplified());
+    p.drawPath(place.map(path.simplified()));
     p.restore();
+}
+
+void sectionH(QPainter& p, QPointF c, qreal size)
+{
+    plateSection(p, c, size, size, qMax(1.6, size * 0.17), qMax(1.2, size * 0.11), true);
 }
 
 void sectionI(QPainter& p, QPointF c, qreal size)
 {
-    const qreal h = size;
-    const qreal b = size * 0.55;
-    const qreal tf = qMax(1.5, h * 0.12);
-    const qreal tw = qMax(1.2, h * 0.08);
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    path.addRect(QRectF(c.x() - b / 2, c.y() - h / 2, b, tf));
-    path.addRect(QRectF(c.x() - b / 2, c.y() + h / 2 - tf, b, tf));
-    path.addRect(QRectF(c.x() - tw / 2, c.y() - h / 2, tw, h));
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
-    p.drawPath(path.simplified());
-    p.restore();
+    plateSection(p, c, size * 0.55, size, qMax(1.5, size * 0.12), qMax(1.2, size * 0.08), false);
 }
 
 void leader(QPainter& p, QPointF detail, QPointF member)
@@ -225,6 +299,26 @@ void leader(QPainter& p, QPointF detail, QPointF member)
     p.setPen(Qt::NoPen);
     p.setBrush(kInk);
     p.drawEllipse(member, 1.8, 1.8);
+    p.restore();
+}
+
+void detail(QPainter& p, QPointF c, qreal size, QPointF member, bool column)
+{
+    const qreal half = column ? size / 2 : size * 0.275;
+    if (column)
+        sectionH(p, c, size);
+    else
+        sectionI(p, c, size);
+    const qreal side = member.x() < c.x() ? -1 : 1;
+    leader(p, QPointF(c.x() + side * (half + 2), c.y()), member);
+}
+
+void fireWall(QPainter& p, qreal x, qreal groundY, qreal topY, qreal width)
+{
+    p.save();
+    p.setPen(pen(kWallEdge, 0.8));
+    p.setBrush(kWall);
+    p.drawRect(QRectF(x - width / 2, topY, width, groundY - topY));
     p.restore();
 }
 
@@ -251,6 +345,15 @@ QVector<qreal> duoPitchFrame(QPainter& p, QPointF base, qreal span, qreal height
     return feet;
 }
 
+QVector<qreal> portal(QPainter& p, QPointF base, qreal span, qreal height, qreal rise, int spans,
+    qreal memberWidth, qreal baseHalf)
+{
+    const QVector<qreal> feet = duoPitchFrame(p, base, span, height, rise, spans, memberWidth);
+    for (qreal x : feet)
+        fixedBase(p, QPointF(x, base.y()), baseHalf);
+    return feet;
+}
+
 void latticeGirder(QPainter& p, qreal x1, qreal x2, qreal top, qreal depth, int panels,
                    qreal chordWidth)
 {
@@ -272,6 +375,59 @@ void latticeGirder(QPainter& p, qreal x1, qreal x2, qreal top, qreal depth, int 
             else
                 p.drawLine(QPointF(x, bottom), QPointF(x + step, top));
         }
+    }
+    p.restore();
+}
+
+void latticeFrames(QPainter& p, const QVector<qreal>& columns, qreal groundY, qreal top, qreal depth,
+                   int panelsPerSpan, qreal memberWidth, qreal baseHalf)
+{
+    p.save();
+    p.setPen(pen(kInk, memberWidth));
+    for (qreal x : columns)
+        p.drawLine(QPointF(x, groundY), QPointF(x, top));
+    p.restore();
+    for (int i = 0; i + 1 < columns.size(); ++i)
+        latticeGirder(p, columns[i], columns[i + 1], top, depth, panelsPerSpan, memberWidth * 0.8);
+    for (qreal x : columns)
+        fixedBase(p, QPointF(x, groundY), baseHalf);
+}
+
+void hangingGirder(QPainter& p, QPointF a, QPointF b, qreal sag, qreal depth, int panels, qreal chordWidth)
+{
+    // Top chord on a parabola through a and b; the bottom chord follows it
+    // `depth` away along the normal.
+    auto top = [&](qreal t) {
+        return QPointF(a.x() + (b.x() - a.x()) * t, a.y() + (b.y() - a.y()) * t + sag * 4 * t * (1 - t));
+    };
+    auto bottom = [&](qreal t) {
+        const qreal tx = b.x() - a.x();
+        const qreal ty = b.y() - a.y() + sag * 4 * (1 - 2 * t);
+        const qreal len = std::hypot(tx, ty);
+        return top(t) + QPointF(-ty / len * depth, tx / len * depth);
+    };
+    const int samples = panels * 6;
+    QPolygonF upper, lower;
+    for (int i = 0; i <= samples; ++i) {
+        upper << top(qreal(i) / samples);
+        lower << bottom(qreal(i) / samples);
+    }
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(kInk, chordWidth));
+    p.drawPolyline(upper);
+    p.drawPolyline(lower);
+    p.setPen(pen(kInk, qMax(0.7, chordWidth * 0.55)));
+    for (int i = 0; i <= panels; ++i) {
+        const qreal t = qreal(i) / panels;
+        p.drawLine(top(t), bottom(t));
+        if (i == panels)
+            break;
+        const qreal next = qreal(i + 1) / panels;
+        if ((i + 0.5) / panels < 0.5)
+            p.drawLine(top(t), bottom(next));
+        else
+            p.drawLine(bottom(t), top(next));
     }
     p.restore();
 }

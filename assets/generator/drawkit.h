@@ -32,6 +32,18 @@ QImage canvas(int w, int h);
 // A painter on `image` with antialiasing for lines and text.
 void begin(QPainter& p, QImage& image);
 
+// A white picture of w x h pixels on which `draw(QPainter&)` draws with a
+// painter begun as by begin().
+template <typename Draw> QImage picture(int w, int h, Draw draw)
+{
+    QImage image = canvas(w, h);
+    QPainter p;
+    begin(p, image);
+    draw(p);
+    p.end();
+    return image;
+}
+
 // Sans-serif font of the given pixel size.
 QFont sans(qreal pixelSize, bool bold = false, bool italic = false);
 QFont serif(qreal pixelSize, bool bold = false, bool italic = false);
@@ -42,6 +54,15 @@ QPen pen(const QColor& colour, qreal width, Qt::PenStyle style = Qt::SolidLine);
 void centredText(QPainter& p, QPointF at, const QString& text);
 // Text placed with `flags` (Qt::Align*) against the point `at`.
 void anchoredText(QPainter& p, QPointF at, const QString& text, int flags);
+
+// A mark such as "L_1", "δ_{max,1}" or "F_2": Latin letters italic, the
+// rest upright, "_x" or "_{..}" a smaller subscript; sans-serif of the
+// given pixel size. `at` is the start of the baseline, or, with Qt::AlignTop,
+// Qt::AlignVCenter or Qt::AlignBottom, the top of the capitals, their middle
+// or the bottom of the subscripts; horizontally Qt::AlignLeft (default),
+// Qt::AlignHCenter or Qt::AlignRight. Returns the width.
+qreal label(QPainter& p, QPointF at, const QString& text, qreal size, int flags = Qt::AlignLeft);
+qreal labelWidth(const QString& text, qreal size);
 
 // Line from `from` to `to` with a filled head at `to`.
 void arrow(QPainter& p, QPointF from, QPointF to, qreal head = 7.0);
@@ -72,17 +93,36 @@ void sectionH(QPainter& p, QPointF c, qreal size);
 void sectionI(QPainter& p, QPointF c, qreal size);
 // A thin leader from a detail to the member it describes, with a dot.
 void leader(QPainter& p, QPointF detail, QPointF member);
+// A section detail centred on `c`, `size` high (H for a column, I for a
+// beam), with a leader from its side that faces `member`.
+void detail(QPainter& p, QPointF c, qreal size, QPointF member, bool column);
+
+// Fire wall seen edge-on along a column line: a grey band `width` wide from
+// the ground up to `topY`.
+void fireWall(QPainter& p, qreal x, qreal groundY, qreal topY, qreal width);
 
 // Duo-pitch portal frame of `spans` spans of width `span` (pixels), eaves at
 // height `height` above `base` (left column foot), ridge rise `rise`.
 // Returns the column feet (x positions).
-QVector<qreal> duoPitchFrame(QPainter& p, QPointF base, qreal span, qreal height, qreal rise,
-                             int spans, qreal memberWidth);
+QVector<qreal> duoPitchFrame(
+    QPainter& p, QPointF base, qreal span, qreal height, qreal rise, int spans, qreal memberWidth);
+
+// The same frame standing on fixed bases (plates `baseHalf` wide each side).
+QVector<qreal> portal(QPainter& p, QPointF base, qreal span, qreal height, qreal rise, int spans,
+    qreal memberWidth, qreal baseHalf = 6.0);
 
 // Lattice girder with parallel chords between x1 and x2, top chord at `top`,
 // `depth` deep, `panels` panels of Warren diagonals with verticals.
-void latticeGirder(QPainter& p, qreal x1, qreal x2, qreal top, qreal depth, int panels,
-                   qreal chordWidth);
+void latticeGirder(QPainter& p, qreal x1, qreal x2, qreal top, qreal depth, int panels, qreal chordWidth);
+
+// Lattice girders on columns at `columns` (left to right), each column from
+// the ground at `groundY` up to the top chords at `top`, on a fixed base.
+void latticeFrames(QPainter& p, const QVector<qreal>& columns, qreal groundY, qreal top, qreal depth,
+    int panelsPerSpan, qreal memberWidth, qreal baseHalf = 6.0);
+
+// A lattice girder hanging as a chain from a to b, its top chord sagging
+// `sag` below the straight line at mid-span, `depth` deep, in `panels` panels.
+void hangingGirder(QPainter& p, QPointF a, QPointF b, qreal sag, qreal depth, int panels, qreal chordWidth);
 
 // A fire of a few flame tongues on the line y = base.y() between
 // base.x() - width / 2 and base.x() + width / 2; deterministic for a seed.

@@ -4,10 +4,10 @@
 //
 // Each sheet is laid out in a logical space whose width is the landscape
 // width of the French or English sheet; the painter scales it to the picture.
-// Formulas are typeset by a small box layout engine: a formula is written in
-// a compact notation (\frac{}{}, _ and ^, \left( \right), \sum, \cases{},
-// \text{}) and drawn glyph by glyph.
+// Formulas are typeset by formula.h.
 
+#include "drawkit.h"
+#include "formula.h"
 #include "generator.h"
 
 #include <QFont>
@@ -26,7 +26,7 @@
 namespace {
 
 // ---------------------------------------------------------------------------
-// Fonts and colours
+// Colours
 
 const QColor kInk(0, 0, 0);
 const QColor kHeading(20, 50, 120);
@@ -36,616 +36,14 @@ const QColor kSteel(40, 40, 40);
 const QColor kWall(150, 150, 150);
 const QColor kArrow(190, 20, 20);
 
-const char* const kTextFamily = "Liberation Sans";
-const char* const kMathFamily = "DejaVu Serif";
-
-QFont textFont(qreal pixelSize, bool bold = false, bool italic = false)
-{
-    QFont font(QString::fromLatin1(kTextFamily));
-    font.setPixelSize(qMax(1, qRound(pixelSize)));
-    font.setBold(bold);
-    font.setItalic(italic);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
-}
-
-QFont mathFont(qreal pixelSize, bool italic)
-{
-    QFont font(QString::fromLatin1(kMathFamily));
-    font.setPixelSize(qMax(1, qRound(pixelSize)));
-    font.setItalic(italic);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
-}
-
 // ---------------------------------------------------------------------------
-// Formula boxes: each box knows its width, its height above the baseline
-// (ascent) and below it (descent), and draws itself from a baseline point.
-
-class Box {
-public:
-    virtual ~Box() = default;
-    virtual void draw(QPainter& p, qreal x, qreal baseline) const = 0;
-    qreal width = 0;
-    qreal ascent = 0;
-    qreal descent = 0;
-};
-using BoxPtr = std::unique_ptr<Box>;
-
-class GlyphBox : public Box {
-public:
-    GlyphBox(const QString& text, const QFont& font, qreal leftSpace, qreal rightSpace, qreal italicCorrection)
-        : m_text(text), m_font(font), m_left(leftSpace)
-    {
-        const QFontMetricsF fm(font);
-        const QRectF tight = fm.tightBoundingRect(text);
-        width = leftSpace + fm.horizontalAdvance(text) + italicCorrection + rightSpace;
-        ascent = qMax(-tight.top(), fm.xHeight());
-        descent = qMax(tight.bottom(), 0.0);
-    }
-    void draw(QPainter& p, qreal x, qreal baseline) const override
-    {
-        p.setFont(m_font);
-        p.drawText(QPointF(x + m_left, baseline), m_text);
-    }
-
-private:
-    QString m_text;
-    QFont m_font;
-    qreal m_left;
-};
-
-class SpaceBox : public Box {
-public:
-    explicit SpaceBox(qreal w) { width = w; }
-    void draw(QPainter&, qreal, qreal) const override {}
-};
-
-class RowBox : public Box {
-public:
-    void add(BoxPtr box)
-    {
-        width += box->width;
-        ascent = qMax(ascent, box->ascent);
-        descent = qMax(descent, box->descent);
-        m_items.push_back(std::move(box));
-    }
-    bool empty() const { return m_items.empty(); }
-    BoxPtr takeLast()
-    {
-        BoxPtr last = std::move(m_items.back());
-        m_items.pop_back();
-        width = 0;
-        ascent = 0;
-        descent = 0;
-        std::vector<BoxPtr> rest = std::move(m_items);
-        m_items.clear();
-        for (BoxPtr& b : rest)
-            add(std::move(b));
-        return last;
-    }
-    void draw(QPainter& p, qreal x, qreal baseline) const override
-    {
-        for (const BoxPtr& b : m_items) {
-            b->draw(p, x, baseline);
-            x += b->width;
-        }
-    }
-
-private:
-    std::vector<BoxPtr> m_items;
-};
-
-class ScriptBox : public Box {
-public:
-    ScriptBox(BoxPtr base, BoxPtr sub, BoxPtr sup, qreal size)
-        : m_base(std::move(base)), m_sub(std::move(sub)), m_sup(std::move(sup))
-    {
-        m_subShift = size * 0.22;
-        m_supShift = size * 0.42;
-        if (m_sub)
-            m_subShift = qMax(m_subShift, m_base->descent + size * 0.05);
-        if (m_sup)
-            m_supShift = qMax(m_supShift, m_base->ascent - size * 0.25);
-        qreal scripts = 0;
-        if (m_sub)
-            scripts = qMax(scripts, m_sub->width);
-        if (m_sup)
-            scripts = qMax(scripts, m_sup->width);
-        width = m_base->width + scripts + size * 0.05;
-        ascent = m_base->ascent;
-        descent = m_base->descent;
-        if (m_sup)
-            ascent = qMax(ascent, m_supShift + m_sup->ascent);
-        if (m_sub)
-            descent = qMax(descent, m_subShift + m_sub->descent);
-    }
-    void draw(QPainter& p, qreal x, qreal baseline) const override
-    {
-        m_base->draw(p, x, baseline);
-        const qreal sx = x + m_base->width;
-        if (m_sub)
-            m_sub->draw(p, sx, baseline + m_subShift);
-        if (m_sup)
-            m_sup->draw(p, sx, baseline - m_supShift);
-    }
-
-private:
-    BoxPtr m_base, m_sub, m_sup;
-    qreal m_subShift = 0, m_supShift = 0;
-};
-
-qreal axisHeight(qreal size) { return size * 0.30; }
-
-class FractionBox : public Box {
-public:
-    FractionBox(BoxPtr num, BoxPtr den, qreal size)
-        : m_num(std::move(num)), m_den(std::move(den)), m_size(size)
-    {
-        const qreal pad = size * 0.12;
-        const qreal gap = size * 0.14;
-        width = qMax(m_num->width, m_den->width) + 2 * pad;
-        m_axis = axisHeight(size);
-        ascent = m_axis + gap + m_num->descent + m_num->ascent;
-        descent = gap + m_den->ascent + m_den->descent - m_axis;
-        m_gap = gap;
-        m_pad = pad;
-    }
-    void draw(QPainter& p, qreal x, qreal baseline) const override
-    {
-        const qreal bar = baseline - m_axis;
-        p.save();
-        p.setPen(QPen(p.pen().color(), qMax(0.8, m_size * 0.065)));
-        p.drawLine(QPointF(x + m_pad * 0.5, bar), QPointF(x + width - m_pad * 0.5, bar));
-        p.restore();
-        m_num->draw(p, x + (width - m_num->width) / 2, bar - m_gap - m_num->descent);
-        m_den->draw(p, x + (width - m_den->width) / 2, bar + m_gap + m_den->ascent);
-    }
-
-private:
-    BoxPtr m_num, m_den;
-    qreal m_size, m_axis = 0, m_gap = 0, m_pad = 0;
-};
-
-// Round brackets grown to the height of their contents.
-class FenceBox : public Box {
-public:
-    FenceBox(BoxPtr body, qreal size) : m_body(std::move(body)), m_size(size)
-    {
-        m_fence = size * 0.34;
-        m_inset = size * 0.06;
-        width = m_body->width + 2 * (m_fence + m_inset);
-        ascent = m_body->ascent + size * 0.08;
-        descent = m_body->descent + size * 0.08;
-    }
-    void draw(QPainter& p, qreal x, qreal baseline) const override
-    {
-        const qreal top = baseline - ascent;
-        const qreal bottom = baseline + descent;
-        const qreal bulge = m_fence * 0.75;
-        p.save();
-        p.setPen(QPen(p.pen().color(), qMax(0.8, m_size * 0.07), Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        QPainterPath left;
-        const qreal lx = x + m_fence * 0.85;
-        left.moveTo(lx, top);
-        left.cubicTo(lx - bulge, top + (bottom - top) * 0.25, lx - bulge, bottom - (bottom - top) * 0.25, lx, bottom);
-        QPainterPath right;
-        const qreal rx = x + width - m_fence * 0.85;
-        right.moveTo(rx, top);
-        right.cubicTo(rx + bulge, top + (bottom - top) * 0.25, rx + bulge, bottom - (bottom - top) * 0.25, rx, bottom);
-        p.drawPath(left);
-        p.drawPath(right);
-        p.restore();
-        m_body->draw(p, x + m_fence + m_inset, baseline);
-    }
-
-private:
-    BoxPtr m_body;
-    qreal m_size, m_fence = 0, m_inset = 0;
-};
-
-// A big operator with limits above and below (the sum).
-class LimitsBox : public Box {
-public:
-    LimitsBox(BoxPtr op, qreal size) : m_op(std::move(op)), m_size(size) { relayout(); }
-    void setLimits(BoxPtr sub, BoxPtr sup)
-    {
-        if (sub)
-            m_sub = std::move(sub);
-        if (sup)
-            m_sup = std::move(sup);
-        relayout();
-    }
-    void draw(QPainter& p, qreal x, qreal baseline) const override
-    {
-        m_op->draw(p, x + (width - m_op->width) / 2, baseline + m_opShift);
-        const qreal gap = m_size * 0.08;
-        if (m_sup)
-            m_sup->draw(p, x + (width - m_sup->width) / 2, baseline + m_opShift - m_op->ascent - gap - m_sup->descent);
-        if (m_sub)
-            m_sub->draw(p, x + (width - m_sub->width) / 2, baseline + m_opShift + m_op->descent + gap + m_sub->ascent);
-    }
-
-private:
-    void relayout()
-    {
-        // centre the operator on the math axis
-        m_opShift = (m_op->ascent - m_op->descent) / 2 - axisHeight(m_size);
-        const qreal gap = m_size * 0.08;
-        width = m_op->width;
-        ascent = m_op->ascent - m_opShift;
-        descent = m_op->descent + m_opShift;
-        if (m_sup) {
-            width = qMax(width, m_sup->width);
-            ascent += gap + m_sup->ascent + m_sup->descent;
-        }
-        if (m_sub) {
-            width = qMax(width, m_sub->width);
-            descent += gap + m_sub->ascent + m_sub->descent;
-        }
-        width += m_size * 0.15;
-    }
-    BoxPtr m_op, m_sub, m_sup;
-    qreal m_size, m_opShift = 0;
-};
-
-// A left brace in front of rows of cells, the cells of a column aligned left.
-class CasesBox : public Box {
-public:
-    CasesBox(std::vector<std::vector<BoxPtr>> rows, qreal size) : m_rows(std::move(rows)), m_size(size)
-    {
-        const qreal rowGap = size * 0.30;
-        const qreal colGap = size * 0.5;
-        m_brace = size * 0.55;
-        size_t columns = 0;
-        for (const auto& row : m_rows)
-            columns = std::max(columns, row.size());
-        m_colX.assign(columns, 0);
-        std::vector<qreal> colWidth(columns, 0);
-        for (const auto& row : m_rows)
-            for (size_t c = 0; c < row.size(); ++c)
-                colWidth[c] = qMax(colWidth[c], row[c]->width);
-        qreal cx = m_brace + size * 0.15;
-        for (size_t c = 0; c < columns; ++c) {
-            m_colX[c] = cx;
-            cx += colWidth[c] + colGap;
-        }
-        width = cx - colGap;
-        qreal total = 0;
-        for (const auto& row : m_rows) {
-            qreal a = size * 0.5, d = size * 0.1;
-            for (const BoxPtr& b : row) {
-                a = qMax(a, b->ascent);
-                d = qMax(d, b->descent);
-            }
-            m_rowAscent.push_back(a);
-            m_rowDescent.push_back(d);
-            total += a + d;
-        }
-        total += rowGap * (m_rows.size() - 1);
-        m_rowGap = rowGap;
-        ascent = total / 2 + axisHeight(size);
-        descent = total - ascent;
-    }
-    void draw(QPainter& p, qreal x, qreal baseline) const override
-    {
-        const qreal top = baseline - ascent;
-        const qreal bottom = baseline + descent;
-        const qreal mid = (top + bottom) / 2;
-        const qreal bx = x + m_brace * 0.55;
-        const qreal w = m_brace * 0.35;
-        p.save();
-        p.setPen(QPen(p.pen().color(), qMax(0.8, m_size * 0.07), Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        QPainterPath brace;
-        brace.moveTo(bx + w, top);
-        brace.quadTo(bx, top, bx, top + w);
-        brace.lineTo(bx, mid - w);
-        brace.quadTo(bx, mid, bx - w, mid);
-        brace.quadTo(bx, mid, bx, mid + w);
-        brace.lineTo(bx, bottom - w);
-        brace.quadTo(bx, bottom, bx + w, bottom);
-        p.drawPath(brace);
-        p.restore();
-        qreal y = top;
-        for (size_t r = 0; r < m_rows.size(); ++r) {
-            const qreal rowBaseline = y + m_rowAscent[r];
-            for (size_t c = 0; c < m_rows[r].size(); ++c)
-                m_rows[r][c]->draw(p, x + m_colX[c], rowBaseline);
-            y += m_rowAscent[r] + m_rowDescent[r] + m_rowGap;
-        }
-    }
-
-private:
-    std::vector<std::vector<BoxPtr>> m_rows;
-    std::vector<qreal> m_colX, m_rowAscent, m_rowDescent;
-    qreal m_size, m_brace = 0, m_rowGap = 0;
-};
-
-// Reads the compact formula notation:
-//   letters are italic variables, digits and signs upright, ' ' a thin space;
-//   x_{..} and x^{..} scripts; \frac{num}{den}; \left( .. \right);
-//   \sum_{..}^{..}; \cases{a & b \\ c & d}; \text{plain words}; \quad.
-class FormulaParser {
-public:
-    FormulaParser(const QString& source, qreal size) : m_src(source), m_size(size) {}
-
-    BoxPtr parse()
-    {
-        auto row = parseRow();
-        return row;
-    }
-
-private:
-    QChar peek(int ahead = 0) const
-    {
-        const int i = m_pos + ahead;
-        return i < m_src.size() ? m_src.at(i) : QChar();
-    }
-    bool atEnd() const { return m_pos >= m_src.size(); }
-    bool lookingAt(const char* word) const
-    {
-        return m_src.mid(m_pos, int(qstrlen(word))) == QLatin1String(word);
-    }
-
-    // Stops at '}', '&', "\\", "\right" or the end.
-    std::unique_ptr<RowBox> parseRow()
-    {
-        auto row = std::make_unique<RowBox>();
-        while (!atEnd()) {
-            const QChar c = peek();
-            if (c == QLatin1Char('}') || c == QLatin1Char('&') || lookingAt("\\\\") || lookingAt("\\right"))
-                break;
-            if (c == QLatin1Char('_') || c == QLatin1Char('^')) {
-                ++m_pos;
-                attachScript(*row, c == QLatin1Char('_'));
-                continue;
-            }
-            row->add(parseAtom());
-        }
-        return row;
-    }
-
-    BoxPtr parseGroupOrChar()
-    {
-        if (peek() == QLatin1Char('{')) {
-            ++m_pos;
-            BoxPtr inner = parseRow();
-            if (peek() == QLatin1Char('}'))
-                ++m_pos;
-            return inner;
-        }
-        return parseAtom();
-    }
-
-    void attachScript(RowBox& row, bool sub)
-    {
-        const qreal saved = m_size;
-        m_size = saved * 0.72;
-        BoxPtr script = parseGroupOrChar();
-        m_size = saved;
-        BoxPtr base = row.empty() ? std::make_unique<SpaceBox>(0) : row.takeLast();
-        if (auto* limits = dynamic_cast<LimitsBox*>(base.get())) {
-            limits->setLimits(sub ? std::move(script) : nullptr, sub ? nullptr : std::move(script));
-            row.add(std::move(base));
-            return;
-        }
-        // a second script on the same base: sub then sup, or sup then sub
-        if (peek() == QLatin1Char(sub ? '^' : '_')) {
-            ++m_pos;
-            m_size = saved * 0.72;
-            BoxPtr other = parseGroupOrChar();
-            m_size = saved;
-            row.add(std::make_unique<ScriptBox>(std::move(base), sub ? std::move(script) : std::move(other),
-                                                sub ? std::move(other) : std::move(script), m_size));
-            return;
-        }
-        row.add(std::make_unique<ScriptBox>(std::move(base), sub ? std::move(script) : nullptr,
-                                            sub ? nullptr : std::move(script), m_size));
-    }
-
-    QString readBraced()
-    {
-        QString out;
-        if (peek() != QLatin1Char('{'))
-            return out;
-        ++m_pos;
-        int depth = 1;
-        while (!atEnd()) {
-            const QChar c = m_src.at(m_pos++);
-            if (c == QLatin1Char('{'))
-                ++depth;
-            else if (c == QLatin1Char('}') && --depth == 0)
-                break;
-            out += c;
-        }
-        return out;
-    }
-
-    BoxPtr parseCommand()
-    {
-        ++m_pos; // the backslash
-        QString name;
-        while (!atEnd() && peek().isLetter())
-            name += m_src.at(m_pos++);
-        if (name.isEmpty()) {
-            const QChar c = atEnd() ? QChar() : m_src.at(m_pos++);
-            if (c == QLatin1Char(','))
-                return std::make_unique<SpaceBox>(m_size * 0.17);
-            if (c == QLatin1Char(' '))
-                return std::make_unique<SpaceBox>(m_size * 0.33);
-            return glyph(c);
-        }
-        if (name == QLatin1String("frac")) {
-            BoxPtr num = parseGroupOrChar();
-            BoxPtr den = parseGroupOrChar();
-            return std::make_unique<FractionBox>(std::move(num), std::move(den), m_size);
-        }
-        if (name == QLatin1String("text")) {
-            const QString words = readBraced();
-            return std::make_unique<GlyphBox>(words, textFont(m_size * 0.92), 0, 0, 0);
-        }
-        if (name == QLatin1String("mathrm")) {
-            const QString letters = readBraced();
-            return std::make_unique<GlyphBox>(letters, mathFont(m_size, false), 0, 0, 0);
-        }
-        if (name == QLatin1String("quad"))
-            return std::make_unique<SpaceBox>(m_size);
-        if (name == QLatin1String("left")) {
-            ++m_pos; // the opening delimiter
-            BoxPtr body = parseRow();
-            if (lookingAt("\\right"))
-                m_pos += 7; // "\right" and the closing delimiter
-            return std::make_unique<FenceBox>(std::move(body), m_size);
-        }
-        if (name == QLatin1String("sum")) {
-            auto op = std::make_unique<GlyphBox>(QString(QChar(0x2211)), mathFont(m_size * 1.45, false), 0, 0, 0);
-            return std::make_unique<LimitsBox>(std::move(op), m_size);
-        }
-        if (name == QLatin1String("cases")) {
-            std::vector<std::vector<BoxPtr>> rows(1);
-            if (peek() == QLatin1Char('{'))
-                ++m_pos;
-            while (!atEnd()) {
-                rows.back().push_back(parseRow());
-                if (peek() == QLatin1Char('&')) {
-                    ++m_pos;
-                } else if (lookingAt("\\\\")) {
-                    m_pos += 2;
-                    rows.emplace_back();
-                } else {
-                    if (peek() == QLatin1Char('}'))
-                        ++m_pos;
-                    break;
-                }
-            }
-            return std::make_unique<CasesBox>(std::move(rows), m_size);
-        }
-        return std::make_unique<GlyphBox>(name, mathFont(m_size, false), 0, 0, 0);
-    }
-
-    BoxPtr parseAtom()
-    {
-        const QChar c = peek();
-        if (c == QLatin1Char('\\'))
-            return parseCommand();
-        if (c == QLatin1Char('{')) {
-            ++m_pos;
-            BoxPtr inner = parseRow();
-            if (peek() == QLatin1Char('}'))
-                ++m_pos;
-            return inner;
-        }
-        ++m_pos;
-        if (c == QLatin1Char(' '))
-            return std::make_unique<SpaceBox>(m_size * 0.2);
-        return glyph(c);
-    }
-
-    BoxPtr glyph(QChar c)
-    {
-        QChar shown = c;
-        if (c == QLatin1Char('-'))
-            shown = QChar(0x2212);
-        const QString relations = QStringLiteral("=<>\u2264\u2265\u2248");
-        const QString binaries = QStringLiteral("+\u2212\u00d7");
-        if (relations.contains(shown))
-            return std::make_unique<GlyphBox>(QString(shown), mathFont(m_size, false), m_size * 0.2, m_size * 0.2, 0);
-        if (binaries.contains(shown))
-            return std::make_unique<GlyphBox>(QString(shown), mathFont(m_size, false), m_size * 0.16, m_size * 0.16, 0);
-        if (shown == QChar(0x00b7))
-            return std::make_unique<GlyphBox>(QString(shown), mathFont(m_size, false), m_size * 0.06, m_size * 0.06, 0);
-        const bool greekLower = shown.unicode() >= 0x03b1 && shown.unicode() <= 0x03c9;
-        const bool latin = (shown >= QLatin1Char('a') && shown <= QLatin1Char('z'))
-            || (shown >= QLatin1Char('A') && shown <= QLatin1Char('Z'));
-        if (latin || greekLower)
-            return std::make_unique<GlyphBox>(QString(shown), mathFont(m_size, true), 0, 0, m_size * 0.06);
-        return std::make_unique<GlyphBox>(QString(shown), mathFont(m_size, false), 0, 0, 0);
-    }
-
-    QString m_src;
-    int m_pos = 0;
-    qreal m_size;
-};
-
-BoxPtr formula(const QString& source, qreal size)
-{
-    return FormulaParser(source, size).parse();
-}
-
-// Draws a formula with its baseline at y; returns its width.
-qreal drawFormula(QPainter& p, const QString& source, qreal size, qreal x, qreal y)
-{
-    BoxPtr box = formula(source, size);
-    box->draw(p, x, y);
-    return box->width;
-}
-
-// ---------------------------------------------------------------------------
-// Plain text helpers
-
-void drawTextAt(QPainter& p, const QString& text, const QFont& font, qreal x, qreal y,
-                Qt::Alignment align = Qt::AlignLeft)
-{
-    p.setFont(font);
-    const QFontMetricsF fm(font);
-    qreal w = fm.horizontalAdvance(text);
-    if (align & Qt::AlignHCenter)
-        x -= w / 2;
-    else if (align & Qt::AlignRight)
-        x -= w;
-    p.drawText(QPointF(x, y), text);
-}
-
-// ---------------------------------------------------------------------------
-// Sketch pieces
+// Sketch pieces (arrows, flames and the ground come from the drawing kit)
 
 void drawArrow(QPainter& p, QPointF from, QPointF to, qreal head, const QColor& color, qreal width = 1.6)
 {
     p.save();
-    p.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(from, to);
-    const qreal angle = std::atan2(from.y() - to.y(), from.x() - to.x());
-    const QPointF a = to + QPointF(std::cos(angle + 0.45) * head, std::sin(angle + 0.45) * head);
-    const QPointF b = to + QPointF(std::cos(angle - 0.45) * head, std::sin(angle - 0.45) * head);
-    p.setBrush(color);
-    p.setPen(Qt::NoPen);
-    p.drawPolygon(QPolygonF({to, a, b}));
-    p.restore();
-}
-
-void drawFlame(QPainter& p, QPointF base, qreal h)
-{
-    const qreal w = h * 0.55;
-    QPainterPath outer;
-    outer.moveTo(base.x() - w / 2, base.y());
-    outer.cubicTo(base.x() - w * 0.7, base.y() - h * 0.45, base.x() - w * 0.05, base.y() - h * 0.55, base.x(), base.y() - h);
-    outer.cubicTo(base.x() + w * 0.2, base.y() - h * 0.6, base.x() + w * 0.75, base.y() - h * 0.45, base.x() + w / 2, base.y());
-    outer.closeSubpath();
-    QPainterPath inner;
-    const qreal ih = h * 0.55, iw = w * 0.5;
-    inner.moveTo(base.x() - iw / 2, base.y());
-    inner.cubicTo(base.x() - iw * 0.6, base.y() - ih * 0.5, base.x(), base.y() - ih * 0.6, base.x() + iw * 0.05, base.y() - ih);
-    inner.cubicTo(base.x() + iw * 0.3, base.y() - ih * 0.5, base.x() + iw * 0.7, base.y() - ih * 0.4, base.x() + iw / 2, base.y());
-    inner.closeSubpath();
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(235, 90, 20));
-    p.drawPath(outer);
-    p.setBrush(QColor(255, 200, 40));
-    p.drawPath(inner);
-    p.restore();
-}
-
-void drawGround(QPainter& p, qreal x0, qreal x1, qreal y)
-{
-    p.save();
-    p.setPen(QPen(kSteel, 1.0));
-    p.drawLine(QPointF(x0, y), QPointF(x1, y));
-    p.setPen(QPen(kWall, 0.8));
-    for (qreal x = x0 + 3; x < x1; x += 6)
-        p.drawLine(QPointF(x, y), QPointF(x - 4, y + 4));
+    p.setPen(drawkit::pen(color, width));
+    drawkit::arrow(p, from, to, head);
     p.restore();
 }
 
@@ -691,9 +89,7 @@ void drawFrameRow(QPainter& p, const FrameRow& f)
     for (int s = f.fireFrom; s < f.fireTo; ++s) {
         const qreal cx = f.columnX(s) + f.spanWidth() / 2;
         const qreal h = (ground - head) * 0.55;
-        drawFlame(p, QPointF(cx - f.spanWidth() * 0.18, ground), h * 0.8);
-        drawFlame(p, QPointF(cx + f.spanWidth() * 0.04, ground), h);
-        drawFlame(p, QPointF(cx + f.spanWidth() * 0.22, ground), h * 0.7);
+        drawkit::flames(p, QPointF(cx + f.spanWidth() * 0.02, ground), f.spanWidth() * 0.42, h, unsigned(s));
     }
     p.save();
     p.setPen(QPen(kSteel, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -713,7 +109,7 @@ void drawFrameRow(QPainter& p, const FrameRow& f)
         }
     }
     p.restore();
-    drawGround(p, f.box.left() - 6, f.box.right() + 6, ground);
+    drawkit::ground(p, f.box.left() - 6, f.box.right() + 6, ground, 6);
 }
 
 // Horizontal dimension line with a label (formula) centred above or below it.
@@ -725,7 +121,7 @@ void drawDimensionH(QPainter& p, qreal x0, qreal x1, qreal y, const QString& lab
     p.drawLine(QPointF(x0, y - 3), QPointF(x0, y + 3));
     p.drawLine(QPointF(x1, y - 3), QPointF(x1, y + 3));
     p.restore();
-    BoxPtr b = formula(label, size);
+    formula::BoxPtr b = formula::layout(label, size);
     const qreal bx = (x0 + x1) / 2 - b->width / 2;
     b->draw(p, bx, labelBelow ? y + 2 + b->ascent : y - 2 - b->descent);
 }
@@ -738,7 +134,7 @@ void drawDimensionV(QPainter& p, qreal x, qreal y0, qreal y1, const QString& lab
     p.drawLine(QPointF(x - 3, y0), QPointF(x + 3, y0));
     p.drawLine(QPointF(x - 3, y1), QPointF(x + 3, y1));
     p.restore();
-    BoxPtr b = formula(label, size);
+    formula::BoxPtr b = formula::layout(label, size);
     const qreal by = (y0 + y1) / 2 + (b->ascent - b->descent) / 2;
     b->draw(p, labelLeft ? x - 3 - b->width : x + 3, by);
 }
@@ -760,7 +156,7 @@ void drawUnderBrace(QPainter& p, qreal x0, qreal x1, qreal y, const QString& lab
     path.quadTo(x1, y + d, x1, y);
     p.drawPath(path);
     p.restore();
-    BoxPtr b = formula(label, size);
+    formula::BoxPtr b = formula::layout(label, size);
     b->draw(p, xm - b->width / 2, y + 2 * d + 1 + b->ascent);
 }
 
@@ -956,7 +352,7 @@ const QColor kNote(60, 60, 60);
 qreal drawHeading(QPainter& p, const QString& text, qreal x, qreal y, qreal width)
 {
     p.setPen(kHeading);
-    drawTextAt(p, text, textFont(13.5, true, true), x, y + 13);
+    formula::text(p, text, formula::textFont(13.5, true, true), x, y + 13);
     p.setPen(QPen(kHeading, 0.9));
     p.drawLine(QPointF(x, y + 16.5), QPointF(x + width, y + 16.5));
     p.setPen(kInk);
@@ -968,7 +364,7 @@ qreal drawCaseBand(QPainter& p, const QString& text, qreal x, qreal y, qreal wid
     const QRectF band(x, y, width, 21);
     p.fillRect(band, kCaseBand);
     p.setPen(kHeading);
-    drawTextAt(p, text, textFont(14.5, true), x + 6, y + 15.5);
+    formula::text(p, text, formula::textFont(14.5, true), x + 6, y + 15.5);
     p.setPen(kInk);
     return y + 21;
 }
@@ -976,24 +372,15 @@ qreal drawCaseBand(QPainter& p, const QString& text, qreal x, qreal y, qreal wid
 void drawNote(QPainter& p, const QString& text, qreal x, qreal y)
 {
     p.setPen(kNote);
-    drawTextAt(p, text, textFont(kSmall, false, true), x, y);
+    formula::text(p, text, formula::textFont(kSmall, false, true), x, y);
     p.setPen(kInk);
 }
 
-// Draws a formula whose top is at y; returns the y of its bottom.
-qreal drawFormulaTop(QPainter& p, const QString& source, qreal size, qreal x, qreal y, qreal* width = nullptr)
-{
-    BoxPtr box = formula(source, size);
-    box->draw(p, x, y + box->ascent);
-    if (width)
-        *width = box->width;
-    return y + box->ascent + box->descent;
-}
 
 // The table of a slope coefficient at 0, 5 and 10 %; returns its frame.
 QRectF drawSlopeTable(QPainter& p, const QString& symbol, const QString values[3], qreal x, qreal y)
 {
-    const QFont font = textFont(kSmall);
+    const QFont font = formula::textFont(kSmall);
     const qreal firstCol = 34, col = 42, row = 18;
     const QRectF frame(x, y, firstCol + 3 * col, 2 * row);
     p.save();
@@ -1004,14 +391,14 @@ QRectF drawSlopeTable(QPainter& p, const QString& symbol, const QString values[3
         p.drawLine(QPointF(x + firstCol + i * col, y), QPointF(x + firstCol + i * col, frame.bottom()));
     p.restore();
     p.setPen(kInk);
-    drawFormula(p, QStringLiteral("p"), kMath, x + 5, y + row - 5);
+    formula::draw(p, QStringLiteral("p"), kMath, x + 5, y + row - 5);
     const char* const slopes[3] = {"0 %", "5 %", "10 %"};
     for (int i = 0; i < 3; ++i) {
         const qreal cx = x + firstCol + i * col + col / 2;
-        drawTextAt(p, QString::fromLatin1(slopes[i]), font, cx, y + row - 5, Qt::AlignHCenter);
-        drawTextAt(p, values[i], mathFont(kSmall, false), cx, y + 2 * row - 5, Qt::AlignHCenter);
+        formula::text(p, QString::fromLatin1(slopes[i]), font, cx, y + row - 5, Qt::AlignHCenter);
+        formula::text(p, values[i], formula::mathFont(kSmall, false), cx, y + 2 * row - 5, Qt::AlignHCenter);
     }
-    drawFormula(p, symbol, kMath, x + 5, y + 2 * row - 5);
+    formula::draw(p, symbol, kMath, x + 5, y + 2 * row - 5);
     return frame;
 }
 
@@ -1021,7 +408,7 @@ qreal drawSlopeBlock(QPainter& p, const SheetTexts& t, const QString& symbol, co
 {
     const QRectF table = drawSlopeTable(p, symbol, values, x + 6, y);
     drawNote(p, t.interpolation, x + 6, table.bottom() + 13);
-    BoxPtr l = formula(law, kLaw);
+    formula::BoxPtr l = formula::layout(law, kLaw);
     const qreal mid = (table.top() + table.bottom() + 17) / 2;
     l->draw(p, table.right() + 10, mid + (l->ascent - l->descent) / 2);
     return qMax(table.bottom() + 17, mid + (l->ascent + l->descent) / 2);
@@ -1046,7 +433,7 @@ void drawHeadArrow(QPainter& p, const FrameRow& row, int column, int direction, 
     const qreal x = row.columnX(column);
     const qreal len = 30;
     drawArrow(p, QPointF(x + direction * 3, head), QPointF(x + direction * len, head), 7, kArrow, 1.8);
-    BoxPtr b = formula(label, kMath);
+    formula::BoxPtr b = formula::layout(label, kMath);
     p.setPen(kArrow);
     const qreal lx = direction < 0 ? x - len : x + len - b->width;
     b->draw(p, lx, head + 4 + b->ascent);
@@ -1074,7 +461,7 @@ void drawPullArrow(QPainter& p, const FrameRow& row, int column, int inward)
     const qreal head = row.headY() - 9;
     const qreal x = row.columnX(column);
     drawArrow(p, QPointF(x + inward * 2, head), QPointF(x + inward * 24, head), 6, kArrow, 1.5);
-    BoxPtr b = formula(QStringLiteral("F"), kSmall + 1);
+    formula::BoxPtr b = formula::layout(QStringLiteral("F"), kSmall + 1);
     p.setPen(kArrow);
     b->draw(p, x + inward * 13 - b->width / 2, head - 4);
     p.setPen(kInk);
@@ -1097,16 +484,16 @@ void drawCase1(QPainter& p, const SheetTexts& t, qreal x, qreal y, qreal w, qrea
     y = braceY + 28;
 
     qreal fw = 0;
-    const qreal fb = drawFormulaTop(p, t.push1, kMath, x + 6, y, &fw);
-    BoxPtr note = formula(t.push1Note, kSmall);
+    const qreal fb = formula::drawTop(p, t.push1, kMath, x + 6, y, &fw);
+    formula::BoxPtr note = formula::layout(t.push1Note, kSmall);
     note->draw(p, x + 6 + fw + 24, (y + fb) / 2 + 4);
     y = fb + 6;
     y = drawSlopeBlock(p, t, QStringLiteral("C_p"), t.cpValues, t.cpLaw, x, y) + 4;
     qreal kw = 0;
-    BoxPtr k = formula(t.stiffness1, kMath);
+    formula::BoxPtr k = formula::layout(t.stiffness1, kMath);
     k->draw(p, x + 6, y + k->ascent);
     kw = k->width;
-    drawFormula(p, t.stiffness1Note, kSmall, x + 6 + kw + 14, y + k->ascent);
+    formula::draw(p, t.stiffness1Note, kSmall, x + 6 + kw + 14, y + k->ascent);
 
     y = bottom - 82;
     y = drawHeading(p, t.pull, x, y, w);
@@ -1114,8 +501,8 @@ void drawCase1(QPainter& p, const SheetTexts& t, qreal x, qreal y, qreal w, qrea
     drawPullArrow(p, pull, 2, +1);
     drawPullArrow(p, pull, 4, -1);
     const qreal fx = x + 212;
-    BoxPtr force = formula(t.force1, kMath);
-    BoxPtr disp = formula(t.pullDisp1, kMath);
+    formula::BoxPtr force = formula::layout(t.force1, kMath);
+    formula::BoxPtr disp = formula::layout(t.pullDisp1, kMath);
     const qreal base = y + 8 + qMax(force->ascent, disp->ascent);
     force->draw(p, fx, base);
     disp->draw(p, fx + force->width + 30, base);
@@ -1134,7 +521,7 @@ void drawCase2(QPainter& p, const SheetTexts& t, qreal x, qreal y, qreal w, qrea
     drawHeadArrow(p, row, 2, +1, QStringLiteral("δ_2"));
     // the external wall's name, right-aligned beside the gable column
     const QStringList facade = t.facade.split(QLatin1Char('\n'));
-    const QFontMetricsF noteMetrics(textFont(kSmall, false, true));
+    const QFontMetricsF noteMetrics(formula::textFont(kSmall, false, true));
     for (int i = 0; i < facade.size(); ++i) {
         const qreal lineY = row.box.bottom() - 4 - (facade.size() - 1 - i) * 12;
         drawNote(p, facade[i], row.columnX(0) - 5 - noteMetrics.horizontalAdvance(facade[i]), lineY);
@@ -1144,20 +531,20 @@ void drawCase2(QPainter& p, const SheetTexts& t, qreal x, qreal y, qreal w, qrea
     drawUnderBrace(p, row.columnX(2), row.columnX(6), braceY, t.cold + QStringLiteral(" \\text{(}K_2\\text{)}"), kSmall);
     y = braceY + 28;
 
-    BoxPtr a = formula(t.push2a, kMath);
-    BoxPtr b = formula(t.push2b, kMath);
+    formula::BoxPtr a = formula::layout(t.push2a, kMath);
+    formula::BoxPtr b = formula::layout(t.push2b, kMath);
     a->draw(p, x + 6, y + a->ascent);
     b->draw(p, x + 6 + a->width + 18, y + a->ascent);
     const qreal nx = x + 6 + a->width + 18 + b->width + 22;
-    drawFormula(p, t.push2Note, kSmall, nx, y + a->ascent - 6);
-    drawFormula(p, t.push2Note2, kSmall, nx, y + a->ascent + 10);
+    formula::draw(p, t.push2Note, kSmall, nx, y + a->ascent - 6);
+    formula::draw(p, t.push2Note2, kSmall, nx, y + a->ascent + 10);
     y += a->ascent + a->descent + 6;
     y = drawSlopeBlock(p, t, QStringLiteral("C_{\\mathrm{th}}"), t.cthValues, t.cthLaw, x, y) + 2;
 
     // Kt over K2 on the left, K1 by cases on the right
-    BoxPtr kt = formula(t.equivalent, kMath);
-    BoxPtr k2 = formula(t.k2, kMath);
-    BoxPtr k1 = formula(t.k1, kMath);
+    formula::BoxPtr kt = formula::layout(t.equivalent, kMath);
+    formula::BoxPtr k2 = formula::layout(t.k2, kMath);
+    formula::BoxPtr k1 = formula::layout(t.k1, kMath);
     const qreal k1x = x + 6 + qMax(kt->width, k2->width) + 30;
     const qreal ktBase = y + 2 + kt->ascent;
     kt->draw(p, x + 6, ktBase);
@@ -1170,22 +557,22 @@ void drawCase2(QPainter& p, const SheetTexts& t, qreal x, qreal y, qreal w, qrea
     const FrameRow pull = pullSketch(p, x, y, 138, 0, 2);
     drawPullArrow(p, pull, 2, -1);
     const qreal fx = x + 160;
-    BoxPtr force = formula(t.force2, kMath);
-    BoxPtr disp = formula(t.pullDisp2, kMath);
+    formula::BoxPtr force = formula::layout(t.force2, kMath);
+    formula::BoxPtr disp = formula::layout(t.pullDisp2, kMath);
     const qreal fbase = y + 8 + qMax(force->ascent, disp->ascent);
     force->draw(p, fx, fbase);
     disp->draw(p, fx + force->width + 18, fbase);
-    drawFormula(p, t.cpNote, kSmall, fx, fbase + force->descent + 14);
+    formula::draw(p, t.cpNote, kSmall, fx, fbase + force->descent + 14);
 }
 
 void drawStiffnesses(QPainter& p, const SheetTexts& t, qreal x, qreal y, qreal w)
 {
     y = drawHeading(p, t.stiffnessHeading, x, y, w) + 2;
-    y = drawFormulaTop(p, t.kDef, kMath, x + 4, y) + 7;
-    y = drawFormulaTop(p, t.alphaDef, kMath, x + 4, y) + 7;
-    BoxPtr c = formula(t.cDef, kMath);
+    y = formula::drawTop(p, t.kDef, kMath, x + 4, y) + 7;
+    y = formula::drawTop(p, t.alphaDef, kMath, x + 4, y) + 7;
+    formula::BoxPtr c = formula::layout(t.cDef, kMath);
     c->draw(p, x + 4, y + c->ascent);
-    drawFormula(p, t.cNote, kSmall, x + 4 + c->width + 10, y + c->ascent + 4);
+    formula::draw(p, t.cNote, kSmall, x + 4 + c->width + 10, y + c->ascent + 4);
 }
 
 void drawLegend(QPainter& p, const SheetTexts& t, qreal x, qreal y, qreal w, qreal bottom)
@@ -1194,7 +581,7 @@ void drawLegend(QPainter& p, const SheetTexts& t, qreal x, qreal y, qreal w, qre
     const qreal step = (bottom - y) / t.legend.size();
     y += step - 3;
     for (const QString& line : t.legend) {
-        drawFormula(p, line, kSmall, x + 2, y);
+        formula::draw(p, line, kSmall, x + 2, y);
         y += step;
     }
 }
@@ -1223,9 +610,9 @@ void drawTwoSpanFrame(QPainter& p, const SheetTexts& t, qreal x, qreal y, qreal 
     drawDimensionH(p, frame.columnX(0), frame.columnX(1), ground + 12, QStringLiteral("l"), kMath, true);
     drawDimensionH(p, frame.columnX(1), frame.columnX(2), ground + 12, QStringLiteral("l"), kMath, true);
     // section labels on a rafter and on the columns
-    drawFormula(p, QStringLiteral("I_b"), kMath, frame.columnX(0) + 1, head - 0.45 * (head - ridge));
-    drawFormula(p, QStringLiteral("I_c"), kMath, frame.columnX(0) + 5, head + (ground - head) * 0.6);
-    drawFormula(p, QStringLiteral("I_c"), kMath, frame.columnX(1) + 5, head + (ground - head) * 0.6);
+    formula::draw(p, QStringLiteral("I_b"), kMath, frame.columnX(0) + 1, head - 0.45 * (head - ridge));
+    formula::draw(p, QStringLiteral("I_c"), kMath, frame.columnX(0) + 5, head + (ground - head) * 0.6);
+    formula::draw(p, QStringLiteral("I_c"), kMath, frame.columnX(1) + 5, head + (ground - head) * 0.6);
 }
 
 // Draws the whole sheet kSheetWidth wide and h high.
@@ -1239,8 +626,8 @@ void drawSheet(QPainter& p, const SheetTexts& t, qreal h)
 
     const qreal margin = 8;
     p.setPen(kHeading);
-    drawTextAt(p, t.title, textFont(17, true), margin, 21);
-    drawTextAt(p, t.subtitle, textFont(13.5, false, true), w - margin, 21, Qt::AlignRight);
+    formula::text(p, t.title, formula::textFont(17, true), margin, 21);
+    formula::text(p, t.subtitle, formula::textFont(13.5, false, true), w - margin, 21, Qt::AlignRight);
     p.setPen(QPen(kHeading, 1.2));
     p.drawLine(QPointF(margin, 27), QPointF(w - margin, 27));
     p.setPen(kInk);

@@ -10,116 +10,47 @@ using namespace drawkit;
 
 namespace {
 
-// "I" with a subscript, e.g. Ic, Ib, δ1; `at` is the left end of the baseline.
-void subscripted(QPainter& p, QPointF at, const QString& main, const QString& sub, qreal size,
-                 bool italic = true)
-{
-    p.save();
-    const QFont big = sans(size, false, italic);
-    const QFont small = sans(size * 0.72, false, false);
-    p.setFont(big);
-    p.drawText(at, main);
-    const qreal w = QFontMetricsF(big).horizontalAdvance(main);
-    p.setFont(small);
-    p.drawText(QPointF(at.x() + w + 0.5, at.y() + size * 0.22), sub);
-    p.restore();
-}
-
-qreal subscriptedWidth(const QString& main, const QString& sub, qreal size, bool italic = true)
-{
-    return QFontMetricsF(sans(size, false, italic)).horizontalAdvance(main) +
-           QFontMetricsF(sans(size * 0.72)).horizontalAdvance(sub) + 0.5;
-}
-
-// Fire wall seen edge-on along a column: a grey band from the ground to the eaves.
-void wallBand(QPainter& p, qreal x, qreal groundY, qreal topY, qreal width)
-{
-    p.save();
-    p.setPen(pen(kWallEdge, 0.8));
-    p.setBrush(kWall);
-    p.drawRect(QRectF(x - width / 2, topY, width, groundY - topY));
-    p.restore();
-}
-
 // ---------------------------------------------------------------- Form10
 
 // Single duo-pitch frame (H column, I rafter) and single lattice-girder
 // frame (H column).
 QImage structureSingle()
 {
-    QImage image = canvas(752, 94);
-    QPainter p;
-    begin(p, image);
-    const qreal groundY = 84;
-
-    // Duo-pitch portal of rolled sections.
-    ground(p, 70, 290, groundY);
-    duoPitchFrame(p, QPointF(110, groundY), 150, 48, 16, 1, 2.0);
-    fixedBase(p, QPointF(110, groundY));
-    fixedBase(p, QPointF(260, groundY));
-    sectionH(p, QPointF(58, 52), 20);
-    leader(p, QPointF(70, 52), QPointF(110, 56));
-    sectionI(p, QPointF(322, 26), 22);
-    leader(p, QPointF(314, 28), QPointF(223, 29));
-
-    // Portal with a lattice girder on H columns.
-    ground(p, 430, 700, groundY);
-    p.save();
-    p.setPen(pen(kInk, 2.0));
-    p.drawLine(QPointF(480, groundY), QPointF(480, 22));
-    p.drawLine(QPointF(660, groundY), QPointF(660, 22));
-    p.restore();
-    latticeGirder(p, 480, 660, 22, 13, 10, 1.6);
-    fixedBase(p, QPointF(480, groundY));
-    fixedBase(p, QPointF(660, groundY));
-    sectionH(p, QPointF(710, 56), 20);
-    leader(p, QPointF(698, 56), QPointF(660, 60));
-    p.end();
-    return image;
+    return picture(752, 94, [](QPainter& p) {
+        const qreal groundY = 84;
+        // Duo-pitch portal of rolled sections.
+        ground(p, 70, 290, groundY);
+        portal(p, QPointF(110, groundY), 150, 48, 16, 1, 2.0);
+        detail(p, QPointF(58, 52), 20, QPointF(110, 56), true);
+        detail(p, QPointF(322, 28), 22, QPointF(223, 29), false);
+        // Portal with a lattice girder on H columns.
+        ground(p, 430, 700, groundY);
+        latticeFrames(p, {480, 660}, groundY, 22, 13, 10, 2.0);
+        detail(p, QPointF(710, 56), 20, QPointF(660, 60), true);
+    });
 }
 
 // Two-span duo-pitch frame with the H column and I rafter details.
 QImage structureSolidWeb()
 {
-    QImage image = canvas(618, 107);
-    QPainter p;
-    begin(p, image);
-    const qreal groundY = 96;
-    ground(p, 100, 520, groundY);
-    const QVector<qreal> feet = duoPitchFrame(p, QPointF(130, groundY), 180, 54, 20, 2, 2.0);
-    for (qreal x : feet)
-        fixedBase(p, QPointF(x, groundY));
-    sectionH(p, QPointF(70, 62), 24);
-    leader(p, QPointF(84, 62), QPointF(130, 66));
-    sectionI(p, QPointF(560, 34), 26);
-    leader(p, QPointF(550, 36), QPointF(445, 32));
-    p.end();
-    return image;
+    return picture(618, 107, [](QPainter& p) {
+        const qreal groundY = 96;
+        ground(p, 100, 520, groundY);
+        portal(p, QPointF(130, groundY), 180, 54, 20, 2, 2.0);
+        detail(p, QPointF(70, 62), 24, QPointF(130, 66), true);
+        detail(p, QPointF(560, 36), 26, QPointF(445, 32), false);
+    });
 }
 
 // Two spans of lattice girders on three H columns, with the H column detail.
 QImage structureLattice()
 {
-    QImage image = canvas(590, 99);
-    QPainter p;
-    begin(p, image);
-    const qreal groundY = 88;
-    const qreal top = 22;
-    ground(p, 90, 500, groundY);
-    const qreal columns[3] = {120, 295, 470};
-    p.save();
-    p.setPen(pen(kInk, 2.0));
-    for (qreal x : columns)
-        p.drawLine(QPointF(x, groundY), QPointF(x, top));
-    p.restore();
-    latticeGirder(p, columns[0], columns[1], top, 14, 10, 1.6);
-    latticeGirder(p, columns[1], columns[2], top, 14, 10, 1.6);
-    for (qreal x : columns)
-        fixedBase(p, QPointF(x, groundY));
-    sectionH(p, QPointF(62, 58), 24);
-    leader(p, QPointF(76, 58), QPointF(120, 62));
-    p.end();
-    return image;
+    return picture(590, 99, [](QPainter& p) {
+        const qreal groundY = 88;
+        ground(p, 90, 500, groundY);
+        latticeFrames(p, {120, 295, 470}, groundY, 22, 14, 10, 2.0);
+        detail(p, QPointF(62, 58), 24, QPointF(120, 62), true);
+    });
 }
 
 // ---------------------------------------------------------------- Form2
@@ -127,38 +58,25 @@ QImage structureLattice()
 // Two-span duo-pitch frame marked Ic, Ib, L, H and f.
 QImage solidWebInputSketch()
 {
-    QImage image = canvas(415, 108);
-    QPainter p;
-    begin(p, image);
-    const qreal groundY = 76;
-    const qreal x0 = 78, span = 136, height = 40, rise = 20;
-    const qreal eave = groundY - height;
-    ground(p, x0 - 20, x0 + 2 * span + 20, groundY);
-    const QVector<qreal> feet = duoPitchFrame(p, QPointF(x0, groundY), span, height, rise, 2, 2.0);
-    for (qreal x : feet)
-        fixedBase(p, QPointF(x, groundY));
+    return picture(415, 108, [](QPainter& p) {
+        const qreal groundY = 76;
+        const qreal x0 = 78, span = 136, height = 40, rise = 20;
+        const qreal eave = groundY - height;
+        ground(p, x0 - 20, x0 + 2 * span + 20, groundY);
+        const QVector<qreal> feet = portal(p, QPointF(x0, groundY), span, height, rise, 2, 2.0);
 
-    p.setFont(sans(12, false, true));
-    dimensionH(p, feet[0], feet[1], 90, groundY + 6, QString(), true);
-    dimensionH(p, feet[1], feet[2], 90, groundY + 6, QString(), true);
-    p.setPen(kInk);
-    p.setFont(sans(12, false, true));
-    anchoredText(p, QPointF((feet[0] + feet[1]) / 2, 92), QStringLiteral("L"),
-                 Qt::AlignHCenter | Qt::AlignTop);
-    anchoredText(p, QPointF((feet[1] + feet[2]) / 2, 92), QStringLiteral("L"),
-                 Qt::AlignHCenter | Qt::AlignTop);
-    dimensionV(p, eave, groundY, x0 - 30, x0 - 4, QStringLiteral("H"));
-    // Ridge rise of the right span.
-    const qreal ridgeX = feet[1] + span / 2;
-    dimensionV2(p, eave - rise, eave, feet[2] + 30, ridgeX + 4, feet[2] + 2, QStringLiteral("f"),
-                true);
+        p.setFont(sans(12, false, true));
+        for (int i = 0; i < 2; ++i)
+            dimensionH(p, feet[i], feet[i + 1], 90, groundY + 6, QStringLiteral("L"), true);
+        dimensionV(p, eave, groundY, x0 - 30, x0 - 4, QStringLiteral("H"));
+        // Ridge rise of the right span.
+        const qreal ridgeX = feet[1] + span / 2;
+        dimensionV2(p, eave - rise, eave, feet[2] + 30, ridgeX + 4, feet[2] + 2, QStringLiteral("f"), true);
 
-    p.setPen(kInk);
-    subscripted(p, QPointF(x0 + 6, groundY - 14), QStringLiteral("I"), QStringLiteral("c"), 13);
-    subscripted(p, QPointF(x0 + span * 0.22 - 4, eave - rise * 0.44 - 6), QStringLiteral("I"),
-                QStringLiteral("b"), 13);
-    p.end();
-    return image;
+        p.setPen(kInk);
+        label(p, QPointF(x0 + 6, groundY - 14), QStringLiteral("I_c"), 13);
+        label(p, QPointF(x0 + span * 0.22 - 4, eave - rise * 0.44 - 6), QStringLiteral("I_b"), 13);
+    });
 }
 
 // ---------------------------------------------------------------- Form3
@@ -174,55 +92,43 @@ struct PushCase {
 // shape of the push phase and the displacements δ1 and δ2.
 QImage pushSketch(const PushCase& c)
 {
-    QImage image = canvas(c.width, 192);
-    QPainter p;
-    begin(p, image);
-    const int spans = 4;
-    const qreal span = 150, height = 90, rise = 26;
-    const qreal groundY = 172;
-    const qreal eave = groundY - height;
-    const qreal x0 = c.firstFoot;
-    const qreal left = x0 + c.fireSpan * span;
-    const qreal right = left + span;
+    return picture(c.width, 192, [&c](QPainter& p) {
+        const int spans = 4;
+        const qreal span = 150, height = 90, rise = 26;
+        const qreal groundY = 172;
+        const qreal eave = groundY - height;
+        const qreal x0 = c.firstFoot;
+        const qreal left = x0 + c.fireSpan * span;
+        const qreal right = left + span;
 
-    ground(p, x0 - 30, x0 + spans * span + 30, groundY, 6);
-    if (c.wallLeft)
-        wallBand(p, left, groundY, eave - 4, 9);
-    wallBand(p, right, groundY, eave - 4, 9);
-    flames(p, QPointF((left + right) / 2, groundY), span * 0.72, 52, 7u + c.fireSpan);
+        ground(p, x0 - 30, x0 + spans * span + 30, groundY, 6);
+        if (c.wallLeft)
+            fireWall(p, left, groundY, eave - 4, 9);
+        fireWall(p, right, groundY, eave - 4, 9);
+        flames(p, QPointF((left + right) / 2, groundY), span * 0.72, 52, 7u + c.fireSpan);
+        portal(p, QPointF(x0, groundY), span, height, rise, spans, 2.4, 7);
 
-    const QVector<qreal> feet = duoPitchFrame(p, QPointF(x0, groundY), span, height, rise, spans, 2.4);
-    for (qreal x : feet)
-        fixedBase(p, QPointF(x, groundY), 7);
+        // Deformed shape: the heated rafter lengthens and pushes both column heads out.
+        const qreal push = 13;
+        p.save();
+        p.setPen(pen(kDeformed, 1.5, Qt::DashLine));
+        QPainterPath shape;
+        shape.moveTo(left, groundY);
+        shape.quadTo(left, eave + height * 0.35, left - push, eave);
+        shape.lineTo((left + right) / 2, eave - rise - 9);
+        shape.lineTo(right + push, eave);
+        shape.quadTo(right, eave + height * 0.35, right, groundY);
+        p.drawPath(shape);
+        p.restore();
 
-    // Deformed shape: the heated rafter lengthens and pushes both column heads out.
-    const qreal push = 13;
-    p.save();
-    p.setPen(pen(kDeformed, 1.5, Qt::DashLine));
-    QPainterPath shape;
-    shape.moveTo(left, groundY);
-    shape.quadTo(left, eave + height * 0.35, left - push, eave);
-    shape.lineTo((left + right) / 2, eave - rise - 9);
-    shape.lineTo(right + push, eave);
-    shape.quadTo(right, eave + height * 0.35, right, groundY);
-    p.drawPath(shape);
-    p.restore();
-
-    // Displacement arrows at the column heads.
-    p.save();
-    p.setPen(pen(kInk, 1.6));
-    const qreal ay = eave + 14;
-    arrow(p, QPointF(left - 4, ay), QPointF(left - 44, ay), 9);
-    arrow(p, QPointF(right + 4, ay), QPointF(right + 44, ay), 9);
-    p.setPen(kInk);
-    const qreal w = subscriptedWidth(QStringLiteral("δ"), QStringLiteral("1"), 18);
-    subscripted(p, QPointF(left - 26 - w / 2, ay + 24), QStringLiteral("δ"), QStringLiteral("1"), 18,
-                false);
-    subscripted(p, QPointF(right + 26 - w / 2, ay + 24), QStringLiteral("δ"), QStringLiteral("2"), 18,
-                false);
-    p.restore();
-    p.end();
-    return image;
+        // Displacement arrows at the column heads.
+        p.setPen(pen(kInk, 1.6));
+        const qreal ay = eave + 14;
+        arrow(p, QPointF(left - 4, ay), QPointF(left - 44, ay), 9);
+        arrow(p, QPointF(right + 4, ay), QPointF(right + 44, ay), 9);
+        label(p, QPointF(left - 26, ay + 24), QStringLiteral("δ_1"), 18, Qt::AlignHCenter);
+        label(p, QPointF(right + 26, ay + 24), QStringLiteral("δ_2"), 18, Qt::AlignHCenter);
+    });
 }
 
 QImage pushMiddle()
@@ -264,15 +170,10 @@ QImage singleFrames(int w, int h)
         const qreal eave = top + rise;
         const qreal detail = qBound(14.0, (groundY - eave) * 0.42, 32.0);
         ground(p, a - cell * 0.1, b + cell * 0.08, groundY, hatch);
-        duoPitchFrame(p, QPointF(a, groundY), b - a, groundY - eave, rise, 1, member);
-        fixedBase(p, QPointF(a, groundY), base);
-        fixedBase(p, QPointF(b, groundY), base);
+        portal(p, QPointF(a, groundY), b - a, groundY - eave, rise, 1, member, base);
         p.setFont(sans(font, false, true));
-        dimensionH(p, a, b, dimY, groundY + 4, QString());
+        dimensionH(p, a, b, dimY, groundY + 4, QStringLiteral("L"), true);
         dimensionV(p, eave, groundY, a - cell * 0.1, a - 4, QStringLiteral("H"));
-        p.setPen(kInk);
-        anchoredText(p, QPointF((a + b) / 2, dimY + 1), QStringLiteral("L"),
-                     Qt::AlignHCenter | Qt::AlignTop);
         const qreal columnMid = (eave + groundY) / 2;
         sectionI(p, QPointF(a + cell * 0.08 + detail * 0.3, columnMid), detail);
         leader(p, QPointF(a + cell * 0.08, columnMid), QPointF(a, columnMid));
@@ -289,20 +190,10 @@ QImage singleFrames(int w, int h)
         const qreal chord = top + qMin((groundY - top) * 0.2, 20.0);
         const qreal detail = qBound(14.0, (groundY - chord) * 0.38, 30.0);
         ground(p, c - cell * 0.08, d + cell * 0.1, groundY, hatch);
-        p.save();
-        p.setPen(pen(kInk, member));
-        p.drawLine(QPointF(c, groundY), QPointF(c, chord));
-        p.drawLine(QPointF(d, groundY), QPointF(d, chord));
-        p.restore();
-        latticeGirder(p, c, d, chord, depth, 10, member * 0.75);
-        fixedBase(p, QPointF(c, groundY), base);
-        fixedBase(p, QPointF(d, groundY), base);
+        latticeFrames(p, {c, d}, groundY, chord, depth, 10, member, base);
         p.setFont(sans(font, false, true));
-        dimensionH(p, c, d, dimY, groundY + 4, QString());
+        dimensionH(p, c, d, dimY, groundY + 4, QStringLiteral("L"), true);
         dimensionV(p, chord, groundY, d + cell * 0.1, d + 4, QStringLiteral("H"), true);
-        p.setPen(kInk);
-        anchoredText(p, QPointF((c + d) / 2, dimY + 1), QStringLiteral("L"),
-                     Qt::AlignHCenter | Qt::AlignTop);
         const qreal columnMid = (chord + depth + groundY) / 2;
         sectionH(p, QPointF(c + cell * 0.08 + detail * 0.55, columnMid), detail);
         leader(p, QPointF(c + cell * 0.08, columnMid), QPointF(c, columnMid));

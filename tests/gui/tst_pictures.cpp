@@ -50,6 +50,16 @@ void TestPictures::sizeAndContent_data()
         {"Form17/Image1.png", 720, 240},      {"Form17/Image4.png", 598, 98},
         {"Form6/Image1.png", 962, 605},       {"Form7/Image1.png", 892, 572},
         {"Form4/Image3.png", 485, 726},       {"Form4/Image4.png", 489, 737},
+        {"common/sheet_logo.png", 607, 272}, {"Form11/Image1.png", 801, 129},
+        {"Form11/Image2.png", 687, 109},      {"Form12/Image1.png", 583, 125},
+        {"Form12/Image2.png", 579, 125},      {"Form12/Image6.png", 785, 144},
+        {"Form12/Image7.png", 805, 195},      {"Form12/Image8.png", 581, 188},
+        {"Form12/Image9.png", 807, 191},      {"Form13/Image5.png", 608, 95},
+        {"Form13/Image10.png", 606, 81},      {"Form13/Image6.png", 1040, 183},
+        {"Form13/Image11.png", 606, 114},     {"Form13/Image12.png", 606, 139},
+        {"Form13/Image13.png", 606, 186},     {"Form13/Image14.png", 606, 137},
+        {"Form16/Image1.png", 704, 784},      {"Form14/Picture.png", 867, 878},
+        {"Form13/Image16.png", 720, 793},     {"Form13/Image15.png", 750, 760},
     };
     for (const auto& row : table)
         QTest::newRow(row.path) << QString::fromLatin1(row.path) << QSize(row.w, row.h);
