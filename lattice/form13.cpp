@@ -1,82 +1,26 @@
 #include "form13.h"
 
-#include "core/captions.h"
+#include "cases.h"
+#include "captions.h"
+#include "form12.h"
+#include "form14.h"
+#include "form15.h"
+#include "form16.h"
+#include "report.h"
+
 #include "core/numbers.h"
 #include "core/program_state.h"
-#include "core/translations.h"
+#include "core/results.h"
+#include "report/printer.h"
+#include "report/windowtexts.h"
 #include "shell/controls.h"
+#include "shell/sheetwindows.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cmath>
-
 namespace {
-
-// Own captions, read when the window opens.
-const CaptionList kForm13CaptionList = {
-    {"Command2", 152},
-    {"Command3", 153},
-    {"Command1", 154},
-    {"Command4", 155},
-    {"Label1", 156},
-    {"Label19(1)", 157},
-};
-const CaptionTable kForm13Captions = {"Form13", "the lattice report window", kForm13CaptionList};
-
-// The texts the closed results and input windows would show.
-const CaptionList kForm12CaptionList = {
-    {"Label1", 143},
-    {"Label2", 144},
-    {"Label4", 145},
-    {"Label3", 146},
-    {"Label8", 147, 2},
-    {"Label11", 149},
-    {"Label16", 150},
-    {"Command3", 151},
-    {"Command2", 152},
-    {"Command1", 153},
-};
-const CaptionTable kForm12Captions = {"Form12", "the lattice results window", kForm12CaptionList};
-const CaptionList kForm11CaptionList = {
-    {"Label1(1)", 128},
-    {"Check1", 132},
-    {"Option1", 133},
-    {"Option2", 134},
-};
-const CaptionTable kForm11Captions = {"Form11", "the lattice input window", kForm11CaptionList};
-
-QString resultText(double value, int decimals)
-{
-    if (!std::isfinite(value))
-        return QStringLiteral("/");
-    return formatRounded(value, decimals);
-}
-
-QString noResultMessage(double languageColumn)
-{
-    return languageColumn == kFrenchColumn
-        ? QStringLiteral("Ces données ne donnent pas de résultat (partie sans raideur ou "
-                         "division impossible) : vérifiez les valeurs entrées.")
-        : QStringLiteral("These inputs give no result (a part without stiffness or a "
-                         "division that fails): check the values entered.");
-}
-
-// Which control of the report takes which caption of the closed results window.
-struct TakenCaption {
-    const char* control;
-    const char* from;
-};
-const TakenCaption kFromResultsWindow[] = {
-    {"Label2(1)", "Command3"},
-    {"Label4(0)", "Label1"},
-    {"Label2(0)", "Label2"},
-    {"Label4(1)", "Label4"},
-    {"Label3(1)", "Label3"},
-    {"Label8(1)", "Label8"},
-    {"Label11", "Label11"},
-};
 
 using K = ControlKind;
 const DesignFont kTitle = {"MS Sans Serif", 24, true, false, true};
@@ -231,139 +175,71 @@ Form13::Form13()
 QString Form13::load()
 {
     const Module1& m = module1();
-    const double column = m.dblLanguageColumn;
 
     hideControls(this, {"Image5", "Image10", "Image11", "Image12", "Image13", "Image14", "Image15"});
-    const LanguesRead read = loadCaptions(kForm13Captions, column);
-    if (!read.ok())
-        return read.error;
-    // The results and input windows are closed: their texts come from the
-    // table as they would show them, and nothing of them runs.
-    QString error;
-    const QHash<QString, QString> results = closedWindowTexts(kForm12Captions, column, &error);
+    // Own captions, and those the closed results, structure-type and input
+    // windows would show: read from the table, nothing of those windows runs.
+    QHash<QString, QString> texts;
+    const QString error = latticeReportWindowTexts(m.dblLanguageColumn, m, &texts);
     if (!error.isEmpty())
         return error;
-    const QHash<QString, QString> input = closedWindowTexts(kForm11Captions, column, &error);
-    if (!error.isEmpty())
-        return error;
-    const QHash<QString, QString> types = closedWindowTexts(kForm10CaptionTable, column, &error);
-    if (!error.isEmpty())
-        return error;
-    for (const TakenCaption& t : kFromResultsWindow)
-        setControlText(control(this, t.control), results.value(QString::fromLatin1(t.from)));
-    showCase(m);
-    setControlText(control(this, "Label3(0)"), types.value(QStringLiteral("Check2")));
-    fillInputs(m, input);
-    fillResults(m);
-    return {};
-}
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        setControlText(control(this, it.key()), it.value());
 
-// Steps 4 to 8: the pull rows, span rows and sketches of the case.
-void Form13::showCase(const Module1& m)
-{
-    hideControls(this,
-        {"Label12(0)", "Label12(1)", "Label9(1)", "Label10(1)", "Text6(0)", "Label5(8)", "Label6(6)",
-            "Text5(3)", "Label7(10)"});
-    const int n = m.intSpansInFire;
-    if (m.intFireMiddle == 1 && n == 1) {
-        hideControls(this, {"Label13"});
-        showControls(this, {"Label5(8)", "Label6(6)", "Text5(3)", "Label7(10)"});
-    } else if (m.intFireMiddle == 1 && n > 1) {
-        hideControls(this, {"Label13"});
-        showControls(this,
-            {"Label12(0)", "Label12(1)", "Label9(1)", "Label10(1)", "Text6(0)", "Label5(8)", "Label6(6)",
-                "Text5(3)", "Label7(10)"});
-    }
+    const LatticeLayout layout = latticeReportLayout(m);
+    for (const char* name : kForm13HiddenAtStart)
+        control(this, name)->hide();
+    for (const char* name : layout.hidden)
+        control(this, name)->hide();
+    for (const char* name : layout.shown)
+        control(this, name)->show();
 
+    const int rows = latticeSpanRows(m);
     int row = 0;
     for (const SpanRow& r : kSpanRows) {
         ++row;
         control<QLineEdit>(this, r.box)->setText(formatGeneral(m.*r.span));
         for (const char* name : {r.label, r.box, r.unit})
-            control(this, name)->setVisible(row <= n);
+            control(this, name)->setVisible(row <= rows);
     }
 
-    hideControls(this, {"Image1(1)", "Image2(1)", "Image6", "Image7", "Image8", "Image9"});
-    if (m.intPushPictureMiddle == 1)
-        showControls(this, {"Image1(1)"});
-    else if (m.intPushPictureEnd == 1)
-        showControls(this, {"Image2(1)"});
-    if (m.intPullPictureMiddleMulti == 1)
-        showControls(this, {"Image6"});
-    else if (m.intPullPictureMiddleSingle == 1)
-        showControls(this, {"Image7"});
-    else if (m.intPullPictureEndSingle == 1)
-        showControls(this, {"Image8"});
-    else if (m.intPullPictureEndMulti == 1)
-        showControls(this, {"Image9"});
-}
-
-// Step 9: the input captions and boxes.
-void Form13::fillInputs(const Module1& m, const QHash<QString, QString>& input)
-{
-    setControlText(control(this, "Label5(0)"), input.value(QStringLiteral("Label1(1)")));
-    setControlText(control(this, "Label8(0)"), m.strCaptionK1);
-    setControlText(control(this, "Label9(0)"), m.strCaptionK2);
     control<QLineEdit>(this, "Text1(0)")->setText(formatGeneral(m.intSpansInFire));
     control<QLineEdit>(this, "Text4(0)")->setText(formatGeneral(m.dblRoofLoad));
-    setControlText(control(this, "Label6(0)"), input.value(QStringLiteral("Check1")));
-    if (m.intFireMiddle == 1)
-        setControlText(control(this, "Label7(0)"), input.value(QStringLiteral("Option1")));
-    else if (m.intFireEnd == 1)
-        setControlText(control(this, "Label7(0)"), input.value(QStringLiteral("Option2")));
     control<QLineEdit>(this, "Text4(1)")->setText(formatGeneral(m.dblStiffnessK1));
     control<QLineEdit>(this, "Text5(0)")->setText(formatGeneral(m.dblStiffnessK2));
-}
 
-// Step 10: every rounded result box, shown or not. A result that is not a
-// finite number shows "/"; when such a box is shown, the sketches go and the
-// window says why.
-void Form13::fillResults(const Module1& m)
-{
-    struct ResultBox {
-        const char* box;
-        double value;
-    };
-    const ResultBox boxes[] = {
-        {"Text5(1)", m.dblEquivalentStiffness},
-        {"Text1(1)", m.dblPushDisplacement1},
-        {"Text2(1)", m.dblPushDisplacement2},
-        {"Text4(2)", m.dblPullDisplacement1},
-        {"Text5(3)", m.dblPullDisplacement2},
-        {"Text3(1)", m.dblPullForce1},
-        {"Text6(0)", m.dblPullForce2},
-    };
-    bool failed = false;
-    for (const ResultBox& b : boxes) {
-        auto* box = control<QLineEdit>(this, b.box);
-        box->setText(resultText(b.value, 0));
-        if (!std::isfinite(b.value) && box->isVisibleTo(this))
-            failed = true;
-    }
-    if (failed) {
-        hideControls(this, {"Image1(1)", "Image2(1)", "Image6", "Image7", "Image8", "Image9"});
+    // As in the results window, one shown value that is not a number makes
+    // every figure of the case meaningless: each box shows "/" and the
+    // sketches, which would promise results, stay hidden.
+    const bool results = layout.resultsFinite(m);
+    for (const LatticeResultBox& box : layout.boxes)
+        control<QLineEdit>(this, box.control)
+            ->setText(results ? resultText(m.*box.value, 0) : QStringLiteral("/"));
+    hideControls(this, {"Image1(1)", "Image2(1)", "Image6", "Image7", "Image8", "Image9"});
+    if (results) {
+        showSketch(layout.pushSketch);
+        showSketch(layout.pullSketch);
+    } else {
         lblMessage->setText(noResultMessage(m.dblLanguageColumn));
         lblMessage->show();
+    }
+    return {};
+}
+
+void Form13::showSketch(const char* name)
+{
+    if (!name)
         return;
-    }
-    struct Sketch {
-        const char* control;
-        const char* file;
-        bool stretched;
-    };
-    const Sketch sketches[] = {
-        {"Image1(1)", "Form12/Image1.png", false},
-        {"Image2(1)", "Form12/Image2.png", false},
-        {"Image6", "Form13/Image6.png", false},
-        {"Image7", "Form12/Image7.png", false},
-        {"Image8", "Form12/Image8.png", false},
-        {"Image9", "Form12/Image9.png", true},
-    };
-    for (const Sketch& s : sketches) {
-        auto* picture = control<QLabel>(this, s.control);
-        if (picture->isVisibleTo(this))
-            setPicture(picture, QString::fromLatin1(s.file), s.stretched);
-    }
+    // The results window's sketches, but a larger one of the middle
+    // compartment with two or more spans; the end one of two or more spans is
+    // stretched to its box.
+    const bool own = qstrcmp(name, "Image6") == 0;
+    const bool stretched = qstrcmp(name, "Image9") == 0;
+    QString file = QString::fromLatin1(name);
+    file.remove(QStringLiteral("(1)"));
+    auto* sketch = control<QLabel>(this, name);
+    setPicture(sketch, QStringLiteral("%1/%2.png").arg(own ? "Form13" : "Form12", file), stretched);
+    sketch->show();
 }
 
 void Form13::Command1_Click() { }

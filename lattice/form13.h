@@ -2,8 +2,6 @@
 
 #include "shell/window.h"
 
-#include <QHash>
-
 class QLabel;
 
 // Report window of the lattice-girder path: the inputs and the rounded
@@ -23,9 +21,7 @@ private:
     void Command3_Click(); // "Quitter"
     void Command4_Click(); // "Aperçu du Code de calcul"
 
-    void showCase(const Module1& m);
-    void fillInputs(const Module1& m, const QHash<QString, QString>& input);
-    void fillResults(const Module1& m);
+    void showSketch(const char* name);
 
     QLabel* lblMessage = nullptr; // why some results show "/"
     QLabel* lblPrintStatus = nullptr; // where the last printout went, or why it failed

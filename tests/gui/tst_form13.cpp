@@ -199,7 +199,7 @@ void TstForm13::cases_data()
         << QStringList{"Text5(3)", "Text6(0)", "Text6(4)", "Image8", "lblMessage"};
     QTest::newRow("no result: a cold part without stiffness")
         << Inputs{true, 1, {20000}, 0, 2000000}
-        << QStringList{"Text1(1)=/", "Text4(2)=/", "Text3(1)=290000", "Text5(3)=145"}
+        << QStringList{"Text1(1)=/", "Text4(2)=/", "Text3(1)=/", "Text5(3)=/", "Text5(1)=/"}
         << QStringList{"lblMessage", "Text1(1)", "Text4(2)"} << QStringList{"Image1(1)", "Image7"};
 }
 
