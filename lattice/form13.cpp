@@ -242,11 +242,29 @@ void Form13::showSketch(const char* name)
     sketch->show();
 }
 
-void Form13::Command1_Click() { }
+// Every press prints a complete new document from the texts as they stand.
+void Form13::Command1_Click()
+{
+    ControlTexts texts = collectControlTexts(*this);
+    // The Greek labels stand for the letters of the symbol face ("d1" shows
+    // as δ1); on paper, in the report's face, they read as those letters, as
+    // the pull lines do.
+    for (const char* name : {"Label5(7)", "Label6(5)"})
+        texts[QString::fromLatin1(name)].replace(QChar(0x03B4), QLatin1Char('d'));
+    ReportDocument doc;
+    const QString error = buildLatticeReport(texts, module1(), &doc);
+    if (!error.isEmpty()) {
+        stopProgram(error);
+        return;
+    }
+    showPrintOutcome(lblPrintStatus, printReport(doc, QStringLiteral("QVR-lattice-report")));
+}
 
+// The results window computes anew when it opens.
 void Form13::Command2_Click()
 {
     close();
+    openWindow<Form12>();
 }
 
 void Form13::Command3_Click()
@@ -254,4 +272,7 @@ void Form13::Command3_Click()
     endProgram();
 }
 
-void Form13::Command4_Click() { }
+void Form13::Command4_Click()
+{
+    showMethodSheet<Form16, Form14, Form15>(module1().dblLanguageColumn);
+}

@@ -1,5 +1,7 @@
 // The lattice report window driven as a user drives it: what it shows in
-// each case, the texts it takes from the closed windows of its path.
+// each case, the texts it takes from the closed windows of its path,
+// printing (no printer here, so PDF files), the method-sheet windows, going
+// back and quitting.
 
 #include "tests/support/testsupport.h"
 
@@ -8,8 +10,13 @@
 #include "lattice/calc.h"
 #include "lattice/form13.h"
 
+#include "report/printer.h"
+
+#include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
@@ -52,6 +59,24 @@ namespace {
 
 const Inputs kMiddleTwo = {true, 2, {20000, 25000}, 1000000, 2000000};
 
+QString pdfText(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The words in order with any blanks between them: pdftotext lays out the
+// blanks of a line only approximately.
+bool hasLine(const QString& text, const QString& words)
+{
+    QStringList parts;
+    for (const QString& w : words.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        parts.append(QRegularExpression::escape(w));
+    return text.contains(QRegularExpression(parts.join(QStringLiteral("[ \\t]+"))));
+}
+
 } // namespace
 
 class TstForm13 : public QObject {
@@ -66,10 +91,17 @@ private slots:
     void cases_data();
     void cases();
     void openingChangesNoVariable();
+    void printsEditedBoxesAsEdited();
+    void printsSlashWithoutResults();
+    void methodSheet_data();
+    void methodSheet();
+    void sheetsAreSizableAndKeepTheirPictures();
+    void backComputesAnewAndQuitEnds();
 
 private:
     Form13* open();
     QString text(const char* name) const;
+    QString press(); // clicks "Imprimer", returns the status text
 
     std::unique_ptr<TestFolder> folder;
     Form13* form = nullptr;
@@ -78,6 +110,7 @@ private:
 void TstForm13::initTestCase()
 {
     pinTestLocale();
+    setIgnoreDefaultPrinter(true);
 }
 
 void TstForm13::init()
@@ -108,6 +141,12 @@ QString TstForm13::text(const char* name) const
     if (auto* button = qobject_cast<QPushButton*>(w))
         return button->text();
     return qobject_cast<QLabel*>(w)->text();
+}
+
+QString TstForm13::press()
+{
+    clickButton(form, "Command1");
+    return text("lblPrintStatus");
 }
 
 void TstForm13::captions_data()
@@ -239,6 +278,154 @@ void TstForm13::openingChangesNoVariable()
     typeInto(form, "Text3(1)", QStringLiteral("1500"));
     QCOMPARE(text("Text3(1)"), QStringLiteral("1500"));
     QCOMPARE(module1().dblPullForce1, before.dblPullForce1);
+}
+
+// The printout takes the boxes as they stand; the record decides the lines.
+void TstForm13::printsEditedBoxesAsEdited()
+{
+    computeRecord(kMiddleTwo);
+    QVERIFY(open());
+    typeInto(form, "Text3(1)", QStringLiteral("1500"));
+    typeInto(form, "Text1(0)", QStringLiteral("5"));
+    typeInto(form, "Text6(2)", QString()); // an emptied span box still gives a whole document
+    const QString first = press();
+    const QString second = press();
+    const QString one = folder->filePath(QStringLiteral("QVR-lattice-report-1.pdf"));
+    const QString two = folder->filePath(QStringLiteral("QVR-lattice-report-2.pdf"));
+    QVERIFY2(first.contains(QDir::toNativeSeparators(one)), qPrintable(first));
+    QVERIFY2(second.contains(QDir::toNativeSeparators(two)), qPrintable(second));
+    QVERIFY(form->isVisible());
+
+    const QString printed = pdfText(one);
+    QCOMPARE(printed, pdfText(two));
+    const QStringList pages = printed.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QCOMPARE(pages.size(), 3);
+    QVERIFY(hasLine(pages.at(0), QStringLiteral("5 : Nombre de travées en feu")));
+    QVERIFY(hasLine(pages.at(0), QStringLiteral("L1 = 20 m")));
+    QVERIFY(hasLine(pages.at(0), QStringLiteral("L2 = m")));
+    QVERIFY(!pages.at(0).contains(QLatin1String("L3")));
+    QVERIFY(hasLine(pages.at(1), QStringLiteral("d1 = 270 mm")));
+    QVERIFY(hasLine(pages.at(1), QStringLiteral("F1 = 1.5 KN")));
+    QVERIFY(hasLine(pages.at(1), QStringLiteral("F2 = 362.5 KN")));
+    QVERIFY(hasLine(pages.at(1), QStringLiteral("d2 = 181 mm")));
+    QVERIFY(hasLine(pages.at(1), QStringLiteral("Made with the Software ZAVO")));
+    QVERIFY(!printed.contains(QChar(0x03B4)));
+}
+
+void TstForm13::printsSlashWithoutResults()
+{
+    computeRecord({true, 1, {20000}, 0, 2000000}, 61);
+    QVERIFY(open());
+    press();
+    const QString printed = pdfText(folder->filePath(QStringLiteral("QVR-lattice-report-1.pdf")));
+    QVERIFY(hasLine(printed, QStringLiteral("F1 = / KN")));
+    QVERIFY(hasLine(printed, QStringLiteral("d1 = / mm")));
+    QVERIFY(!printed.contains(QLatin1String("nan")) && !printed.contains(QLatin1String("inf")));
+    QVERIFY(hasLine(printed, text("lblMessage").left(30)));
+}
+
+void TstForm13::methodSheet_data()
+{
+    QTest::addColumn<double>("column");
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("pick"); // the chooser's box, or none
+    QTest::newRow("French column") << 1.0 << "Form16"
+                                   << "";
+    QTest::newRow("English column") << 61.0 << "Form14"
+                                    << "";
+    QTest::newRow("third language, English") << 121.0 << "Form14"
+                                             << "Check2";
+    QTest::newRow("third language, Français") << 181.0 << "Form16"
+                                              << "Check1";
+}
+
+// At most one window of each kind, raised when shown again; the report
+// window stays usable, and the sheet outlives it.
+void TstForm13::methodSheet()
+{
+    QFETCH(double, column);
+    QFETCH(QString, sheet);
+    QFETCH(QString, pick);
+    computeRecord(kMiddleTwo, column);
+    QVERIFY(open());
+    clickButton(form, "Command4");
+    if (!pick.isEmpty()) {
+        QWidget* chooser = waitForWindow(QStringLiteral("Form15"));
+        QVERIFY(chooser);
+        QVERIFY(!openWindowByName(sheet));
+        clickButton(form, "Command4");
+        QCOMPARE(visibleWindows().count(QStringLiteral("Form15")), 1);
+        QVERIFY(!control<QCheckBox>(chooser, "Check1")->isChecked());
+        clickMark(chooser, pick.toLatin1().constData());
+        QTRY_VERIFY(!openWindowByName(QStringLiteral("Form15")));
+    }
+    QWidget* shown = waitForWindow(sheet);
+    QVERIFY(shown);
+    clickButton(form, "Command4");
+    if (pick.isEmpty())
+        QCOMPARE(waitForWindow(sheet), shown);
+    QCOMPARE(visibleWindows().count(sheet), 1);
+    QVERIFY(press().contains(QLatin1String("QVR-lattice-report-1.pdf")));
+
+    form->close();
+    QTRY_VERIFY(!openWindowByName(QStringLiteral("Form13")));
+    QCOMPARE(openWindowByName(sheet), shown);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(installTestHooks().ended, 0);
+}
+
+// The sheet keeps its natural size and place, the logo its box, whatever
+// the window's size.
+void TstForm13::sheetsAreSizableAndKeepTheirPictures()
+{
+    struct Sheet {
+        const char* window;
+        const char* picture;
+        QRect place;
+        QSize natural;
+    };
+    const Sheet sheets[] = {
+        {"Form16", "Image1", QRect(8, 0, 704, 784), QSize(704, 784)},
+        {"Form14", "Picture", QRect(0, 0, 867, 878), QSize(867, 878)},
+    };
+    for (const Sheet& s : sheets) {
+        computeRecord(kMiddleTwo, qstrcmp(s.window, "Form16") == 0 ? 1 : 61);
+        QVERIFY(open());
+        clickButton(form, "Command4");
+        QWidget* window = waitForWindow(QString::fromLatin1(s.window));
+        QVERIFY(window);
+        QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+        QVERIFY(window->minimumSize() != window->maximumSize());
+        auto* sheet = control<QLabel>(window, s.picture);
+        auto* logo = control<QLabel>(window, "Image2");
+        QCOMPARE(sheet->pixmap().size(), s.natural);
+        const QRect logoPlace = logo->geometry();
+        window->resize(window->width() / 2, window->height() / 2);
+        window->showMaximized();
+        QCOMPARE(sheet->geometry().topLeft(), s.place.topLeft());
+        QCOMPARE(sheet->pixmap().size(), s.natural);
+        QCOMPARE(logo->geometry(), logoPlace);
+        QCOMPARE(logo->pixmap().size(), QSize(607, 272));
+        closeEverything();
+    }
+}
+
+void TstForm13::backComputesAnewAndQuitEnds()
+{
+    computeRecord(kMiddleTwo);
+    QVERIFY(open());
+    typeInto(form, "Text1(1)", QStringLiteral("edited"));
+    module1().dblPushDisplacement1 = 0; // the results window computes it again
+    clickButton(form, "Command2");
+    QVERIFY(waitForWindow(QStringLiteral("Form12")));
+    QTRY_VERIFY(!openWindowByName(QStringLiteral("Form13")));
+    QVERIFY(open());
+    QCOMPARE(text("Text1(1)"), QStringLiteral("270"));
+
+    clickButton(form, "Command3");
+    QCOMPARE(installTestHooks().ended, 1);
+    QVERIFY(visibleWindows().isEmpty());
 }
 
 QTEST_MAIN(TstForm13)
