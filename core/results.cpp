@@ -1,5 +1,6 @@
 #include "results.h"
 
+#include "messages.h"
 #include "numbers.h"
 
 #include <cmath>
@@ -13,9 +14,5 @@ QString resultText(double value, int decimals, const QLocale& locale)
 
 QString noResultMessage(double languageColumn)
 {
-    return languageColumn == 1
-        ? QStringLiteral("Ces données ne donnent pas de résultat (partie sans raideur ou "
-                         "division impossible) : vérifiez les valeurs entrées.")
-        : QStringLiteral("These inputs give no result (a part without stiffness or a "
-                         "division that fails): check the values entered.");
+    return message(MessageId::NoResult, languageColumn);
 }

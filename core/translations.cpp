@@ -1,7 +1,9 @@
 #include "translations.h"
 
 #include "core/cp1252.h"
+#include "core/messages.h"
 #include "core/paths.h"
+#include "core/program_state.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +36,12 @@ QStringList splitLines(const QString& all)
     if (pending)
         out.append(current);
     return out;
+}
+
+// The table's faults are told in the language the user chose, if any yet.
+QString say(MessageId id, const QStringList& args)
+{
+    return message(id, module1().dblLanguageColumn, args);
 }
 
 } // namespace
@@ -94,12 +102,8 @@ QString Langues::requireLines(int lastLine, const QString& forWhat) const
 {
     if (lineCount() >= lastLine)
         return {};
-    return QStringLiteral("The translation table \"%1\" has %2 lines, but %3 needs %4. "
-                          "The file is incomplete; restore a complete copy.")
-        .arg(fileName)
-        .arg(lineCount())
-        .arg(forWhat)
-        .arg(lastLine);
+    return say(MessageId::TableTooShort,
+               {fileName, QString::number(lineCount()), forWhat, QString::number(lastLine)});
 }
 
 LanguesRead readLangues(QIODevice& device, const QString& fileName)
@@ -118,17 +122,14 @@ LanguesRead readLangues(const QString& path)
     if (!QFileInfo::exists(path)) {
         LanguesRead r;
         r.table.fileName = shown;
-        r.error = QStringLiteral("The translation table \"%1\" cannot be found. "
-                                 "Start the program from the folder that holds it.")
-                      .arg(shown);
+        r.error = say(MessageId::TableMissing, {shown});
         return r;
     }
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         LanguesRead r;
         r.table.fileName = shown;
-        r.error = QStringLiteral("The translation table \"%1\" cannot be read: %2.")
-                      .arg(shown,
-                          QFileInfo(path).isDir() ? QStringLiteral("it is a folder") : file.errorString());
+        r.error = say(MessageId::TableUnreadable,
+                      {shown, QFileInfo(path).isDir() ? say(MessageId::IsAFolder, {}) : file.errorString()});
         return r;
     }
     return readLangues(file, shown); // QFile closes on scope exit
@@ -145,9 +146,7 @@ LanguesRead readLanguesFor(int lastLine, const QString& forWhat, bool needHeader
     if (!r.ok())
         return r;
     if (needHeader && r.table.headerLine() == 0) {
-        r.error = QStringLiteral("The translation table \"%1\" has no header line: "
-                                 "no line contains \"FRANCAIS\".")
-                      .arg(r.table.fileName);
+        r.error = say(MessageId::TableNoHeader, {r.table.fileName});
         return r;
     }
     r.error = r.table.requireLines(lastLine, forWhat);

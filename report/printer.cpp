@@ -1,6 +1,8 @@
 #include "printer.h"
 
+#include "core/messages.h"
 #include "core/paths.h"
+#include "core/program_state.h"
 #include "model.h"
 
 #include <QDir>
@@ -25,9 +27,17 @@ bool& ignorePrinter()
     return ignore;
 }
 
+// The printer's own messages, in the language the user chose.
+QString say(MessageId id, const QStringList& args = {})
+{
+    return message(id, module1().dblLanguageColumn, args);
+}
+
+} // namespace
+
 // The printable area of the PDF pages: A4 with the quarter-inch margins of a
 // usual office printer.
-void pdfLayout(QPdfWriter& writer)
+void setReportPdfPage(QPdfWriter& writer)
 {
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
@@ -36,11 +46,17 @@ void pdfLayout(QPdfWriter& writer)
     writer.setCreator(QStringLiteral("QVR"));
 }
 
-} // namespace
-
 void setIgnoreDefaultPrinter(bool ignore)
 {
     ignorePrinter() = ignore;
+}
+
+QFont printFont(const ReportFont& state)
+{
+    QFont font(state.face);
+    font.setPointSizeF(state.size);
+    font.setBold(state.bold);
+    return font;
 }
 
 QString paintReport(const ReportDocument& doc, QPainter& painter,
@@ -48,12 +64,11 @@ QString paintReport(const ReportDocument& doc, QPainter& painter,
 {
     QPaintDevice* device = painter.device();
     if (!device)
-        return QStringLiteral("The report has nothing to print on.");
+        return say(MessageId::NothingToPrintOn);
     const double dpiX = device->logicalDpiX();
     const double dpiY = device->logicalDpiY();
 
-    QFont font(QString::fromLatin1(ReportDocument::kStartFace));
-    font.setPointSizeF(ReportDocument::kStartSize);
+    ReportFont state{QString::fromLatin1(ReportDocument::kStartFace), ReportDocument::kStartSize, false};
     double y = 0; // device units from the top of the printable area
     QHash<QString, QImage> images; // one image per file, so a PDF embeds it once
     painter.setPen(Qt::black);
@@ -61,16 +76,17 @@ QString paintReport(const ReportDocument& doc, QPainter& painter,
     for (const ReportStep& s : doc.steps()) {
         switch (s.kind) {
         case ReportStep::Face:
-            font.setFamily(s.text);
+            state.face = s.text;
             break;
         case ReportStep::Size:
-            font.setPointSizeF(s.size);
+            state.size = s.size;
             break;
         case ReportStep::Bold:
-            font.setBold(s.bold);
+            state.bold = s.bold;
             break;
         case ReportStep::Line:
         case ReportStep::EmptyLine: {
+            const QFont font = printFont(state);
             const QFontMetricsF metrics(font, device);
             if (s.kind == ReportStep::Line) {
                 painter.setFont(font);
@@ -89,7 +105,7 @@ QString paintReport(const ReportDocument& doc, QPainter& painter,
                 note.setPointSizeF(8);
                 painter.setFont(note);
                 painter.drawText(at + QPointF(0, QFontMetricsF(note, device).ascent()),
-                                 QStringLiteral("[missing picture %1]").arg(s.text));
+                                 say(MessageId::MissingPicture, {s.text}));
                 break;
             }
             // Natural size: 15 twips per picture pixel.
@@ -99,7 +115,7 @@ QString paintReport(const ReportDocument& doc, QPainter& painter,
         }
         case ReportStep::NewPage:
             if (!newPage())
-                return QStringLiteral("The printer refused to start a new page.");
+                return say(MessageId::PageRefused);
             y = 0;
             break;
         case ReportStep::End:
@@ -113,17 +129,17 @@ QString renderReport(const ReportDocument& doc, QPagedPaintDevice& device)
 {
     QPainter painter;
     if (!painter.begin(&device))
-        return QStringLiteral("The printer could not start the report.");
+        return say(MessageId::PrintNotStarted);
     const QString error = paintReport(doc, painter, [&device] { return device.newPage(); });
     if (!painter.end() && error.isEmpty())
-        return QStringLiteral("The printer could not finish the report.");
+        return say(MessageId::PrintNotFinished);
     return error;
 }
 
 QString writeReportPdf(const ReportDocument& doc, QIODevice& out)
 {
     QPdfWriter writer(&out);
-    pdfLayout(writer);
+    setReportPdfPage(writer);
     return renderReport(doc, writer);
 }
 
@@ -135,13 +151,9 @@ PrintOutcome printReport(const ReportDocument& doc, const QString& baseName,
     if (!info.isNull()) {
         QPrinter printer(info, QPrinter::HighResolution);
         outcome.where = info.printerName();
-        const QString error = renderReport(doc, printer);
-        if (!error.isEmpty()) {
-            outcome.message = QStringLiteral("Not printed on %1: %2").arg(outcome.where, error);
-            return outcome;
-        }
-        outcome.ok = true;
-        outcome.message = QStringLiteral("Printed on %1.").arg(outcome.where);
+        outcome.why = renderReport(doc, printer);
+        outcome.ok = outcome.why.isEmpty();
+        outcome.result = outcome.ok ? MessageId::Printed : MessageId::NotPrinted;
         return outcome;
     }
 
@@ -155,9 +167,9 @@ PrintOutcome printReport(const ReportDocument& doc, const QString& baseName,
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             if (file.exists())
                 continue;
-            outcome.message = QStringLiteral("No printer, and the report cannot be written into %1: %2")
-                                  .arg(QDir::toNativeSeparators(folder.absolutePath()),
-                                       file.errorString());
+            outcome.result = MessageId::PdfFolderNotWritable;
+            outcome.where = QDir::toNativeSeparators(folder.absolutePath());
+            outcome.why = file.errorString();
             return outcome;
         }
         const QString error = writeReportPdf(doc, file);
@@ -165,16 +177,17 @@ PrintOutcome printReport(const ReportDocument& doc, const QString& baseName,
         if (!error.isEmpty() || file.error() != QFileDevice::NoError) {
             const QString why = error.isEmpty() ? file.errorString() : error;
             file.remove();
-            outcome.message = QStringLiteral("No printer, and the report could not be written: %1").arg(why);
+            outcome.result = MessageId::PdfNotWritten;
+            outcome.where = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+            outcome.why = why;
             return outcome;
         }
         outcome.ok = true;
+        outcome.result = MessageId::WrittenToPdf;
         outcome.where = QFileInfo(file).absoluteFilePath();
-        outcome.message = QStringLiteral("No printer found: the report was written to %1")
-                              .arg(QDir::toNativeSeparators(outcome.where));
         return outcome;
     }
-    outcome.message = QStringLiteral("No printer, and no free file name is left in %1.")
-                          .arg(QDir::toNativeSeparators(folder.absolutePath()));
+    outcome.result = MessageId::NoFreePdfName;
+    outcome.where = QDir::toNativeSeparators(folder.absolutePath());
     return outcome;
 }

@@ -5,17 +5,29 @@
 // print position down one line of its font; pictures are drawn at natural
 // size (15 twips per pixel) without moving it; nothing is wrapped or trimmed.
 
+#include "core/messages.h"
+
+#include <QFont>
 #include <QString>
 #include <functional>
 
 class QIODevice;
 class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 class ReportDocument;
+struct ReportFont;
+
+// The font a line is printed in for a report's font state (face, points, bold).
+QFont printFont(const ReportFont& state);
+
+// The page of a report written as PDF: A4 portrait with the quarter-inch
+// margins of a usual office printer, the printable area inside them, 600 dpi.
+void setReportPdfPage(QPdfWriter& writer);
 
 // Paints the document with a painter already active on a page device;
 // `newPage` starts the next page and returns false when the device refuses.
-// Returns an error message, or an empty string.
+// Returns an error message in the user's language, or an empty string.
 QString paintReport(const ReportDocument& doc, QPainter& painter,
                     const std::function<bool()>& newPage);
 
@@ -25,15 +37,9 @@ QString renderReport(const ReportDocument& doc, QPagedPaintDevice& device);
 // Writes the document as PDF into an open device.
 QString writeReportPdf(const ReportDocument& doc, QIODevice& out);
 
-struct PrintOutcome {
-    bool ok = false;
-    QString where;   // printer name, or full path of the PDF written
-    QString message; // what to tell the user, success or failure
-};
-
 // The default printer, or a PDF named "<baseName>-N.pdf" with the first N not
 // yet taken (an earlier file is never replaced) in `folder`, the current
-// folder when empty.
+// folder when empty. printOutcomeMessage() words the outcome for the user.
 PrintOutcome printReport(const ReportDocument& doc, const QString& baseName,
                          const QString& folder = QString());
 

@@ -1,6 +1,8 @@
 #include "controls.h"
 
 #include "core/captions.h"
+#include "core/messages.h"
+#include "core/program_state.h"
 #include "report/printer.h"
 
 #include <QCheckBox>
@@ -199,7 +201,7 @@ void setWarningStyle(QLabel* label, bool warning)
 void showPrintOutcome(QLabel* label, const PrintOutcome& outcome)
 {
     setWarningStyle(label, !outcome.ok);
-    label->setText(outcome.message);
+    label->setText(printOutcomeMessage(outcome, module1().dblLanguageColumn));
 }
 
 void fitToWidth(QLabel* label, const QFont& design)

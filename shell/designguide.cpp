@@ -1,5 +1,6 @@
 #include "designguide.h"
 
+#include "core/messages.h"
 #include "core/paths.h"
 
 #include <QDir>
@@ -41,25 +42,16 @@ DesignGuideCommand designGuideCommand()
 
 QString openDesignGuide(double languageColumn)
 {
-    const bool french = languageColumn == 1;
     const QString guide = designGuidePath();
     // The desktop opener reports a missing file nowhere the user looks, so
     // say it here. The program does not ship the guide (see README).
     if (!QFileInfo(guide).isFile()) {
         const QString folder = QDir::toNativeSeparators(QFileInfo(guide).absolutePath());
-        return french ? QStringLiteral("Le guide de calcul « designguide.pdf » est absent du "
-                                       "dossier %1.")
-                            .arg(folder)
-                      : QStringLiteral("The design guide \"designguide.pdf\" is not in the "
-                                       "folder %1.")
-                            .arg(folder);
+        return message(MessageId::GuideMissing, languageColumn, {folder});
     }
     const DesignGuideCommand command = designGuideCommand();
     const bool started = launcher() ? launcher()(command) : startDetached(command);
     if (started)
         return {};
-    return french ? QStringLiteral("Impossible de lancer « %1 » pour ouvrir le guide de calcul.")
-                        .arg(command.program)
-                  : QStringLiteral("Could not start \"%1\" to open the design guide.")
-                        .arg(command.program);
+    return message(MessageId::GuideNotStarted, languageColumn, {command.program});
 }

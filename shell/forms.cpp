@@ -1,6 +1,7 @@
 #include "forms.h"
 
 #include "core/captions.h"
+#include "core/messages.h"
 #include "core/translations.h"
 #include "core/program_state.h"
 #include "core/paths.h"
@@ -411,9 +412,8 @@ QString Form9::load()
     const Langues& table = read.table;
     const int column = table.columnOf(module1().strLanguage);
     if (column == 0)
-        return QStringLiteral("The translation table \"%1\" has no language named \"%2\" in its "
-                              "header line; it may have changed since the list was filled.")
-            .arg(table.fileName, module1().strLanguage);
+        return message(MessageId::TableWithoutLanguage, module1().dblLanguageColumn,
+                       {table.fileName, module1().strLanguage});
     Module1& m = module1();
     m.dblLanguageColumn = column;
     const QString missing = applyCaptions(table, kForm9CaptionTable, column);

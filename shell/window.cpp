@@ -1,6 +1,8 @@
 #include "window.h"
 
 #include "core/captions.h"
+#include "core/messages.h"
+#include "core/program_state.h"
 #include "core/translations.h"
 #include "core/paths.h"
 
@@ -181,7 +183,7 @@ QList<QWidget*> openWindows()
 
 QString missingPictureNote(const QString& relativePath)
 {
-    return QStringLiteral("[missing picture %1]").arg(relativePath);
+    return message(MessageId::MissingPicture, module1().dblLanguageColumn, {relativePath});
 }
 
 void setPicture(QLabel* label, const QString& relativePath, bool stretched)

@@ -3,6 +3,7 @@
 #include "calc.h"
 #include "report.h"
 #include "report/printer.h"
+#include "core/messages.h"
 #include "core/translations.h"
 #include "core/program_state.h"
 #include "core/numbers.h"
@@ -216,15 +217,13 @@ void Form17::Command2_Click()
     endProgram();
 }
 
-void Form17::Command3_Click()
+QString Form17::buildReport(ReportDocument* doc) const
 {
     const Module1& m = module1();
     IntroductionTexts intro;
     const QString error = readIntroductionTexts(m.dblLanguageColumn, m, &intro);
-    if (!error.isEmpty()) {
-        stopProgram(error);
-        return;
-    }
+    if (!error.isEmpty())
+        return error;
     auto caption = [this](const char* name) { return controlText(control(this, name)); };
     SingleFrameReportTexts t;
     t.title = caption("Label11");
@@ -241,7 +240,17 @@ void Form17::Command3_Click()
     t.sketch = QString::fromLatin1(kPrintedSketch);
     t.spanMm = m.dblSpanLength;
     t.heightMm = m.dblPortalHeight;
+    *doc = buildSingleFrameReport(t, intro);
+    return {};
+}
 
-    showPrintOutcome(control<QLabel>(this, "lblPrinted"),
-        printReport(buildSingleFrameReport(t, intro), QStringLiteral("QVR-single-frame-report")));
+void Form17::Command3_Click()
+{
+    ReportDocument doc;
+    const QString error = buildReport(&doc);
+    if (!error.isEmpty()) {
+        stopProgram(error);
+        return;
+    }
+    showPrintOutcome(control<QLabel>(this, "lblPrinted"), printReport(doc, QStringLiteral("QVR-single-frame-report")));
 }

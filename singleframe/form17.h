@@ -4,6 +4,7 @@
 #include "singleframe/captions.h"
 
 class QPushButton;
+class ReportDocument;
 
 // Single portal frame window: input, verdict and printing.
 class Form17 : public Window {
@@ -12,6 +13,9 @@ public:
     static constexpr const char* kName = "Form17";
     Form17();
     QString load() override;
+    // The report as "PRINT" prints it now. Returns an error message when the
+    // translation table cannot serve it (the program then stops).
+    QString buildReport(ReportDocument* doc) const;
 
 private:
     void Command1_Click();

@@ -1,7 +1,9 @@
 #include "calc_sections.h"
 
 #include "core/cp1252.h"
+#include "core/messages.h"
 #include "core/paths.h"
+#include "core/program_state.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,6 +64,12 @@ private:
     qsizetype pos = 0;
 };
 
+// A table's faults are told in the language the user chose.
+QString say(MessageId id, const QStringList& args)
+{
+    return message(id, module1().dblLanguageColumn, args);
+}
+
 QString shownName(const QString& path)
 {
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
@@ -73,13 +81,13 @@ bool readFile(const QString& path, QByteArray& bytes, QString& error)
     const QString shown = shownName(path);
     const QFileInfo info(path);
     if (!info.exists()) {
-        error = QStringLiteral("The section table \"%1\" cannot be found.").arg(shown);
+        error = say(MessageId::SectionTableMissing, {shown});
         return false;
     }
     QFile file(path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("The section table \"%1\" cannot be read: %2.")
-                    .arg(shown, info.isFile() ? file.errorString() : QStringLiteral("not a file"));
+        error = say(MessageId::SectionTableUnreadable,
+                    {shown, info.isFile() ? file.errorString() : say(MessageId::NotAFile, {})});
         return false;
     }
     bytes = file.readAll();
@@ -89,13 +97,8 @@ bool readFile(const QString& path, QByteArray& bytes, QString& error)
 QString endedEarly(const QString& fileName, int header, int records)
 {
     if (header < kHeaderItems)
-        return QStringLiteral("The section table \"%1\" is incomplete: it ends inside its "
-                              "header, before any section and before its END record.")
-            .arg(fileName);
-    return QStringLiteral("The section table \"%1\" is incomplete: it ends after %2 section(s) "
-                          "without its END record.")
-        .arg(fileName)
-        .arg(records);
+        return say(MessageId::SectionTableEndsInHeader, {fileName});
+    return say(MessageId::SectionTableWithoutEnd, {fileName, QString::number(records)});
 }
 
 bool startsWithEnd(const QByteArray& item)

@@ -5,6 +5,7 @@
 #include "form3.h"
 #include "rules.h"
 
+#include "core/messages.h"
 #include "core/translations.h"
 #include "core/program_state.h"
 #include "core/numbers.h"
@@ -312,9 +313,8 @@ QString Form2::load()
     const Langues& table = read.table;
     const int languageColumn = table.columnOf(m.strLanguage);
     if (languageColumn == 0)
-        return QStringLiteral("The translation table \"%1\" has no language named \"%2\" in its "
-                              "header line; it may have changed since the list was filled.")
-            .arg(table.fileName, m.strLanguage);
+        return message(MessageId::TableWithoutLanguage, m.dblLanguageColumn,
+                       {table.fileName, m.strLanguage});
     m.dblLanguageColumn = languageColumn;
 
     const QString missing = applyCaptions(table, kForm2Captions, languageColumn);
@@ -420,9 +420,8 @@ void Form2::profileClick(SectionFrame& f)
     if (!pick.ok() || !pick.found) {
         // Nothing is stored from a table we cannot read: what the user
         // entered before stays as it was.
-        f.message = pick.ok() ? QStringLiteral("The section table \"%1\" no longer holds the "
-                                               "section \"%2\"; nothing was taken from it.")
-                                    .arg(QDir::toNativeSeparators(path), name.trimmed())
+        f.message = pick.ok() ? message(MessageId::SectionGone, m.dblLanguageColumn,
+                                        {QDir::toNativeSeparators(path), name.trimmed()})
                               : pick.error;
         showTableMessages();
         return;

@@ -1,6 +1,7 @@
 #include "form3.h"
 
 #include "core/captions.h"
+#include "core/messages.h"
 #include "core/translations.h"
 #include "core/program_state.h"
 #include "core/numbers.h"

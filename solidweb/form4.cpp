@@ -1,6 +1,7 @@
 #include "form4.h"
 
 #include "core/captions.h"
+#include "core/messages.h"
 #include "core/translations.h"
 #include "core/program_state.h"
 #include "core/numbers.h"
@@ -249,11 +250,16 @@ QString Form4::load()
     return {};
 }
 
-void Form4::Command1_Click()
+QString Form4::buildReport(ReportDocument* doc) const
 {
     // The printout reads every caption and box as it stands now, shown or not.
+    return buildSolidWebReport(collectControlTexts(*this), module1(), doc);
+}
+
+void Form4::Command1_Click()
+{
     ReportDocument doc;
-    const QString error = buildSolidWebReport(collectControlTexts(*this), module1(), &doc);
+    const QString error = buildReport(&doc);
     if (!error.isEmpty()) {
         stopProgram(error);
         return;

@@ -2,6 +2,7 @@
 
 #include "shell/window.h"
 
+class ReportDocument;
 
 // Report window of the solid-web path: inputs, intermediate results and
 // results as editable boxes; prints the four-page report, shows the method
@@ -12,6 +13,9 @@ public:
     static constexpr const char* kName = "Form4";
     Form4();
     QString load() override;
+    // The report as "Imprimer" prints it now. Returns an error message when
+    // the translation table cannot serve it (the program then stops).
+    QString buildReport(ReportDocument* doc) const;
 
 private:
     void Command1_Click(); // "Imprimer"

@@ -108,24 +108,24 @@ void LanguesFileTest::designTexts_data()
         QTest::newRow(name) << line << count << 1.0 << QString::fromUtf8(text);
     };
     fr("input title", 2, 1, "Entrez les différents paramètres suivants");
-    fr("double blank kept", 9, 1, "Largeur  (b):");
-    fr("mileu", 16, 1, "Incendie dans un compartiment situé au mileu de l'entrepôt");
+    fr("width", 9, 1, "Largeur (b):");
+    fr("middle", 16, 1, "Incendie dans un compartiment situé au milieu de l'entrepôt");
     fr("roof load, two lines", 27, 2, "Charge totale de calcul sur toiture (en situation d'incendie)");
     fr("next", 29, 1, "Suivant");
     fr("push sub-heading", 38, 1, "Déplacements induits aux");
     fr("chapter 6 button", 52, 1, "Ouvrir le chapitre 6");
-    fr("intermédiares", 69, 1, "Résultats intermédiares");
+    fr("intermediate results", 69, 1, "Résultats intermédiaires");
     fr("method sheet button", 81, 1, "Aperçu du Code de calcul");
     fr("back, shared", 120, 1, "Précédent");
-    fr("popteaux, two lines", 124, 2,
-       "Portiques composés de poutres en treillis et de popteaux en profilé H");
+    fr("lattice type, two lines", 124, 2,
+       "Portiques composés de poutres en treillis et de poteaux en profilé H");
     fr("multi-span note", 126, 1, "H < 15 m");
     fr("lattice message, two lines", 135, 2,
-       "Nul besoin de calculs, référez vous au chapitre 6 du Design Guide");
-    fr("chaptire", 137, 1, "Ouvrir le chaptire 6");
+       "Nul besoin de calculs, référez-vous au chapitre 6 du Design Guide");
+    fr("lattice chapter 6 button", 137, 1, "Ouvrir le chapitre 6");
     fr("pull force, two lines", 147, 2,
        "Force de traction horizontale aux extrémités du compartiment :");
-    fr("risk verdict", 166, 1, "attention risque");
+    fr("risk verdict", 166, 1, "Attention : risque");
     QTest::newRow("report title, English") << 54 << 1 << 61.0 << QStringLiteral("Report");
     QTest::newRow("back, English") << 120 << 1 << 61.0 << QStringLiteral("Back");
 }

@@ -404,6 +404,7 @@ void TstForm17::printWritesTheTwoPages()
     QCOMPARE(pdfs.size(), 1);
     const QString file = folder->filePath(pdfs.first());
     QVERIFY(form->findChild<QLabel*>(QStringLiteral("lblPrinted"))->text().contains(pdfs.first()));
+    QVERIFY(form->findChild<QLabel*>(QStringLiteral("lblPrinted"))->text().startsWith(QStringLiteral("No printer found")));
     QVERIFY(runTool(QStringLiteral("pdfinfo"), {file}).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
 
     const QStringList pages = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")})

@@ -285,6 +285,7 @@ void TstForm4::printWritesANewPdfEachPress()
     const QString two = folder->filePath(QStringLiteral("QVR-report-3.pdf"));
     QVERIFY2(first.contains(QDir::toNativeSeparators(one)), qPrintable(first));
     QVERIFY2(second.contains(QDir::toNativeSeparators(two)), qPrintable(second));
+    QVERIFY2(first.startsWith(QStringLiteral("Aucune imprimante")), qPrintable(first)); // French column
     QFile earlier(folder->filePath(QStringLiteral("QVR-report-1.pdf")));
     QVERIFY(earlier.open(QIODevice::ReadOnly));
     QCOMPARE(earlier.readAll(), QByteArray("earlier"));

@@ -166,7 +166,7 @@ void TstReportPrinter::pdfNamesAreNewAndNothingIsReplaced()
     QVERIFY(a.ok && b.ok);
     QCOMPARE(a.where, QDir(folder->path()).absoluteFilePath(QStringLiteral("R-2.pdf")));
     QCOMPARE(b.where, QDir(folder->path()).absoluteFilePath(QStringLiteral("R-3.pdf")));
-    QVERIFY(a.message.contains(QDir::toNativeSeparators(a.where)));
+    QVERIFY(printOutcomeMessage(a, 61).contains(QDir::toNativeSeparators(a.where)));
     QFile kept(folder->filePath(QStringLiteral("R-1.pdf")));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("keep me"));
@@ -184,8 +184,9 @@ void TstReportPrinter::unwritableFolderGivesAMessage()
     const QString missing = folder->filePath(QStringLiteral("no/such/folder"));
     const PrintOutcome outcome = printReport(doc, QStringLiteral("R"), missing);
     QVERIFY(!outcome.ok);
-    QVERIFY2(outcome.message.contains(QLatin1String("cannot be written")), qPrintable(outcome.message));
-    QVERIFY(outcome.message.contains(QDir::toNativeSeparators(missing)));
+    const QString told = printOutcomeMessage(outcome, 61);
+    QVERIFY2(told.contains(QLatin1String("cannot be written")), qPrintable(told));
+    QVERIFY(told.contains(QDir::toNativeSeparators(missing)));
     QVERIFY(!QDir(missing).exists());
 }
 

@@ -1,0 +1,67 @@
+#pragma once
+// The program's own messages, those that are not texts of the translation
+// table: what a printout became, why the design guide did not open, why a
+// table cannot serve a window, and the like. Each has a French and an English
+// wording: French for language column 1, English for every other column (the
+// column of the record when no language has been chosen yet is 0).
+
+#include <QString>
+#include <QStringList>
+
+enum class MessageId {
+    // Results window: no finite result.
+    NoResult,
+    // Design-guide opener. %1 the folder; %1 the program.
+    GuideMissing,
+    GuideNotStarted,
+    // Printing. %1 printer, file or folder; %2 why.
+    Printed,
+    NotPrinted,
+    WrittenToPdf,
+    PdfFolderNotWritable,
+    PdfNotWritten,
+    NoFreePdfName,
+    NothingToPrintOn,
+    PageRefused,
+    PrintNotStarted,
+    PrintNotFinished,
+    MissingPicture, // %1 the picture file
+    // Translation table. %1 the file; %2 why, line count or language; %3 the
+    // window or printout; %4 the line count needed.
+    TableMissing,
+    TableUnreadable,
+    TableNoHeader,
+    TableTooShort,
+    TableWithoutLanguage,
+    // Section tables. %1 the file; %2 why, section count or section name.
+    SectionTableMissing,
+    SectionTableUnreadable,
+    SectionTableEndsInHeader,
+    SectionTableWithoutEnd,
+    SectionGone,
+    // Reasons given after a file name.
+    IsAFolder,
+    NotAFile,
+    // Lattice input window.
+    LatticeNotAvailable,
+};
+
+// True for the French wording: language column 1 exactly.
+bool frenchMessages(double languageColumn);
+
+// The message in the language of `languageColumn`, each %N replaced by
+// args[N-1]; a wording may leave out an argument the other one names.
+QString message(MessageId id, double languageColumn, const QStringList& args = {});
+
+// What became of a printout.
+struct PrintOutcome {
+    // Printed, NotPrinted, WrittenToPdf, PdfFolderNotWritable, PdfNotWritten
+    // or NoFreePdfName.
+    MessageId result = MessageId::NotPrinted;
+    bool ok = false;
+    QString where; // printer name, full path of the PDF written, or the folder tried
+    QString why; // why it failed: a message of ours or the system's own text
+};
+
+// The outcome as the report windows show it.
+QString printOutcomeMessage(const PrintOutcome& outcome, double languageColumn);

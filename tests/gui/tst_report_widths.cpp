@@ -1,0 +1,211 @@
+// Every printed line of every report, case and language stays inside the
+// printable width of an A4 page, measured with the printer's own fonts. The
+// documents come from the real report windows, filled as a user fills them.
+
+#include "tests/support/testsupport.h"
+
+#include "core/program_state.h"
+#include "core/translations.h"
+#include "report/measure.h"
+#include "report/model.h"
+#include "report/printer.h"
+#include "singleframe/form17.h"
+#include "solidweb/form4.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A report and one of its cases; each report reads the case its own way.
+enum Report { SolidWeb, SingleFrame };
+enum SolidWebCase { Parallel, Steep, ComputedMiddle, ComputedEnd, SteepEnd };
+enum SingleFrameCase { NoRisk, Risk };
+
+// What the introduction stores for the reports when it opens.
+void scopeNotes(Module1& m)
+{
+    const Langues table = readLangues().table;
+    m.strScopeNote1 = table.text(179, m.dblLanguageColumn);
+    m.strScopeNote2 = table.text(180, m.dblLanguageColumn);
+    m.strScopeNote3 = table.text(181, m.dblLanguageColumn);
+}
+
+// Wide but plausible values: long section names, seven-digit results.
+void fillSolidWeb(int which)
+{
+    Module1& m = module1();
+    m.strBeamSection = QStringLiteral("IPE 750 x 196");
+    m.strColumnSection = QStringLiteral("HE 1000 x 393");
+    m.dblInertiaBeamTable = 240300.25;
+    m.dblInertiaColumnTable = 644700.75;
+    m.dblSpanLength = 39.9995;
+    m.dblPortalHeight = 19.9995;
+    m.dblRidgeRise = 1.2345;
+    const bool end = which == ComputedEnd || which == SteepEnd;
+    m.intSpansLeft = end ? 0 : 12;
+    m.dblSpansFire = 3;
+    m.intSpansRight = 14;
+    m.dblRoofLoad = 12345.6789;
+    m.intWallParallel = which == Parallel;
+    m.intWallPerpendicular = which != Parallel;
+    m.dblRoofSlope = which == Steep || which == SteepEnd ? 12.5 : 9.875;
+    m.intFireMiddle = !end;
+    m.intFireEnd = end;
+    m.dblCp = 1.125;
+    m.dblCth = 1.375;
+    m.dblAlpha = 0.12345;
+    m.dblCLeft = 1.0625;
+    m.dblCRight = 2.0625;
+    m.dblStiffnessK = 123456789;
+    m.dblStiffnessLeft = 234567890;
+    m.dblStiffnessRight = 345678901;
+    m.dblEquivalentStiffness = 98765432;
+    m.dblPushDisplacementLeft = -123.5;
+    m.dblPushDisplacementRight = 234.5;
+    m.dblPullForce = 1234567.8;
+    m.dblPullDisplacementLeft = -345.5;
+    m.dblPullDisplacementRight = 456.5;
+}
+
+} // namespace
+
+class TstReportWidths : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void helperReportsOnlyInkPastTheEdge();
+    void everyLineFitsTheWidth_data();
+    void everyLineFitsTheWidth();
+
+private:
+    QString build(int report, int which, ReportDocument* doc);
+
+    std::unique_ptr<TestFolder> folder;
+};
+
+void TstReportWidths::initTestCase()
+{
+    pinTestLocale();
+    setIgnoreDefaultPrinter(true);
+}
+
+void TstReportWidths::init()
+{
+    folder = std::make_unique<TestFolder>();
+    installTestHooks();
+}
+
+void TstReportWidths::cleanup()
+{
+    QCOMPARE(installTestHooks().stops, QStringList());
+    closeEverything();
+    folder.reset();
+}
+
+void TstReportWidths::helperReportsOnlyInkPastTheEdge()
+{
+    ReportDocument doc;
+    doc.setSize(10);
+    doc.line({QString(130, QLatin1Char('M'))}); // far past the edge
+    doc.line({QStringLiteral("short"), spaces(400)}); // only blanks past it
+    doc.line({QString(255, QLatin1Char('-'))}); // the footer's rule
+    doc.line({spaces(194), QStringLiteral("4")}); // the page number
+    doc.setSize(22);
+    doc.line({spaces(37), QStringLiteral("Rapport"), spaces(53)}); // the title
+    doc.line({QString(60, QLatin1Char('M'))}); // too wide at 22 pt only
+    doc.end();
+
+    const QList<OverlongLine> over = linesPastWidth(doc);
+    QCOMPARE(over.size(), 2);
+    QCOMPARE(over.at(0).line.text(), QString(130, QLatin1Char('M')));
+    QCOMPARE(over.at(1).line.font.size, 22.0);
+    // A4 less two quarter-inch margins: 197.3 mm.
+    QVERIFY(qAbs(over.at(0).printable - 197.3 / 25.4 * 1440) < 15);
+    QVERIFY(over.at(0).width > over.at(0).printable);
+}
+
+void TstReportWidths::everyLineFitsTheWidth_data()
+{
+    QTest::addColumn<int>("report");
+    QTest::addColumn<int>("which");
+    QTest::addColumn<double>("column");
+
+    const struct {
+        const char* name;
+        int which;
+    } solidWeb[] = {{"parallel wall", Parallel}, {"steep roof, middle", Steep}, {"steep roof, end", SteepEnd},
+        {"results, middle", ComputedMiddle}, {"results, end", ComputedEnd}};
+    const struct {
+        const char* name;
+        int which;
+    } singleFrame[] = {{"no risk", NoRisk}, {"risk", Risk}};
+    const struct {
+        const char* name;
+        double column;
+    } languages[] = {{"French", 1}, {"English", 61}};
+
+    for (const auto& language : languages) {
+        for (const auto& c : solidWeb)
+            QTest::addRow("solid web, %s, %s", c.name, language.name)
+                << int(SolidWeb) << c.which << language.column;
+        for (const auto& c : singleFrame)
+            QTest::addRow("single frame, %s, %s", c.name, language.name)
+                << int(SingleFrame) << c.which << language.column;
+    }
+}
+
+void TstReportWidths::everyLineFitsTheWidth()
+{
+    QFETCH(int, report);
+    QFETCH(int, which);
+    QFETCH(double, column);
+    module1().dblLanguageColumn = column;
+    scopeNotes(module1());
+
+    ReportDocument doc;
+    const QString error = build(report, which, &doc);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(doc.ended());
+
+    QStringList past;
+    for (const OverlongLine& o : linesPastWidth(doc))
+        past << QStringLiteral("page %1, %2 pt, %3 of %4 twips: \"%5\"")
+                    .arg(o.line.page)
+                    .arg(o.line.font.size)
+                    .arg(qRound(o.width))
+                    .arg(qRound(o.printable))
+                    .arg(o.line.text().trimmed());
+    QVERIFY2(past.isEmpty(), qPrintable(past.join(QLatin1Char('\n'))));
+}
+
+QString TstReportWidths::build(int report, int which, ReportDocument* doc)
+{
+    switch (report) {
+    case SolidWeb: {
+        fillSolidWeb(which);
+        Form4* form = openWindow<Form4>();
+        if (!form)
+            return QStringLiteral("the report window did not open");
+        return form->buildReport(doc);
+    }
+    case SingleFrame: {
+        Form17* form = openWindow<Form17>();
+        if (!form)
+            return QStringLiteral("the single portal frame window did not open");
+        // Long numbers; a ratio from 0.4 on is a risk, below it a displacement.
+        typeInto(form, "Text1", QStringLiteral("29999.5"));
+        typeInto(form, "Text2", which == Risk ? QStringLiteral("12499.5") : QStringLiteral("11999.5"));
+        return form->buildReport(doc);
+    }
+    }
+    return QStringLiteral("no such report");
+}
+
+QTEST_MAIN(TstReportWidths)
+#include "tst_report_widths.moc"
