@@ -242,8 +242,7 @@ void Form13::showSketch(const char* name)
     sketch->show();
 }
 
-// Every press prints a complete new document from the texts as they stand.
-void Form13::Command1_Click()
+QString Form13::buildReport(ReportDocument* doc) const
 {
     ControlTexts texts = collectControlTexts(*this);
     // The Greek labels stand for the letters of the symbol face ("d1" shows
@@ -251,8 +250,14 @@ void Form13::Command1_Click()
     // the pull lines do.
     for (const char* name : {"Label5(7)", "Label6(5)"})
         texts[QString::fromLatin1(name)].replace(QChar(0x03B4), QLatin1Char('d'));
+    return buildLatticeReport(texts, module1(), doc);
+}
+
+// Every press prints a complete new document from the texts as they stand.
+void Form13::Command1_Click()
+{
     ReportDocument doc;
-    const QString error = buildLatticeReport(texts, module1(), &doc);
+    const QString error = buildReport(&doc);
     if (!error.isEmpty()) {
         stopProgram(error);
         return;

@@ -3,6 +3,7 @@
 #include "shell/window.h"
 
 class QLabel;
+class ReportDocument;
 
 // Report window of the lattice-girder path: the inputs and the rounded
 // results as editable boxes, with the push and pull sketches of the case;
@@ -14,6 +15,9 @@ public:
     static constexpr const char* kName = "Form13";
     Form13();
     QString load() override;
+    // The report as "Imprimer" prints it now. Returns an error message when
+    // the translation table cannot serve it (the program then stops).
+    QString buildReport(ReportDocument* doc) const;
 
 private:
     void Command1_Click(); // "Imprimer"
