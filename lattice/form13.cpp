@@ -11,7 +11,6 @@
 #include "core/numbers.h"
 #include "core/program_state.h"
 #include "core/results.h"
-#include "report/printer.h"
 #include "report/windowtexts.h"
 #include "shell/controls.h"
 #include "shell/sheetwindows.h"
@@ -256,13 +255,8 @@ QString Form13::buildReport(ReportDocument* doc) const
 // Every press prints a complete new document from the texts as they stand.
 void Form13::Command1_Click()
 {
-    ReportDocument doc;
-    const QString error = buildReport(&doc);
-    if (!error.isEmpty()) {
-        stopProgram(error);
-        return;
-    }
-    showPrintOutcome(lblPrintStatus, printReport(doc, QStringLiteral("QVR-lattice-report")));
+    printFromWindow(lblPrintStatus, QStringLiteral("QVR-lattice-report"),
+        [this](ReportDocument* doc) { return buildReport(doc); });
 }
 
 // The results window computes anew when it opens.

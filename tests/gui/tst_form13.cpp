@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
@@ -58,24 +57,6 @@ Q_DECLARE_METATYPE(Inputs)
 namespace {
 
 const Inputs kMiddleTwo = {true, 2, {20000, 25000}, 1000000, 2000000};
-
-QString pdfText(const QString& file)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// The words in order with any blanks between them: pdftotext lays out the
-// blanks of a line only approximately.
-bool hasLine(const QString& text, const QString& words)
-{
-    QStringList parts;
-    for (const QString& w : words.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        parts.append(QRegularExpression::escape(w));
-    return text.contains(QRegularExpression(parts.join(QStringLiteral("[ \\t]+"))));
-}
 
 } // namespace
 
@@ -300,15 +281,15 @@ void TstForm13::printsEditedBoxesAsEdited()
     QCOMPARE(printed, pdfText(two));
     const QStringList pages = printed.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     QCOMPARE(pages.size(), 3);
-    QVERIFY(hasLine(pages.at(0), QStringLiteral("5 : Nombre de travées en feu")));
-    QVERIFY(hasLine(pages.at(0), QStringLiteral("L1 = 20 m")));
-    QVERIFY(hasLine(pages.at(0), QStringLiteral("L2 = m")));
+    QVERIFY(hasPrintedLine(pages.at(0), QStringLiteral("5 : Nombre de travées en feu")));
+    QVERIFY(hasPrintedLine(pages.at(0), QStringLiteral("L1 = 20 m")));
+    QVERIFY(hasPrintedLine(pages.at(0), QStringLiteral("L2 = m")));
     QVERIFY(!pages.at(0).contains(QLatin1String("L3")));
-    QVERIFY(hasLine(pages.at(1), QStringLiteral("d1 = 270 mm")));
-    QVERIFY(hasLine(pages.at(1), QStringLiteral("F1 = 1.5 KN")));
-    QVERIFY(hasLine(pages.at(1), QStringLiteral("F2 = 362.5 KN")));
-    QVERIFY(hasLine(pages.at(1), QStringLiteral("d2 = 181 mm")));
-    QVERIFY(hasLine(pages.at(1), QStringLiteral("Made with the Software ZAVO")));
+    QVERIFY(hasPrintedLine(pages.at(1), QStringLiteral("d1 = 270 mm")));
+    QVERIFY(hasPrintedLine(pages.at(1), QStringLiteral("F1 = 1.5 KN")));
+    QVERIFY(hasPrintedLine(pages.at(1), QStringLiteral("F2 = 362.5 KN")));
+    QVERIFY(hasPrintedLine(pages.at(1), QStringLiteral("d2 = 181 mm")));
+    QVERIFY(hasPrintedLine(pages.at(1), QStringLiteral("Made with the Software ZAVO")));
     QVERIFY(!printed.contains(QChar(0x03B4)));
 }
 
@@ -318,10 +299,10 @@ void TstForm13::printsSlashWithoutResults()
     QVERIFY(open());
     press();
     const QString printed = pdfText(folder->filePath(QStringLiteral("QVR-lattice-report-1.pdf")));
-    QVERIFY(hasLine(printed, QStringLiteral("F1 = / KN")));
-    QVERIFY(hasLine(printed, QStringLiteral("d1 = / mm")));
+    QVERIFY(hasPrintedLine(printed, QStringLiteral("F1 = / KN")));
+    QVERIFY(hasPrintedLine(printed, QStringLiteral("d1 = / mm")));
     QVERIFY(!printed.contains(QLatin1String("nan")) && !printed.contains(QLatin1String("inf")));
-    QVERIFY(hasLine(printed, text("lblMessage").left(30)));
+    QVERIFY(hasPrintedLine(printed, text("lblMessage").left(30)));
 }
 
 void TstForm13::methodSheet_data()

@@ -11,31 +11,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
-
-namespace {
-
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// The words in order with any blanks between them: pdftotext lays out the
-// leading and separating blanks of a line only approximately.
-bool hasLine(const QString& page, const QString& words)
-{
-    QStringList parts;
-    for (const QString& w : words.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        parts.append(QRegularExpression::escape(w));
-    return page.contains(QRegularExpression(parts.join(QStringLiteral("[ \\t]+"))));
-}
-
-} // namespace
 
 class TstForm13Print : public QObject {
     Q_OBJECT
@@ -82,28 +59,25 @@ void TstForm13Print::fromTheStartWindowToThePrintout()
     QVERIFY(report->isVisible());
     QCOMPARE(installTestHooks().stops, QStringList());
 
-    const QString info = run(QStringLiteral("pdfinfo"), {file});
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\b"))), qPrintable(info));
-    const QStringList pages
-        = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")})
-              .split(QLatin1Char('\f'));
+    QCOMPARE(pdfPages(file), 3);
+    const QStringList pages = pdfText(file).split(QLatin1Char('\f'));
     QVERIFY(pages.size() >= 3);
 
     const Langues table = readLangues().table;
     auto french = [&table](int line) { return table.text(line, 1).trimmed(); };
-    QVERIFY(hasLine(pages.at(0), french(54))); // the solid-web report's title
-    QVERIFY(hasLine(pages.at(0), QStringLiteral("1] ") + french(84)));
-    QVERIFY(hasLine(pages.at(0), QStringLiteral("2] ") + french(156)));
-    QVERIFY(hasLine(pages.at(0), QStringLiteral("3 : ") + french(128)));
-    QVERIFY(hasLine(pages.at(0), QStringLiteral("q = 10000 N/m ") + french(157)));
-    QVERIFY(hasLine(pages.at(0), french(134)));
-    QVERIFY(hasLine(pages.at(0), QStringLiteral("600000 N/m : ") + french(138)));
-    QVERIFY(hasLine(pages.at(0), QStringLiteral("L3 = 30 m")));
-    QVERIFY(hasLine(pages.at(1), QStringLiteral("3] ") + french(143)));
-    QVERIFY(hasLine(pages.at(1), QStringLiteral("d1 = 519 mm")));
-    QVERIFY(hasLine(pages.at(1), QStringLiteral("F = 435 KN")));
-    QVERIFY(hasLine(pages.at(1), QStringLiteral("d = 218 mm")));
-    QVERIFY(hasLine(pages.at(1), QStringLiteral("Made with the Software ZAVO")));
+    QVERIFY(hasPrintedLine(pages.at(0), french(54))); // the solid-web report's title
+    QVERIFY(hasPrintedLine(pages.at(0), QStringLiteral("1] ") + french(84)));
+    QVERIFY(hasPrintedLine(pages.at(0), QStringLiteral("2] ") + french(156)));
+    QVERIFY(hasPrintedLine(pages.at(0), QStringLiteral("3 : ") + french(128)));
+    QVERIFY(hasPrintedLine(pages.at(0), QStringLiteral("q = 10000 N/m ") + french(157)));
+    QVERIFY(hasPrintedLine(pages.at(0), french(134)));
+    QVERIFY(hasPrintedLine(pages.at(0), QStringLiteral("600000 N/m : ") + french(138)));
+    QVERIFY(hasPrintedLine(pages.at(0), QStringLiteral("L3 = 30 m")));
+    QVERIFY(hasPrintedLine(pages.at(1), QStringLiteral("3] ") + french(143)));
+    QVERIFY(hasPrintedLine(pages.at(1), QStringLiteral("d1 = 519 mm")));
+    QVERIFY(hasPrintedLine(pages.at(1), QStringLiteral("F = 435 KN")));
+    QVERIFY(hasPrintedLine(pages.at(1), QStringLiteral("d = 218 mm")));
+    QVERIFY(hasPrintedLine(pages.at(1), QStringLiteral("Made with the Software ZAVO")));
     for (int p = 0; p < 3; ++p) {
         const QString number = pages.at(p).trimmed().section(QLatin1Char('\n'), 0, 0).trimmed();
         QCOMPARE(number, QString::number(p + 1));

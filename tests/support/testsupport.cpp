@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -180,4 +182,31 @@ QWidget* openPath(int languageIndex, const char* typeBox, const char* window)
     clickMark(types, typeBox);
     clickButton(types, "Command3");
     return waitForWindow(QLatin1String(window));
+}
+
+QString pdfText(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pdfPages(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {file});
+    p.waitForFinished(30000);
+    const QString info = QString::fromUtf8(p.readAllStandardOutput());
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+bool hasPrintedLine(const QString& text, const QString& words)
+{
+    QStringList parts;
+    for (const QString& w : words.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        parts.append(QRegularExpression::escape(w));
+    return text.contains(QRegularExpression(parts.join(QStringLiteral("[ \\t]+"))));
 }

@@ -70,3 +70,11 @@ void runSteps(QWidget* window, const QStringList& steps);
 // solid-web, "Check2" lattice, "Check3" single frame) and "OK". Returns the
 // window that opened (`window`), or nullptr.
 QWidget* openPath(int languageIndex, const char* typeBox, const char* window);
+
+// A printed PDF read back (poppler-utils): its text laid out as printed, the
+// pages separated by form feeds, and its page count (-1 when unreadable).
+QString pdfText(const QString& file);
+int pdfPages(const QString& file);
+// Whether `text` holds `words` in order on one line, with any blanks between
+// them: pdftotext lays out leading and separating blanks only approximately.
+bool hasPrintedLine(const QString& text, const QString& words);
