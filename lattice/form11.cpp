@@ -33,61 +33,47 @@ const DesignFont kTitle = {"Arial Black", 18, true, true};
 // hidden until a choice shows them.
 const ControlTable kForm11Controls = {
     {"Label1(0)", K::Label, 2880, 120, 9495, 615, "Entrez les différents paramètres suivants", kTitle,
-        kCentred},
+        kCentred | kWrap, kInWindow},
 
     // Span count and roof load
-    {"Label1(1)", K::Label, 2160, 1560, 3135, 615, "Nombre de travées en feu", {}, kWrap},
-    {"Text1", K::Box, 5400, 1560, 735, 285},
-    {"Label8", K::Label, 2640, 1800, 1455, 375, "(Max. 6)"},
-    {"lblCountWarning", K::Warning, 6240, 1500, 930, 630, nullptr, {}, kWrap | kMiddle},
-    {"Label14(0)", K::Label, 2160, 2400, 2415, 495, "calcul (situation d'incendie) sur toiture", {}, kWrap},
-    {"Text2", K::Box, 5400, 2520, 735, 285},
+    {"Label1(1)", K::Label, 2160, 1560, 3135, 615, "Nombre de travées en feu", kStdFont, kWrap, kInWindow},
+    {"Text1", K::Box, 5400, 1560, 735, 285, "", kStdFont, kPlain, kInWindow},
+    {"Label8", K::Label, 2640, 1800, 1455, 375, "(Max. 6)", kStdFont, kPlain, kInWindow},
+    {"lblCountWarning", K::Warning, 6240, 1500, 930, 630, "", kStdFont, kWrap | kMiddle, kInWindow},
+    {"Label14(0)", K::Label, 2160, 2400, 2415, 495, "calcul (situation d'incendie) sur toiture", kStdFont,
+        kWrap, kInWindow},
+    {"Text2", K::Box, 5400, 2520, 735, 285, "", kStdFont, kPlain, kInWindow},
 
-    // Fire situation, each pair in a box of lines
-    {"Check2", K::WrapCheck, 7200, 960, 5415, 615,
-        "Mur coupe feu parallèle au portique de la charpente métallique"},
-    {"Check1", K::WrapCheck, 7200, 1320, 5415, 735,
-        "Mur coupe feu perpendiculaire au portique de la charpente métallique"},
-    {"Option1", K::WrapOption, 7200, 2400, 4935, 375,
-        "Incendie dans un compartiment situé au mileu de l'entrepôt"},
-    {"Option2", K::WrapOption, 7200, 2760, 5175, 375,
-        "Incendie dans un compartiment à l'extrémité de l'entrepôt"},
-    {"Line1", K::Line, 7080, 900, 12720, 900},
-    {"Line2", K::Line, 7080, 2115, 12720, 2115},
-    {"Line3", K::Line, 7080, 900, 7080, 2115},
-    {"Line4", K::Line, 12720, 900, 12720, 2115},
-    {"Line5", K::Line, 7080, 2340, 12720, 2340},
-    {"Line6", K::Line, 7080, 3195, 12720, 3195},
-    {"Line7", K::Line, 7080, 2340, 7080, 3195},
-    {"Line8", K::Line, 12720, 2340, 12720, 3195},
-    {"Line9", K::Line, 0, 3360, 15270, 3360},
+    // (the fire situation: buildFireSituation)
+    {"Line9", K::Line, 0, 3360, 15270, 3360, "", kStdFont, kPlain, kInWindow},
 
     // Fire wall parallel to the frames: no calculation, chapter 6 of the guide
     {"Label4", K::Label, 5880, 3600, 4935, 615,
-        "Nul besoin de calculs, référez vous au chapitre 6 du Design Guide", {}, kWrap | kHidden},
-    {"Command1", K::Button, 6960, 4080, 2655, 495, "Ouvrir le chaptire 6", {}, kHidden},
-    {"lblGuideFailure", K::Warning, 5880, 4680, 7320, 900, nullptr, {}, kWrap},
+        "Nul besoin de calculs, référez vous au chapitre 6 du Design Guide", kStdFont, kWrap | kHidden,
+        kInWindow},
+    {"Command1", K::Button, 6960, 4080, 2655, 495, "Ouvrir le chaptire 6", kStdFont, kHidden, kInWindow},
+    {"lblGuideFailure", K::Warning, 5880, 4680, 7320, 900, "", kStdFont, kWrap, kInWindow},
 
     // Stiffnesses of the cold parts
-    {"Label2(0)", K::Label, 600, 3720, 1935, 375, "Rigidité équivalente K1", {}, kHidden},
-    {"Text4", K::Box, 2640, 3720, 2295, 285, nullptr, {}, kHidden},
-    {"Label6(0)", K::Label, 5040, 3720, 615, 255, "N/m", {}, kHidden},
-    {"Label3(1)", K::Label, 600, 4200, 1935, 375, "Rigidité équivalente K2", {}, kHidden},
-    {"Text5", K::Box, 2640, 4200, 2295, 285, nullptr, {}, kHidden},
-    {"Label6(1)", K::Label, 5040, 4200, 615, 255, "N/m", {}, kHidden},
+    {"Label2(0)", K::Label, 600, 3720, 1935, 375, "Rigidité équivalente K1", kStdFont, kHidden, kInWindow},
+    {"Text4", K::Box, 2640, 3720, 2295, 285, "", kStdFont, kHidden, kInWindow},
+    {"Label6(0)", K::Label, 5040, 3720, 615, 255, "N/m", kStdFont, kHidden, kInWindow},
+    {"Label3(1)", K::Label, 600, 4200, 1935, 375, "Rigidité équivalente K2", kStdFont, kHidden, kInWindow},
+    {"Text5", K::Box, 2640, 4200, 2295, 285, "", kStdFont, kHidden, kInWindow},
+    {"Label6(1)", K::Label, 5040, 4200, 615, 255, "N/m", kStdFont, kHidden, kInWindow},
 
     // Sketches of the two positions, on each other
-    {"Image1", K::PictureBox, 1080, 6120, 12015, 1935, nullptr, {}, kHidden},
-    {"Image2", K::PictureBox, 1080, 6120, 10305, 1635, nullptr, {}, kHidden},
-    {"Image3", K::Picture, 360, 8160, 13995, 1815, "common/banner.png"},
+    {"Image1", K::PictureBox, 1080, 6120, 12015, 1935, "", kStdFont, kHidden, kInWindow},
+    {"Image2", K::PictureBox, 1080, 6120, 10305, 1635, "", kStdFont, kHidden, kInWindow},
+    {"Image3", K::Picture, 360, 8160, 13995, 1815, "common/banner.png", kStdFont, kPlain, kInWindow},
 
     // Navigation
-    {"Command2", K::Button, 13320, 4920, 1575, 615, "Suivant", {}, kDisabled},
-    {"Command3", K::Button, 13320, 5760, 1575, 615, "Précédent"},
-    {"Command4", K::Button, 13320, 6600, 1575, 615, "Quitter"},
+    {"Command2", K::Button, 13320, 4920, 1575, 615, "Suivant", kStdFont, kDisabled, kInWindow},
+    {"Command3", K::Button, 13320, 5760, 1575, 615, "Précédent", kStdFont, kPlain, kInWindow},
+    {"Command4", K::Button, 13320, 6600, 1575, 615, "Quitter", kStdFont, kPlain, kInWindow},
 
     // Spans above the usual range, under the span rows
-    {"lblSpanWarning", K::Warning, 600, 5640, 12600, 420, nullptr, {}, kWrap},
+    {"lblSpanWarning", K::Warning, 600, 5640, 12600, 420, "", kStdFont, kWrap, kInWindow},
 };
 
 // The span rows: L1 to L3 on the first row, L4 to L6 on the second; each
@@ -112,9 +98,10 @@ void buildSpanRows(QWidget* window, const QFont& font)
         const QByteArray text = QStringLiteral("L%1").arg(i + 1).toLatin1();
         buildControls(window,
             {
-                {caption.constData(), K::Label, left, top, 375, 255, text.constData(), {}, kHidden},
-                {box.constData(), K::Box, left + 600, top, 615, 285, nullptr, {}, kHidden},
-                {unit.constData(), K::Label, left + 1440, top, 735, 255, "mm", {}, kHidden},
+                {caption.constData(), K::Label, left, top, 375, 255, text.constData(), kStdFont, kHidden,
+                    kInWindow},
+                {box.constData(), K::Box, left + 600, top, 615, 285, "", kStdFont, kHidden, kInWindow},
+                {unit.constData(), K::Label, left + 1440, top, 735, 255, "mm", kStdFont, kHidden, kInWindow},
             },
             font);
     }
@@ -131,27 +118,22 @@ Form11::Form11()
     setWindowFlag(Qt::Dialog); // a dialog frame, kept out of the taskbar where the desktop allows
     const QFont font = designFont("MS Sans Serif", 8.25);
     buildControls(this, kForm11Controls, font);
+    buildFireSituation(this, 7200, 960, 2400, font);
     buildSpanRows(this, font);
 
     auto* title = control<QLabel>(this, "Label1(0)");
     title->setAutoFillBackground(true);
     title->setBackgroundRole(QPalette::Light);
 
-    Check1 = control<QCheckBox>(this, "Check1");
-    Check2 = control<QCheckBox>(this, "Check2");
-    Option1 = control<QRadioButton>(this, "Option1");
-    Option2 = control<QRadioButton>(this, "Option2");
-    Text1 = control<QLineEdit>(this, "Text1");
-    Text4 = control<QLineEdit>(this, "Text4");
-    Text5 = control<QLineEdit>(this, "Text5");
-    Command2 = control<QPushButton>(this, "Command2");
-    lblSpanWarning = control<QLabel>(this, "lblSpanWarning");
-    lblCountWarning = control<QLabel>(this, "lblCountWarning");
     for (int i = 0; i < kLatticeMaxSpans; ++i) {
         spanCaptions[i] = control<QLabel>(this, indexedName("Label5", i));
         spanBoxes[i] = control<QLineEdit>(this, spanBoxName(i));
         spanUnits[i] = control<QLabel>(this, indexedName("Label7", i));
     }
+    Text1 = control<QLineEdit>(this, "Text1");
+    Check1 = control<QCheckBox>(this, "Check1");
+    Check2 = control<QCheckBox>(this, "Check2");
+    Command2 = control<QPushButton>(this, "Command2");
 
     // Handlers. Setting a box's text, ticking a box or choosing a button from
     // code runs the same handler at once, as a user's change does.
@@ -161,20 +143,12 @@ Form11::Form11()
         evaluateNext();
         showWarnings();
     });
-    connect(Check1, &QCheckBox::toggled, this, &Form11::Check1_Click);
-    connect(Check2, &QCheckBox::toggled, this, &Form11::Check2_Click);
-    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Option1_Click();
-    });
-    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Option2_Click();
-    });
-    connect(control<QPushButton>(this, "Command1"), &QPushButton::clicked, this, &Form11::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form11::Command2_Click);
-    connect(control<QPushButton>(this, "Command3"), &QPushButton::clicked, this, &Form11::Command3_Click);
-    connect(control<QPushButton>(this, "Command4"), &QPushButton::clicked, this, &Form11::Command4_Click);
+    connectFireSituation(this,
+        {[this] { Check1_Click(); }, [this] { Check2_Click(); }, [this] { Option1_Click(); },
+            [this] { Option2_Click(); }});
+    onClicks(this,
+        {{"Command1", &Form11::Command1_Click}, {"Command2", &Form11::Command2_Click},
+            {"Command3", &Form11::Command3_Click}, {"Command4", &Form11::Command4_Click}});
 }
 
 QString Form11::load()
@@ -202,12 +176,12 @@ void Form11::refill(const Module1& s)
     control<QLineEdit>(this, "Text2")->setText(formatGeneral(s.dblRoofLoad));
     Text1->setText(formatGeneral(s.intSpansInFire));
     if (s.intFireMiddle == 1) {
-        Option1->setChecked(true);
-        Text4->setText(formatGeneral(s.dblStiffnessK1));
-        Text5->setText(formatGeneral(s.dblStiffnessK2));
+        control<QRadioButton>(this, "Option1")->setChecked(true);
+        control<QLineEdit>(this, "Text4")->setText(formatGeneral(s.dblStiffnessK1));
+        control<QLineEdit>(this, "Text5")->setText(formatGeneral(s.dblStiffnessK2));
     } else {
-        Option2->setChecked(true);
-        Text5->setText(formatGeneral(s.dblStiffnessK2));
+        control<QRadioButton>(this, "Option2")->setChecked(true);
+        control<QLineEdit>(this, "Text5")->setText(formatGeneral(s.dblStiffnessK2));
     }
     Check1->setChecked(true);
     for (int i = 0; i < latticeSpanRowsFor(s.intSpansInFire); ++i)
@@ -252,41 +226,41 @@ void Form11::Check2_Click()
 void Form11::Option1_Click()
 {
     Command2->setEnabled(false);
-    Text4->clear();
-    Text5->clear();
+    control<QLineEdit>(this, "Text4")->clear();
+    control<QLineEdit>(this, "Text5")->clear();
     Command2->setEnabled(false);
     Module1& m = module1();
     m.intFireEnd = 0;
     m.intFireMiddle = 1;
-    if (m.intWallParallel != 0)
-        return;
-    auto* sketch = control<QLabel>(this, "Image1");
-    setPicture(sketch, QString::fromLatin1(kMiddleSketch), false);
-    sketch->show();
-    m.intInputPictureMiddle = 1;
-    hideControls(this, {"Image2"});
-    m.intInputPictureEnd = 0;
-    setStiffnessRowsShown(true, true);
+    if (m.intWallParallel == 0)
+        showPositionInputs(true);
 }
 
 // An end compartment asks for K2 alone: the calculation derives K1 from it.
 void Form11::Option2_Click()
 {
     Command2->setEnabled(false);
-    Text5->clear();
+    control<QLineEdit>(this, "Text5")->clear();
     Module1& m = module1();
     m.intFireEnd = 1;
     m.intFireMiddle = 0;
     evaluateNext();
-    if (m.intWallParallel != 0)
-        return;
-    auto* sketch = control<QLabel>(this, "Image2");
-    setPicture(sketch, QString::fromLatin1(kEndSketch), false);
+    if (m.intWallParallel == 0)
+        showPositionInputs(false);
+}
+
+// The sketch of the position and its stiffness inputs; the record notes
+// which sketch shows, for the report.
+void Form11::showPositionInputs(bool middle)
+{
+    Module1& m = module1();
+    auto* sketch = control<QLabel>(this, middle ? "Image1" : "Image2");
+    setPicture(sketch, QString::fromLatin1(middle ? kMiddleSketch : kEndSketch), false);
     sketch->show();
-    m.intInputPictureEnd = 1;
-    hideControls(this, {"Image1"});
-    m.intInputPictureMiddle = 0;
-    setStiffnessRowsShown(false, true);
+    control<QLabel>(this, middle ? "Image2" : "Image1")->hide();
+    m.intInputPictureMiddle = middle ? 1 : 0;
+    m.intInputPictureEnd = middle ? 0 : 1;
+    setStiffnessRowsShown(middle, true);
 }
 
 void Form11::setStiffnessRowsShown(bool k1, bool k2)
@@ -355,11 +329,14 @@ void Form11::showWarnings()
     const Module1& m = module1();
     const double column = m.dblLanguageColumn;
     const QString spans = m.intWallParallel != 0 ? QString() : latticeSpanWarning(m, column);
-    lblSpanWarning->setText(spans);
-    lblSpanWarning->setVisible(!spans.isEmpty());
     const QString count = latticeCountWarning(m, column);
-    lblCountWarning->setText(count);
-    lblCountWarning->setVisible(!count.isEmpty());
+    const std::pair<const char*, QString> warnings[]
+        = {{"lblSpanWarning", spans}, {"lblCountWarning", count}};
+    for (const auto& [name, text] : warnings) {
+        auto* label = control<QLabel>(this, name);
+        label->setText(text);
+        label->setVisible(!text.isEmpty());
+    }
 }
 
 // ---------------------------------------------------------------------------

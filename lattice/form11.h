@@ -8,7 +8,6 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
 // Input window for lattice-girder portal frames: the fire situation, the
 // number of spans in fire, the roof load, the spans L1 to Ln and the
@@ -47,18 +46,13 @@ private:
     void evaluateNext();
     void showWarnings();
     void setSpanRowsShown(int rows);
+    void showPositionInputs(bool middle);
     void setStiffnessRowsShown(bool k1, bool k2);
 
     QCheckBox* Check1 = nullptr;
     QCheckBox* Check2 = nullptr;
-    QRadioButton* Option1 = nullptr;
-    QRadioButton* Option2 = nullptr;
     QLineEdit* Text1 = nullptr;
-    QLineEdit* Text4 = nullptr;
-    QLineEdit* Text5 = nullptr;
     QPushButton* Command2 = nullptr;
-    QLabel* lblSpanWarning = nullptr;
-    QLabel* lblCountWarning = nullptr;
     // Span i+1: its caption Label5(i), its box Text(6+i) and its unit Label7(i).
     std::array<QLabel*, 6> spanCaptions{};
     std::array<QLineEdit*, 6> spanBoxes{};

@@ -165,10 +165,9 @@ Form13::Form13()
     lblPrintStatus = control<QLabel>(this, "lblPrintStatus");
     lblPrintStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    connect(control<QPushButton>(this, "Command1"), &QPushButton::clicked, this, &Form13::Command1_Click);
-    connect(control<QPushButton>(this, "Command2"), &QPushButton::clicked, this, &Form13::Command2_Click);
-    connect(control<QPushButton>(this, "Command3"), &QPushButton::clicked, this, &Form13::Command3_Click);
-    connect(control<QPushButton>(this, "Command4"), &QPushButton::clicked, this, &Form13::Command4_Click);
+    onClicks(this,
+        {{"Command1", &Form13::Command1_Click}, {"Command2", &Form13::Command2_Click},
+            {"Command3", &Form13::Command3_Click}, {"Command4", &Form13::Command4_Click}});
 }
 
 QString Form13::load()

@@ -21,11 +21,13 @@
 
 #include "shell/window.h"
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QFont>
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 class QLabel;
 class ReportDocument;
@@ -103,6 +105,28 @@ template <class T = QWidget> T* control(const QWidget* window, const QString& na
 template <class T = QWidget> T* control(const QWidget* window, const char* name)
 {
     return control<T>(window, QString::fromLatin1(name));
+}
+
+// The fire-situation block of the two multi-span input windows: the wall
+// boxes `Check2` (parallel) and `Check1` (perpendicular) in a box of lines,
+// and below them the position buttons `Option1` (middle) and `Option2` (end)
+// in another (`Line1` to `Line8`), with their design texts. `left` and the
+// two tops place the first box and the first button, in twips.
+void buildFireSituation(QWidget* window, int left, int wallTop, int positionTop, const QFont& font);
+// Connects the block's click handlers. A wall box's handler runs whenever its
+// tick changes, by a click or from code; a position button's when it becomes
+// chosen (un-choosing one runs nothing).
+struct FireSituationHandlers {
+    std::function<void()> check1, check2, option1, option2;
+};
+void connectFireSituation(QWidget* window, const FireSituationHandlers& handlers);
+
+// Connects the click of each named button to its handler in the window:
+//     onClicks(this, {{"Command1", &Form3::Command1_Click}, {"Command2", &Form3::Command2_Click}});
+template <class W> void onClicks(W* window, std::initializer_list<std::pair<const char*, void (W::*)()>> handlers)
+{
+    for (const auto& [name, handler] : handlers)
+        QObject::connect(control<QAbstractButton>(window, name), &QAbstractButton::clicked, window, handler);
 }
 
 // Shows or hides the named controls of `window`.

@@ -255,8 +255,7 @@ FrmLanguage::FrmLanguage()
     Combo1->installEventFilter(noStrayPick);
     Combo1->lineEdit()->installEventFilter(noStrayPick);
     connect(Combo1, &QComboBox::activated, this, &FrmLanguage::Combo1_Click);
-    connect(control<QPushButton>(this, "Command1"), &QPushButton::clicked, this, &FrmLanguage::Command1_Click);
-    connect(control<QPushButton>(this, "Command2"), &QPushButton::clicked, this, &FrmLanguage::Command2_Click);
+    onClicks(this, {{"Command1", &FrmLanguage::Command1_Click}, {"Command2", &FrmLanguage::Command2_Click}});
 
     // The slide show runs from the moment the window exists.
     Timer1 = new QTimer(this);
@@ -398,9 +397,7 @@ Form9::Form9()
     : Window(kName, 15240, 11040)
 {
     buildControls(this, kForm9Controls, designFont("MS Sans Serif", 9.75));
-    connect(control<QPushButton>(this, "Command1"), &QPushButton::clicked, this, &Form9::Command1_Click);
-    connect(control<QPushButton>(this, "Command2"), &QPushButton::clicked, this, &Form9::Command2_Click);
-    connect(control<QPushButton>(this, "Command3"), &QPushButton::clicked, this, &Form9::Command3_Click);
+    onClicks(this, {{"Command1", &Form9::Command1_Click}, {"Command2", &Form9::Command2_Click}, {"Command3", &Form9::Command3_Click}});
 }
 
 QString Form9::load()
@@ -448,9 +445,7 @@ Form10::Form10()
     : Window(kName, 15120, 10680)
 {
     buildControls(this, kForm10Controls, designFont("MS Sans Serif", 9.75));
-    connect(control<QPushButton>(this, "Command3"), &QPushButton::clicked, this, &Form10::Command3_Click);
-    connect(control<QPushButton>(this, "Command1"), &QPushButton::clicked, this, &Form10::Command1_Click);
-    connect(control<QPushButton>(this, "Command2"), &QPushButton::clicked, this, &Form10::Command2_Click);
+    onClicks(this, {{"Command3", &Form10::Command3_Click}, {"Command1", &Form10::Command1_Click}, {"Command2", &Form10::Command2_Click}});
     // A box's handler runs whenever its tick changes, by a click or from code.
     for (const StructureTypeBox& type : kTypeBoxes)
         connect(control<QCheckBox>(this, type.box), &QCheckBox::toggled, this, [this, &type] { typeClick(type); });

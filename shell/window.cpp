@@ -188,8 +188,13 @@ QString missingPictureNote(const QString& relativePath)
 
 void setPicture(QLabel* label, const QString& relativePath, bool stretched)
 {
+    const QPixmap pixmap(picturePath(relativePath));
     label->setScaledContents(stretched);
-    showPicture(label, QImage(picturePath(relativePath)), relativePath);
+    if (pixmap.isNull()) {
+        label->setText(missingPictureNote(relativePath));
+        return;
+    }
+    label->setPixmap(pixmap);
 }
 
 namespace {

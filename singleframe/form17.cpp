@@ -149,9 +149,7 @@ Form17::Form17()
     installLengthBox(control<QLineEdit>(this, "Text1"));
     installLengthBox(control<QLineEdit>(this, "Text2"));
     bindValueBoxes(this, kForm17ValueBoxes, Command3, [this] { showCheck(); });
-    connect(Command3, &QPushButton::clicked, this, &Form17::Command3_Click);
-    connect(control<QPushButton>(this, "Command1"), &QPushButton::clicked, this, &Form17::Command1_Click);
-    connect(control<QPushButton>(this, "Command2"), &QPushButton::clicked, this, &Form17::Command2_Click);
+    onClicks(this, {{"Command3", &Form17::Command3_Click}, {"Command1", &Form17::Command1_Click}, {"Command2", &Form17::Command2_Click}});
 }
 
 QString Form17::load()

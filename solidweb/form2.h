@@ -57,10 +57,8 @@ private:
     void profileClick(SectionFrame& f);
 
     // Fire situation
-    void Check1_Click();
-    void Check2_Click();
-    void Option1_Click();
-    void Option2_Click();
+    void wallClick(bool perpendicular); // Check1 / Check2
+    void positionClick(bool middle);    // Option1 / Option2
 
     // Navigation
     void cmdNext_Click();

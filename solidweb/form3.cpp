@@ -101,10 +101,7 @@ Form3::Form3()
     Command3 = control<QPushButton>(this, "Command3");
     Command4 = control<QPushButton>(this, "Command4");
 
-    connect(control<QPushButton>(this, "Command1"), &QPushButton::clicked, this, &Form3::Command1_Click);
-    connect(control<QPushButton>(this, "Command2"), &QPushButton::clicked, this, &Form3::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Form3::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &Form3::Command4_Click);
+    onClicks(this, {{"Command1", &Form3::Command1_Click}, {"Command2", &Form3::Command2_Click}, {"Command3", &Form3::Command3_Click}, {"Command4", &Form3::Command4_Click}});
 }
 
 void Form3::showResult(const char* box, double value, bool defined)

@@ -151,10 +151,7 @@ Form4::Form4()
     setWindowFlag(Qt::Dialog); // kept out of the taskbar where the desktop allows
     buildControls(this, kForm4Controls, designFont("MS Sans Serif", 9.75));
     control<QLabel>(this, "lblPrintStatus")->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    connect(control<QPushButton>(this, "Command1"), &QPushButton::clicked, this, &Form4::Command1_Click);
-    connect(control<QPushButton>(this, "Command4"), &QPushButton::clicked, this, &Form4::Command4_Click);
-    connect(control<QPushButton>(this, "Command2"), &QPushButton::clicked, this, &Form4::Command2_Click);
-    connect(control<QPushButton>(this, "Command3"), &QPushButton::clicked, this, &Form4::Command3_Click);
+    onClicks(this, {{"Command1", &Form4::Command1_Click}, {"Command4", &Form4::Command4_Click}, {"Command2", &Form4::Command2_Click}, {"Command3", &Form4::Command3_Click}});
 }
 
 void Form4::set(const char* box, const QString& text)

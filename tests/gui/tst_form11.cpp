@@ -128,7 +128,7 @@ void TestForm11::init()
 
 void TestForm11::cleanup()
 {
-    closeEverything();
+    QCOMPARE(closeEverything(), QStringList());
     setDesignGuideLauncher({});
     form = nullptr;
     folder.reset();
@@ -575,7 +575,7 @@ void TestForm11::fromTheStartWindow_data()
 void TestForm11::fromTheStartWindow()
 {
     QFETCH(int, language);
-    form = openPath(language, "Check2", "Form11");
+    form = openPathFromStart(language, "Check2");
     QVERIFY(form);
     QCOMPARE(module1().dblLanguageColumn, language == 0 ? 1.0 : 61.0);
     QCOMPARE(control<QPushButton>(form, "Command2")->text(), table().text(140, module1().dblLanguageColumn));

@@ -135,7 +135,7 @@ void TestForm12::init()
 
 void TestForm12::cleanup()
 {
-    closeEverything();
+    QCOMPARE(closeEverything(), QStringList());
     folder.reset();
 }
 

@@ -104,7 +104,7 @@ void TstForm13::cleanup()
 {
     form = nullptr;
     QCOMPARE(installTestHooks().stops, QStringList());
-    closeEverything();
+    QCOMPARE(closeEverything(), QStringList());
     folder.reset();
 }
 
@@ -116,7 +116,7 @@ Form13* TstForm13::open()
 
 QString TstForm13::text(const char* name) const
 {
-    QWidget* w = controlNamed(form, name);
+    QWidget* w = control(form, name);
     if (auto* box = qobject_cast<QLineEdit*>(w))
         return box->text();
     if (auto* button = qobject_cast<QPushButton*>(w))
@@ -237,9 +237,9 @@ void TstForm13::cases()
         QCOMPARE(text(name.constData()), t.section(QLatin1Char('='), 1));
     }
     for (const QString& name : shown)
-        QVERIFY2(controlNamed(form, name.toLatin1().constData())->isVisible(), qPrintable(name));
+        QVERIFY2(control(form, name)->isVisible(), qPrintable(name));
     for (const QString& name : hidden)
-        QVERIFY2(!controlNamed(form, name.toLatin1().constData())->isVisible(), qPrintable(name));
+        QVERIFY2(!control(form, name)->isVisible(), qPrintable(name));
     for (const char* box : {"Text1(0)", "Text6(1)", "Text3(1)", "Text5(3)"})
         QVERIFY(!control<QLineEdit>(form, box)->isReadOnly());
 }

@@ -33,13 +33,14 @@ void TstForm13Print::initTestCase()
 
 void TstForm13Print::cleanup()
 {
-    closeEverything();
+    QCOMPARE(closeEverything(), QStringList());
 }
 
 void TstForm13Print::fromTheStartWindowToThePrintout()
 {
     TestFolder folder;
-    QWidget* input = openPath(0, "Check2", "Form11"); // French
+    QVERIFY(openPathFromStart(0, "Check2")); // French
+    QWidget* input = waitForWindow(QStringLiteral("Form11"));
     QVERIFY(input);
     runSteps(input,
         {"click:Check1", "click:Option2", "Text2=10000", "Text1=3", "Text5=2000000", "Text6=20000",

@@ -70,9 +70,9 @@ private slots:
 
 private:
     Form17* open(double column = 1);
-    QLineEdit* box(const char* name) const { return form->findChild<QLineEdit*>(QLatin1String(name)); }
-    QWidget* control(const char* name) const { return form->findChild<QWidget*>(QLatin1String(name)); }
-    QPushButton* print() const { return form->findChild<QPushButton*>(QStringLiteral("Command3")); }
+    QLineEdit* box(const char* name) const { return ::control<QLineEdit>(form, name); }
+    QWidget* control(const char* name) const { return ::control(form, name); }
+    QPushButton* print() const { return ::control<QPushButton>(form, "Command3"); }
     void type(const char* boxName, const QString& text);
 
     std::unique_ptr<TestFolder> folder;
@@ -95,7 +95,7 @@ void TstForm17::cleanup()
 {
     QLocale::setDefault(QLocale::c());
     form = nullptr;
-    closeEverything();
+    QCOMPARE(closeEverything(), QStringList());
     QVERIFY(openWindows().isEmpty());
     folder.reset();
 }
@@ -166,9 +166,9 @@ void TstForm17::headingFromOpenStructureWindow()
     module1().dblLanguageColumn = 1;
     auto* types = openWindow<Form10>();
     QVERIFY(types);
-    types->findChild<QCheckBox*>(QStringLiteral("Check3"))->setText(QStringLiteral("As shown now"));
+    ::control<QCheckBox>(types, "Check3")->setText(QStringLiteral("As shown now"));
     QVERIFY(open());
-    QCOMPARE(form->findChild<QLabel*>(QStringLiteral("Label12"))->text(), QStringLiteral("As shown now"));
+    QCOMPARE(::control<QLabel>(form, "Label12")->text(), QStringLiteral("As shown now"));
 }
 
 void TstForm17::results_data()
@@ -365,13 +365,13 @@ void TstForm17::secondVisitStartsFromZero()
 void TstForm17::backAndQuit()
 {
     QVERIFY(open());
-    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTest::mouseClick(::control<QPushButton>(form, "Command1"), Qt::LeftButton);
     QVERIFY(waitForWindow("Form10"));
     QTRY_VERIFY(!findWindow<Form17>());
 
     ProgramEvents& events = installTestHooks();
     QVERIFY(open());
-    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    QTest::mouseClick(::control<QPushButton>(form, "Command2"), Qt::LeftButton);
     QCOMPARE(events.ended, 1);
     QCOMPARE(visibleWindows(), QStringList());
 }
@@ -403,8 +403,8 @@ void TstForm17::printWritesTheTwoPages()
     const QStringList pdfs = QDir(folder->path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
     QCOMPARE(pdfs.size(), 1);
     const QString file = folder->filePath(pdfs.first());
-    QVERIFY(form->findChild<QLabel*>(QStringLiteral("lblPrinted"))->text().contains(pdfs.first()));
-    QVERIFY(form->findChild<QLabel*>(QStringLiteral("lblPrinted"))->text().startsWith(QStringLiteral("No printer found")));
+    QVERIFY(::control<QLabel>(form, "lblPrinted")->text().contains(pdfs.first()));
+    QVERIFY(::control<QLabel>(form, "lblPrinted")->text().startsWith(QStringLiteral("No printer found")));
     QVERIFY(runTool(QStringLiteral("pdfinfo"), {file}).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
 
     const QStringList pages = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")})
@@ -461,7 +461,7 @@ void TstForm17::shortTableStops()
         QVERIFY(events.stops.first().contains(QLatin1String("Langues")));
         return;
     }
-    QCOMPARE(form->findChild<QLabel*>(QStringLiteral("Label11"))->text(), QStringLiteral("line 168"));
+    QCOMPARE(::control<QLabel>(form, "Label11")->text(), QStringLiteral("line 168"));
     type("Text1", "20000");
     type("Text2", "5000");
     QTest::mouseClick(print(), Qt::LeftButton);

@@ -29,27 +29,9 @@
 
 namespace {
 
-// A control of the window by name; a missing one ends the run loudly.
-template <class T>
-T* ctl(QWidget* form, const QString& name)
-{
-    T* w = form ? form->findChild<T*>(name) : nullptr;
-    if (!w)
-        qFatal("Form2 has no control %s", qPrintable(name));
-    return w;
-}
-
 QString pad(const QString& s)
 {
     return s.leftJustified(15, QLatin1Char(' '));
-}
-
-// An entry picked by its whole text.
-void chooseText(QComboBox* list, const QString& text)
-{
-    const int index = list->findText(text);
-    QVERIFY2(index >= 0, qPrintable(text));
-    chooseEntry(list, index);
 }
 
 } // namespace
@@ -123,7 +105,7 @@ void TestForm2::init()
 
 void TestForm2::cleanup()
 {
-    closeEverything();
+    QCOMPARE(closeEverything(), QStringList());
     form = nullptr;
     QLocale::setDefault(QLocale::c());
     folder.reset();
@@ -152,33 +134,20 @@ QWidget* TestForm2::open()
     return form;
 }
 
-// Steps: "box=text" types into a box, "click:name" clicks a box or button,
-// "type:list=TEXT" and "pick:list=TEXT" choose a list entry, "all" enters
-// every value the calculation needs.
+// The user's steps (runSteps); "all" enters every value the calculation needs.
 void TestForm2::run(const QStringList& steps)
 {
     for (const QString& step : steps) {
-        if (step == QLatin1String("all")) {
+        if (step == QLatin1String("all"))
             fillAll();
-        } else if (step.startsWith(QLatin1String("click:"))) {
-            auto* b = ctl<QAbstractButton>(form, step.mid(6));
-            if (qobject_cast<QPushButton*>(b))
-                QTest::mouseClick(b, Qt::LeftButton);
-            else
-                clickMark(b);
-        } else if (step.startsWith(QLatin1String("type:")) || step.startsWith(QLatin1String("pick:"))) {
-            const QStringList parts = step.mid(5).split(QLatin1Char('='));
-            chooseText(ctl<QComboBox>(form, parts.at(0)), parts.at(1));
-        } else {
-            const int eq = int(step.indexOf(QLatin1Char('=')));
-            typeInto(ctl<QLineEdit>(form, step.left(eq)), step.mid(eq + 1));
-        }
+        else
+            runSteps(form, {step});
     }
 }
 
 void TestForm2::fillAll()
 {
-    run({"type:cboType=HE", "pick:cboProfile=" + pad("TEST 100"), "type:cboTypeBeam=HE",
+    run({"pick:cboType=HE", "pick:cboProfile=" + pad("TEST 100"), "pick:cboTypeBeam=HE",
          "pick:cboProfileBeam=" + pad("TEST 200"), "click:Check1", "click:Option1",
          "txtLenght=20000", "txtHeight=6000", "Text1=1000", "Text7=5000", "Text4=2", "Text5=1",
          "Text6=1"});
@@ -234,19 +203,19 @@ void TestForm2::opening()
         "Text2", "Text9", "cmdNext", "cmdMainmenu", "cmdQuit", "lblProfile(0)", "lblProfile(34)",
         "lblProfile(21)", "lblProfile(35)", "Label17(0)", "Label9(1)"};
     for (const QString& name : shown)
-        QVERIFY2(ctl<QWidget>(form, name)->isVisible(), qPrintable(name));
+        QVERIFY2(control<QWidget>(form, name)->isVisible(), qPrintable(name));
     for (int i = 0; i < 10; ++i)
-        QVERIFY(ctl<QLineEdit>(form, QStringLiteral("txtProfile(%1)").arg(i))->isVisible());
+        QVERIFY(control<QLineEdit>(form, QStringLiteral("txtProfile(%1)").arg(i))->isVisible());
     for (const char* name : {"lblSpanWarning", "lblHeightWarning", "lblTableMessage"})
-        QVERIFY2(!ctl<QWidget>(form, name)->isVisible(), name);
+        QVERIFY2(!control<QWidget>(form, name)->isVisible(), name);
 
-    QVERIFY(!ctl<QPushButton>(form, "cmdNext")->isEnabled());
-    QVERIFY(!ctl<QCheckBox>(form, "Check1")->isChecked());
-    QVERIFY(!ctl<QCheckBox>(form, "Check2")->isChecked());
-    QVERIFY(!ctl<QRadioButton>(form, "Option1")->isChecked());
-    QVERIFY(!ctl<QRadioButton>(form, "Option2")->isChecked());
+    QVERIFY(!control<QPushButton>(form, "cmdNext")->isEnabled());
+    QVERIFY(!control<QCheckBox>(form, "Check1")->isChecked());
+    QVERIFY(!control<QCheckBox>(form, "Check2")->isChecked());
+    QVERIFY(!control<QRadioButton>(form, "Option1")->isChecked());
+    QVERIFY(!control<QRadioButton>(form, "Option2")->isChecked());
     for (const char* name : {"cboType", "cboTypeBeam"}) {
-        auto* list = ctl<QComboBox>(form, name);
+        auto* list = control<QComboBox>(form, name);
         QCOMPARE(list->currentIndex(), -1);
         QStringList items;
         for (int i = 0; i < list->count(); ++i)
@@ -254,15 +223,15 @@ void TestForm2::opening()
         QCOMPARE(items, (QStringList{"HE", "IPE", "AMERICAN", "USER"}));
     }
     for (const char* name : {"cboProfile", "cboProfileBeam"}) {
-        QCOMPARE(ctl<QComboBox>(form, name)->count(), 0);
-        QVERIFY(ctl<QComboBox>(form, name)->isEnabled());
+        QCOMPARE(control<QComboBox>(form, name)->count(), 0);
+        QVERIFY(control<QComboBox>(form, name)->isEnabled());
     }
     // Places as designed (twips inside the window or its frame).
-    QCOMPARE(ctl<QWidget>(form, "txtLenght")->geometry(), twRect(3120, 8760, 1095, 285));
-    QCOMPARE(ctl<QWidget>(form, "Frame1")->geometry(), twRect(4080, 3240, 3615, 3495));
-    QCOMPARE(ctl<QWidget>(form, "txtProfile(6)")->geometry(), twRect(2280, 1800, 735, 300));
-    QCOMPARE(ctl<QWidget>(form, "cmdNext")->geometry(), twRect(12720, 7560, 1695, 495));
-    QCOMPARE(ctl<QWidget>(form, "Image1")->geometry(), twRect(360, 6960, 6225, 1620));
+    QCOMPARE(control<QWidget>(form, "txtLenght")->geometry(), twRect(3120, 8760, 1095, 285));
+    QCOMPARE(control<QWidget>(form, "Frame1")->geometry(), twRect(4080, 3240, 3615, 3495));
+    QCOMPARE(control<QWidget>(form, "txtProfile(6)")->geometry(), twRect(2280, 1800, 735, 300));
+    QCOMPARE(control<QWidget>(form, "cmdNext")->geometry(), twRect(12720, 7560, 1695, 495));
+    QCOMPARE(control<QWidget>(form, "Image1")->geometry(), twRect(360, 6960, 6225, 1620));
 }
 
 void TestForm2::texts_data()
@@ -308,20 +277,20 @@ void TestForm2::texts()
         {"Label10", 22},        {"Label13", 23},        {"Label20", 24},
     };
     for (const auto& [name, k] : expected)
-        QCOMPARE(ctl<QLabel>(form, name)->text(), text(k));
-    QCOMPARE(ctl<QGroupBox>(form, "fraProfile")->title(), text(4));
-    QCOMPARE(ctl<QGroupBox>(form, "Frame1")->title(), text(4));
-    QCOMPARE(ctl<QAbstractButton>(form, "Check2")->text(), text(13));
-    QCOMPARE(ctl<QAbstractButton>(form, "Check1")->text(), text(14));
-    QCOMPARE(ctl<QAbstractButton>(form, "Option1")->text(), text(15));
-    QCOMPARE(ctl<QAbstractButton>(form, "Option2")->text(), text(16));
-    QCOMPARE(ctl<QLabel>(form, "Label14")->text(), text(26) + text(27));
-    QCOMPARE(ctl<QAbstractButton>(form, "cmdNext")->text(), text(28));
-    QCOMPARE(ctl<QAbstractButton>(form, "cmdMainmenu")->text(), text(29));
-    QCOMPARE(ctl<QAbstractButton>(form, "cmdQuit")->text(), text(30));
+        QCOMPARE(control<QLabel>(form, name)->text(), text(k));
+    QCOMPARE(control<QGroupBox>(form, "fraProfile")->title(), text(4));
+    QCOMPARE(control<QGroupBox>(form, "Frame1")->title(), text(4));
+    QCOMPARE(control<QAbstractButton>(form, "Check2")->text(), text(13));
+    QCOMPARE(control<QAbstractButton>(form, "Check1")->text(), text(14));
+    QCOMPARE(control<QAbstractButton>(form, "Option1")->text(), text(15));
+    QCOMPARE(control<QAbstractButton>(form, "Option2")->text(), text(16));
+    QCOMPARE(control<QLabel>(form, "Label14")->text(), text(26) + text(27));
+    QCOMPARE(control<QAbstractButton>(form, "cmdNext")->text(), text(28));
+    QCOMPARE(control<QAbstractButton>(form, "cmdMainmenu")->text(), text(29));
+    QCOMPARE(control<QAbstractButton>(form, "cmdQuit")->text(), text(30));
     // Fixed texts stay.
     QCOMPARE(form->windowTitle(), QStringLiteral("QVR"));
-    QCOMPARE(ctl<QLabel>(form, "Label8")->text(), QStringLiteral("N/m"));
+    QCOMPARE(control<QLabel>(form, "Label8")->text(), QStringLiteral("N/m"));
 }
 
 // ---------------------------------------------------------------------------
@@ -365,9 +334,8 @@ void TestForm2::sectionPick()
     QVERIFY(open());
     Module1& m = module1();
     run({isBeam ? "Text9=500" : "Text2=500"}); // a typed inertia, replaced by the pick
-    auto* types = ctl<QComboBox>(form, isBeam ? "cboTypeBeam" : "cboType");
-    auto* list = ctl<QComboBox>(form, isBeam ? "cboProfileBeam" : "cboProfile");
-    chooseText(types, type);
+    auto* list = control<QComboBox>(form, isBeam ? "cboProfileBeam" : "cboProfile");
+    runSteps(form, {(isBeam ? "pick:cboTypeBeam=" : "pick:cboType=") + type});
     QCOMPARE(list->currentIndex(), -1);
     QCOMPARE(list->currentText(), QString());
     if (!entries.isEmpty()) {
@@ -386,8 +354,8 @@ void TestForm2::sectionPick()
         : QStringList{"lblProfile(0)", "lblProfile(1)", "lblProfile(2)", "lblProfile(3)",
                       "lblProfile(4)", "lblProfile(34)"};
     for (int i = 0; i < 6; ++i) {
-        QVERIFY(ctl<QLabel>(form, labels.at(i))->isVisible());
-        QCOMPARE(ctl<QLabel>(form, labels.at(i))->text(), shown.at(i));
+        QVERIFY(control<QLabel>(form, labels.at(i))->isVisible());
+        QCOMPARE(control<QLabel>(form, labels.at(i))->text(), shown.at(i));
     }
     QCOMPARE(isBeam ? m.strBeamSection : m.strColumnSection, list->itemText(pick));
     QCOMPARE(isBeam ? m.strBeamType : m.strColumnType, type);
@@ -402,10 +370,10 @@ void TestForm2::pickShownWithDecimalComma()
 {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     QVERIFY(open());
-    run({"type:cboType=HE", "pick:cboProfile=" + pad("TEST 200")});
+    run({"pick:cboType=HE", "pick:cboProfile=" + pad("TEST 200")});
     QStringList shown;
     for (int i : {0, 1, 2, 3, 4, 34})
-        shown << ctl<QLabel>(form, QStringLiteral("lblProfile(%1)").arg(i))->text();
+        shown << control<QLabel>(form, QStringLiteral("lblProfile(%1)").arg(i))->text();
     QCOMPARE(shown, (QStringList{"203", "7,5", "15", "9,25", "18", "5696,5"}));
     QCOMPARE(module1().dblInertiaColumnTable, 5696.5);
 }
@@ -414,36 +382,36 @@ void TestForm2::typeChanges()
 {
     QVERIFY(open());
     Module1& m = module1();
-    auto* list = ctl<QComboBox>(form, "cboProfile");
-    auto* text2 = ctl<QLineEdit>(form, "Text2");
-    run({"Text2=500", "type:cboType=HE", "pick:cboProfile=" + pad("TEST 200")});
+    auto* list = control<QComboBox>(form, "cboProfile");
+    auto* text2 = control<QLineEdit>(form, "Text2");
+    run({"Text2=500", "pick:cboType=HE", "pick:cboProfile=" + pad("TEST 200")});
     QVERIFY(!text2->isVisible());
     QCOMPARE(m.dblInertiaColumnUser, 0.0);
     QCOMPARE(m.dblInertiaColumnTable, 5696.5);
 
     // Another series: the list is refilled, nothing chosen; the pick stays in force.
-    run({"type:cboType=IPE"});
+    run({"pick:cboType=IPE"});
     QCOMPARE(list->count(), 8);
     QCOMPARE(list->currentIndex(), -1);
-    QCOMPARE(ctl<QLabel>(form, "lblProfile(0)")->text(), QStringLiteral("203"));
+    QCOMPARE(control<QLabel>(form, "lblProfile(0)")->text(), QStringLiteral("203"));
     QCOMPARE(m.dblInertiaColumnTable, 5696.5);
     QCOMPARE(m.strColumnSection, pad("TEST 200"));
     QCOMPARE(m.strColumnType, QStringLiteral("IPE"));
 
     // USER: the list empties and is disabled; typing boxes show, empty; Text2
     // keeps its text and the picked inertia stays until Text2 changes.
-    run({"type:cboType=USER"});
+    run({"pick:cboType=USER"});
     QCOMPARE(list->count(), 0);
     QVERIFY(!list->isEnabled());
-    QVERIFY(!ctl<QLabel>(form, "lblProfile(6)")->isEnabled());
+    QVERIFY(!control<QLabel>(form, "lblProfile(6)")->isEnabled());
     for (int i = 0; i < 5; ++i) {
-        auto* box = ctl<QLineEdit>(form, QStringLiteral("txtProfile(%1)").arg(i));
+        auto* box = control<QLineEdit>(form, QStringLiteral("txtProfile(%1)").arg(i));
         QVERIFY(box->isVisible());
         QCOMPARE(box->text(), QString());
-        QVERIFY(!ctl<QLabel>(form, QStringLiteral("lblProfile(%1)").arg(i))->isVisible());
+        QVERIFY(!control<QLabel>(form, QStringLiteral("lblProfile(%1)").arg(i))->isVisible());
     }
     QVERIFY(text2->isVisible());
-    QVERIFY(!ctl<QLabel>(form, "lblProfile(34)")->isVisible());
+    QVERIFY(!control<QLabel>(form, "lblProfile(34)")->isVisible());
     QCOMPARE(text2->text(), QStringLiteral("500"));
     QCOMPARE(m.dblInertiaColumnTable, 5696.5);
     QCOMPARE(m.dblInertiaColumnUser, 0.0);
@@ -451,18 +419,18 @@ void TestForm2::typeChanges()
     QCOMPARE(m.dblInertiaColumnTable, 0.0);
     QCOMPARE(m.dblInertiaColumnUser, 5001.0);
     // The beam frame did not move.
-    QCOMPARE(ctl<QComboBox>(form, "cboTypeBeam")->currentIndex(), -1);
-    QVERIFY(ctl<QLineEdit>(form, "txtProfile(9)")->isVisible());
+    QCOMPARE(control<QComboBox>(form, "cboTypeBeam")->currentIndex(), -1);
+    QVERIFY(control<QLineEdit>(form, "txtProfile(9)")->isVisible());
 
     // Back to a table type: the list is enabled again.
-    run({"type:cboType=HE"});
+    run({"pick:cboType=HE"});
     QVERIFY(list->isEnabled());
     QCOMPARE(list->count(), 2);
     QVERIFY(!text2->isVisible());
 
     // Choosing the type already shown is a choice too: the list is filled
     // anew with nothing chosen, and the last pick stays in force.
-    run({"pick:cboProfile=" + pad("TEST 100"), "type:cboType=HE"});
+    run({"pick:cboProfile=" + pad("TEST 100"), "pick:cboType=HE"});
     QCOMPARE(list->currentIndex(), -1);
     QCOMPARE(list->count(), 2);
     QCOMPARE(m.dblInertiaColumnTable, 349.2);
@@ -479,17 +447,17 @@ void TestForm2::keptDimensionTexts()
         &Module1::strColumnR, &Module1::strBeamR,   &Module1::strBeamTf,   &Module1::strBeamTw,
         &Module1::strBeamB,   &Module1::strBeamH};
     for (int i = 0; i < 10; ++i) {
-        auto* box = ctl<QLineEdit>(form, QStringLiteral("txtProfile(%1)").arg(i));
+        auto* box = control<QLineEdit>(form, QStringLiteral("txtProfile(%1)").arg(i));
         QTest::keyClicks(box, QStringLiteral("%1x").arg(i + 10));
         QCOMPARE(m.*kept[i], QStringLiteral("%1x").arg(i + 10));
     }
-    QVERIFY(!ctl<QPushButton>(form, "cmdNext")->isEnabled());
-    run({"type:cboType=HE", "type:cboType=USER"});
+    QVERIFY(!control<QPushButton>(form, "cmdNext")->isEnabled());
+    run({"pick:cboType=HE", "pick:cboType=USER"});
     for (int i = 0; i < 5; ++i)
         QCOMPARE(m.*kept[i], QString());
     for (int i = 5; i < 10; ++i)
         QCOMPARE(m.*kept[i], QStringLiteral("%1x").arg(i + 10));
-    run({"type:cboTypeBeam=USER"});
+    run({"pick:cboTypeBeam=USER"});
     for (int i = 5; i < 10; ++i)
         QCOMPARE(m.*kept[i], QString());
 }
@@ -508,8 +476,8 @@ void TestForm2::typeDoesNotEvaluateNext()
     m.intWallPerpendicular = 1;
     m.dblInertiaBeamUser = 800;
     m.dblInertiaColumnTable = 300;
-    auto* next = ctl<QPushButton>(form, "cmdNext");
-    run({"type:cboType=HE", "type:cboType=USER", "txtProfile(0)=300", "type:cboType=IPE"});
+    auto* next = control<QPushButton>(form, "cmdNext");
+    run({"pick:cboType=HE", "pick:cboType=USER", "txtProfile(0)=300", "pick:cboType=IPE"});
     QVERIFY(!next->isEnabled());
     run({"pick:cboProfile=" + pad("DUP")});
     QVERIFY(next->isEnabled());
@@ -558,7 +526,7 @@ void TestForm2::spanKeystrokes()
 {
     QVERIFY(open());
     run({"Text1=1000"});
-    auto* box = ctl<QLineEdit>(form, "txtLenght");
+    auto* box = control<QLineEdit>(form, "txtLenght");
     QList<double> spans, slopes;
     connect(box, &QLineEdit::textChanged, this, [&] {
         spans << module1().dblSpanLength;
@@ -596,7 +564,7 @@ void TestForm2::counts()
     QVERIFY(open());
     Module1& m = module1();
     m.intSpansFireTyped = 99;
-    auto* edit = ctl<QLineEdit>(form, box);
+    auto* edit = control<QLineEdit>(form, box);
     QTest::keyClicks(edit, keys);
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(edit->text(), text);
@@ -655,7 +623,7 @@ void TestForm2::refusals()
     QLocale::setDefault(QLocale(locale));
     QVERIFY(open());
     module1().dblRoofLoad = 7;
-    auto* box = ctl<QLineEdit>(form, "Text7");
+    auto* box = control<QLineEdit>(form, "Text7");
     QTest::keyClicks(box, keys);
     QCOMPARE(box->text(), whileTyping);
     QCOMPARE(module1().dblRoofLoad, storedWhileTyping);
@@ -671,14 +639,14 @@ void TestForm2::refusedTextLeavesOnFocusOut()
     QVERIFY(open());
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form));
-    auto* box = ctl<QLineEdit>(form, "Text7");
+    auto* box = control<QLineEdit>(form, "Text7");
     box->setFocus();
     QTRY_VERIFY(box->hasFocus());
     run({"Text7=5000"});
     typeInto(box, QStringLiteral("-"));
     QCOMPARE(box->text(), QStringLiteral("-"));
     QCOMPARE(module1().dblRoofLoad, 5000.0);
-    ctl<QLineEdit>(form, "Text4")->setFocus();
+    control<QLineEdit>(form, "Text4")->setFocus();
     QTRY_VERIFY(!box->hasFocus());
     QCOMPARE(box->text(), QStringLiteral("5000"));
     QCOMPARE(module1().dblRoofLoad, 5000.0);
@@ -740,8 +708,8 @@ void TestForm2::warnings()
     QFETCH(double, height);
     QVERIFY(open());
     run(steps);
-    QCOMPARE(ctl<QLabel>(form, "lblSpanWarning")->isVisible(), spanWarning);
-    QCOMPARE(ctl<QLabel>(form, "lblHeightWarning")->isVisible(), heightWarning);
+    QCOMPARE(control<QLabel>(form, "lblSpanWarning")->isVisible(), spanWarning);
+    QCOMPARE(control<QLabel>(form, "lblHeightWarning")->isVisible(), heightWarning);
     QCOMPARE(module1().dblSpanLength, span);
     QCOMPARE(module1().dblPortalHeight, height);
 }
@@ -773,8 +741,8 @@ void TestForm2::wallBoxes()
     QFETCH(int, perpendicular);
     QFETCH(int, parallel);
     QVERIFY(open());
-    auto* check1 = ctl<QCheckBox>(form, "Check1");
-    auto* check2 = ctl<QCheckBox>(form, "Check2");
+    auto* check1 = control<QCheckBox>(form, "Check1");
+    auto* check2 = control<QCheckBox>(form, "Check2");
     for (const QString& c : clicks) {
         if (c == QLatin1String("tick1"))
             check1->setChecked(true);
@@ -804,8 +772,8 @@ void TestForm2::positionButtons()
     QFETCH(int, middle);
     QFETCH(int, end);
     QVERIFY(open());
-    auto* option1 = ctl<QRadioButton>(form, "Option1");
-    auto* option2 = ctl<QRadioButton>(form, "Option2");
+    auto* option1 = control<QRadioButton>(form, "Option1");
+    auto* option2 = control<QRadioButton>(form, "Option2");
     for (const QString& c : choices) {
         if (c == QLatin1String("code2"))
             option2->setChecked(true);
@@ -828,13 +796,13 @@ void TestForm2::nextRule_data()
     const QString he100 = pad("TEST 100"), he200 = pad("TEST 200");
     const QStringList values = {"txtLenght=20000", "txtHeight=6000", "Text1=1000", "Text7=5000",
                                 "Text4=2", "Text5=1", "Text6=1"};
-    const QStringList sections = {"type:cboType=HE", "pick:cboProfile=" + he100, "type:cboTypeBeam=HE",
+    const QStringList sections = {"pick:cboType=HE", "pick:cboProfile=" + he100, "pick:cboTypeBeam=HE",
                                   "pick:cboProfileBeam=" + he200};
     QTest::newRow("everything") << QStringList{"all"} << true;
     QTest::newRow("no wall box") << sections + QStringList{"click:Option1"} + values << false;
     QTest::newRow("no position") << sections + QStringList{"click:Check2"} + values << false;
     QTest::newRow("no beam section")
-        << QStringList{"type:cboType=HE", "pick:cboProfile=" + he100, "click:Check1", "click:Option2"} + values << false;
+        << QStringList{"pick:cboType=HE", "pick:cboProfile=" + he100, "click:Check1", "click:Option2"} + values << false;
     QTest::newRow("typed inertias")
         << QStringList{"Text2=300", "Text9=800", "click:Check1", "click:Option1"} + values << true;
     QTest::newRow("typed inertia of 0") << QStringList{"Text2=0", "Text9=800", "click:Check1", "click:Option1"} + values << false;
@@ -854,7 +822,7 @@ void TestForm2::nextRule_data()
     QTest::newRow("L read as 0 disables") << QStringList{"all", "txtLenght=00"} << false;
     QTest::newRow("f emptied") << QStringList{"all", "Text1="} << false;
     QTest::newRow("left spans emptied") << QStringList{"all", "Text5="} << false;
-    QTest::newRow("Text2 emptied") << QStringList{"all", "type:cboType=USER", "Text2=5", "Text2="} << false;
+    QTest::newRow("Text2 emptied") << QStringList{"all", "pick:cboType=USER", "Text2=5", "Text2="} << false;
     QTest::newRow("a pick does not mark the spans entered")
         << QStringList{"all", "Text5=", "pick:cboProfile=" + he200} << false;
     QTest::newRow("refilled after emptying") << QStringList{"all", "Text5=", "Text5=3"} << true;
@@ -872,7 +840,7 @@ void TestForm2::nextRule()
     QFETCH(bool, enabled);
     QVERIFY(open());
     run(steps);
-    QCOMPARE(ctl<QPushButton>(form, "cmdNext")->isEnabled(), enabled);
+    QCOMPARE(control<QPushButton>(form, "cmdNext")->isEnabled(), enabled);
 }
 
 // A later visit: the boxes are empty while the record keeps the last visit's
@@ -898,9 +866,9 @@ void TestForm2::laterVisit()
         module1().spanHeightFromSingleFrame = true;
     }
     QVERIFY(open());
-    QCOMPARE(ctl<QLineEdit>(form, "txtLenght")->text(), QString());
-    QCOMPARE(ctl<QComboBox>(form, "cboProfile")->count(), 0);
-    auto* next = ctl<QPushButton>(form, "cmdNext");
+    QCOMPARE(control<QLineEdit>(form, "txtLenght")->text(), QString());
+    QCOMPARE(control<QComboBox>(form, "cboProfile")->count(), 0);
+    auto* next = control<QPushButton>(form, "cmdNext");
     QVERIFY(!next->isEnabled());
     run({"Text1=1000", "Text5=1", "Text6=1"});
     QCOMPARE(next->isEnabled(), !singleFrameBetween);
@@ -936,35 +904,35 @@ void TestForm2::badTables()
 
     ProgramEvents& events = installTestHooks();
     QVERIFY(open());
-    run({"type:cboType=HE", "pick:cboProfile=" + pad("TEST 200"), "txtLenght=20000"});
-    run({"type:cboTypeBeam=IPE"});
-    auto* message = ctl<QLabel>(form, "lblTableMessage");
+    run({"pick:cboType=HE", "pick:cboProfile=" + pad("TEST 200"), "txtLenght=20000"});
+    run({"pick:cboTypeBeam=IPE"});
+    auto* message = control<QLabel>(form, "lblTableMessage");
     QVERIFY(message->isVisible());
     QVERIFY2(message->text().contains(QLatin1String("ipegeom.dat")), qPrintable(message->text()));
-    QCOMPARE(ctl<QComboBox>(form, "cboProfileBeam")->count(), 0);
+    QCOMPARE(control<QComboBox>(form, "cboProfileBeam")->count(), 0);
     QVERIFY(events.stops.isEmpty());
     QVERIFY(form->isVisible());
     QCOMPARE(module1().dblInertiaColumnTable, 5696.5);
     QCOMPARE(module1().dblSpanLength, 20.0);
 
     // Same fault on the column side: the values shown from the last pick stay.
-    run({"type:cboType=IPE"});
-    QCOMPARE(ctl<QLabel>(form, "lblProfile(34)")->text(), QStringLiteral("5696.5"));
+    run({"pick:cboType=IPE"});
+    QCOMPARE(control<QLabel>(form, "lblProfile(34)")->text(), QStringLiteral("5696.5"));
     QCOMPARE(module1().dblInertiaColumnTable, 5696.5);
     QCOMPARE(module1().strColumnSection, pad("TEST 200"));
 
     // A readable table clears its frame's message.
-    run({"type:cboTypeBeam=HE", "type:cboType=HE"});
+    run({"pick:cboTypeBeam=HE", "pick:cboType=HE"});
     QVERIFY(!message->isVisible());
 }
 
 void TestForm2::tableGoneAfterListing()
 {
     QVERIFY(open());
-    run({"type:cboType=HE", "pick:cboProfile=" + pad("TEST 200"), "type:cboType=IPE"});
+    run({"pick:cboType=HE", "pick:cboProfile=" + pad("TEST 200"), "pick:cboType=IPE"});
     QVERIFY(QFile::remove(tables->filePath(QStringLiteral("ipegeom.dat"))));
     run({"pick:cboProfile=" + pad("DUP")});
-    auto* message = ctl<QLabel>(form, "lblTableMessage");
+    auto* message = control<QLabel>(form, "lblTableMessage");
     QVERIFY(message->isVisible());
     QVERIFY(message->text().contains(QLatin1String("ipegeom.dat")));
     QCOMPARE(module1().dblInertiaColumnTable, 5696.5);
@@ -989,7 +957,7 @@ void TestForm2::navigation()
     ProgramEvents& events = installTestHooks();
     QVERIFY(open());
     fillAll();
-    QTest::mouseClick(ctl<QPushButton>(form, button), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(form, button), Qt::LeftButton);
     QTRY_VERIFY(!openWindowByName(QStringLiteral("Form2")));
     if (opens.isEmpty()) {
         QCOMPARE(events.ended, 1);
@@ -1005,17 +973,17 @@ void TestForm2::throughTheChain()
 {
     QWidget* intro = startAndPickLanguage(1);
     QVERIFY(intro);
-    QTest::mouseClick(ctl<QPushButton>(intro, "Command1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(intro, "Command1"), Qt::LeftButton);
     QWidget* types = waitForWindow(QStringLiteral("Form10"));
     QVERIFY(types);
-    clickMark(ctl<QCheckBox>(types, "Check1"));
-    QTest::mouseClick(ctl<QPushButton>(types, "Command3"), Qt::LeftButton);
+    clickMark(control<QCheckBox>(types, "Check1"));
+    QTest::mouseClick(control<QPushButton>(types, "Command3"), Qt::LeftButton);
     form = waitForWindow(QStringLiteral("Form2"));
     QVERIFY(form);
     QCOMPARE(module1().dblLanguageColumn, 61.0);
     QVERIFY(!openWindowByName(QStringLiteral("Form10")));
     fillAll();
-    QVERIFY(ctl<QPushButton>(form, "cmdNext")->isEnabled());
+    QVERIFY(control<QPushButton>(form, "cmdNext")->isEnabled());
 }
 
 QTEST_MAIN(TestForm2)

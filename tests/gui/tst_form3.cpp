@@ -45,25 +45,14 @@ const Langues& table()
     return t;
 }
 
-template <class T>
-T* child(QWidget* w, const QString& name)
-{
-    T* c = w ? w->findChild<T*>(name) : nullptr;
-    if (!c)
-        qWarning("no control %s", qPrintable(name));
-    return c;
-}
-
 QString boxText(QWidget* w, const char* name)
 {
-    auto* box = child<QLineEdit>(w, QLatin1String(name));
-    return box ? box->text() : QStringLiteral("<none>");
+    return control<QLineEdit>(w, name)->text();
 }
 
 bool shown(QWidget* w, const char* name)
 {
-    auto* c = child<QWidget>(w, QLatin1String(name));
-    return c && c->isVisible();
+    return control(w, name)->isVisible();
 }
 
 // Opens the input window, enters `in` and presses "Suivant".
@@ -141,7 +130,7 @@ void TestForm3::initTestCase()
 void TestForm3::cleanup()
 {
     pinTestLocale();
-    closeEverything();
+    QCOMPARE(closeEverything(), QStringList());
     setDesignGuideLauncher({});
 }
 
@@ -218,9 +207,9 @@ void TestForm3::results()
 
     QWidget* form3 = resultsFor(in);
     QVERIFY(form3);
-    QCOMPARE(child<QLabel>(form3, "Label12")->text(), message);
-    QCOMPARE(child<QLabel>(form3, "Label1")->text(), table().text(35, in.column));
-    QCOMPARE(child<QPushButton>(form3, "Command2")->text(), table().text(48, in.column));
+    QCOMPARE(control<QLabel>(form3, "Label12")->text(), message);
+    QCOMPARE(control<QLabel>(form3, "Label1")->text(), table().text(35, in.column));
+    QCOMPARE(control<QPushButton>(form3, "Command2")->text(), table().text(48, in.column));
 
     const QStringList want = visible.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QCOMPARE(shown(form3, "Text1"), want.contains("results"));
@@ -234,7 +223,7 @@ void TestForm3::results()
     for (const char* always : {"Label1", "Label12", "Line1", "Line4", "Image1", "Command1", "Command2"})
         QVERIFY2(shown(form3, always), always);
     if (want.contains("guide"))
-        QCOMPARE(child<QPushButton>(form3, "Command4")->text(), table().text(52, in.column));
+        QCOMPARE(control<QPushButton>(form3, "Command4")->text(), table().text(52, in.column));
     if (!in.middle && want.contains("results"))
         for (const char* hidden : {"Label13", "Label14", "Label7(3)"})
             QVERIFY2(!shown(form3, hidden), hidden);
@@ -274,9 +263,9 @@ void TestForm3::noResult()
         auto* form3 = openWindow<Form3>();
         QVERIFY(form3);
         QCOMPARE(resultBoxes(form3), (QStringList{"/", "/", "/", "/", "/"}));
-        QVERIFY2(child<QLabel>(form3, "Label12")->text().contains(QLatin1String("no result")), row.name);
+        QVERIFY2(control<QLabel>(form3, "Label12")->text().contains(QLatin1String("no result")), row.name);
         QVERIFY(shown(form3, "Command2"));
-        closeEverything();
+        QCOMPARE(closeEverything(), QStringList());
     }
 }
 
@@ -324,10 +313,10 @@ void TestForm3::back()
     QCOMPARE(boxText(form2, "Text4"), in.n);
     QCOMPARE(boxText(form2, "Text6"), in.right);
     QCOMPARE(module1().intSpansFire, Integer(in.n.toInt())); // the handler stored the typed count
-    QVERIFY(child<QCheckBox>(form2, "Check1")->isChecked());
-    QVERIFY(child<QRadioButton>(form2, in.middle ? "Option1" : "Option2")->isChecked());
+    QVERIFY(control<QCheckBox>(form2, "Check1")->isChecked());
+    QVERIFY(control<QRadioButton>(form2, in.middle ? "Option1" : "Option2")->isChecked());
     if (in.typedSections) {
-        QCOMPARE(child<QComboBox>(form2, "cboType")->currentText(), QStringLiteral("USER"));
+        QCOMPARE(control<QComboBox>(form2, "cboType")->currentText(), QStringLiteral("USER"));
         for (int i = 0; i < 5; ++i)
             QCOMPARE(boxText(form2, qPrintable(QStringLiteral("txtProfile(%1)").arg(i))), kColumnDims[i]);
         for (int i = 5; i < 10; ++i)
@@ -336,15 +325,15 @@ void TestForm3::back()
         QCOMPARE(boxText(form2, "Text9"), QStringLiteral("48200"));
         QCOMPARE(module1().dblInertiaColumnUser, 57680.0);
     } else {
-        QCOMPARE(child<QComboBox>(form2, "cboType")->currentText(), QStringLiteral("HE"));
-        QCOMPARE(child<QComboBox>(form2, "cboProfile")->currentText().trimmed(), QStringLiteral("HE 400 B"));
-        QCOMPARE(child<QComboBox>(form2, "cboProfileBeam")->currentText().trimmed(), QStringLiteral("IPE 500"));
+        QCOMPARE(control<QComboBox>(form2, "cboType")->currentText(), QStringLiteral("HE"));
+        QCOMPARE(control<QComboBox>(form2, "cboProfile")->currentText().trimmed(), QStringLiteral("HE 400 B"));
+        QCOMPARE(control<QComboBox>(form2, "cboProfileBeam")->currentText().trimmed(), QStringLiteral("IPE 500"));
         QCOMPARE(module1().dblInertiaColumnTable, 57680.0); // picked again from the table
         QCOMPARE(module1().dblInertiaBeamTable, 48200.0);
     }
 
     // The refilled window leads to the same results.
-    QVERIFY(child<QPushButton>(form2, "cmdNext")->isEnabled());
+    QVERIFY(control<QPushButton>(form2, "cmdNext")->isEnabled());
     clickButton(form2, "cmdNext");
     form3 = waitForWindow(QStringLiteral("Form3"));
     QVERIFY(form3);
@@ -379,7 +368,7 @@ void TestForm3::designGuide()
     parallel.column = 61;
     QWidget* form3 = resultsFor(parallel);
     QVERIFY(form3);
-    auto* message = child<QLabel>(form3, "Label12");
+    auto* message = control<QLabel>(form3, "Label12");
     const QString chapter6 = message->text();
 
     QList<DesignGuideCommand> started;
@@ -453,7 +442,7 @@ void TestForm3::shortTable()
         QCOMPARE(events->stops.size(), row.stops ? 1 : 0);
         if (row.stops)
             QVERIFY(events->stops.first().contains(QLatin1String("Langues")));
-        closeEverything();
+        QCOMPARE(closeEverything(), QStringList());
     }
 }
 

@@ -88,9 +88,9 @@ private slots:
 
 private:
     Form4* open();
-    QLineEdit* box(int n) const { return form->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
-    QLabel* label(const char* name) const { return form->findChild<QLabel*>(QLatin1String(name)); }
-    QPushButton* button(const char* name) const { return form->findChild<QPushButton*>(QLatin1String(name)); }
+    QLineEdit* box(int n) const { return control<QLineEdit>(form, QStringLiteral("Text%1").arg(n)); }
+    QLabel* label(const char* name) const { return control<QLabel>(form, name); }
+    QPushButton* button(const char* name) const { return control<QPushButton>(form, name); }
     QString tableText(int line, double column = 1) const;
     QString press(); // clicks "Imprimer", returns the status text
 
@@ -116,7 +116,7 @@ void TstForm4::cleanup()
 {
     form = nullptr;
     QCOMPARE(installTestHooks().stops, QStringList());
-    closeEverything();
+    QCOMPARE(closeEverything(), QStringList());
     folder.reset();
 }
 
@@ -206,16 +206,16 @@ void TstForm4::cases()
 
     for (const QString& t : texts) {
         const QString name = t.section(QLatin1Char('='), 0, 0);
-        auto* edit = form->findChild<QLineEdit*>(name);
+        auto* edit = control<QLineEdit>(form, name);
         QVERIFY2(edit, qPrintable(name));
         QCOMPARE(edit->text(), t.section(QLatin1Char('='), 1));
     }
     for (const QString& name : hidden) {
-        auto* w = form->findChild<QWidget*>(name);
+        auto* w = control<QWidget>(form, name);
         QVERIFY2(w && !w->isVisible(), qPrintable(name + " should be hidden"));
     }
     for (const QString& name : visible) {
-        auto* w = form->findChild<QWidget*>(name);
+        auto* w = control<QWidget>(form, name);
         QVERIFY2(w && w->isVisible(), qPrintable(name + " should be shown"));
     }
     // Every box can be edited.
@@ -323,8 +323,8 @@ void TstForm4::methodSheet()
     QWidget* shown = waitForWindow(sheet);
     QVERIFY(shown);
     QVERIFY(!openWindowByName(QStringLiteral("Form5")));
-    QVERIFY(!shown->findChild<QLabel*>(QStringLiteral("Picture"))->pixmap().isNull());
-    QCOMPARE(shown->findChild<QLabel*>(QStringLiteral("Picture"))->pixmap().width(),
+    QVERIFY(!control<QLabel>(shown, "Picture")->pixmap().isNull());
+    QCOMPARE(control<QLabel>(shown, "Picture")->pixmap().width(),
              sheet == QLatin1String("Form6") ? 962 : 892);
 
     // The report window stays usable; a second press raises the same sheet.
@@ -379,7 +379,7 @@ void TstForm4::tableTooShortStopsTheProgram()
         QCOMPARE(installTestHooks().stops.size(), stops ? 1 : 0);
         QCOMPARE(openWindowByName(QStringLiteral("Form4")) != nullptr, !stops);
         installTestHooks().stops.clear();
-        closeEverything();
+        QCOMPARE(closeEverything(), QStringList());
     }
 }
 

@@ -38,21 +38,13 @@ void TstForm4Print::initTestCase()
 
 void TstForm4Print::cleanup()
 {
-    closeEverything();
+    QCOMPARE(closeEverything(), QStringList());
 }
 
 void TstForm4Print::fromTheStartWindowToThePrintout()
 {
     TestFolder folder;
-    QWidget* intro = startAndPickLanguage(1); // English
-    QVERIFY(intro);
-    clickButton(intro, "Command1");
-    QWidget* types = waitForWindow(QStringLiteral("Form10"));
-    QVERIFY(types);
-    clickMark(types, "Check1");
-    clickButton(types, "Command3");
-
-    QWidget* input = waitForWindow(QStringLiteral("Form2"));
+    QWidget* input = openPathFromStart(1, "Check1"); // English, solid web
     QVERIFY(input);
     chooseEntry(input, "cboType", QStringLiteral("HE"));
     chooseEntry(control<QComboBox>(input, "cboProfile"), 10);

@@ -34,25 +34,19 @@ QStringList smallTable(const QString& header)
 
 const QString kTwoLanguages = field(QStringLiteral("FRANCAIS")) + field(QStringLiteral("ENGLISH"));
 
-template <class T>
-T* child(QWidget* window, const char* name)
-{
-    return window ? window->findChild<T*>(QLatin1String(name)) : nullptr;
-}
-
 // Picks item `index` of the start window's list as the user does.
 void pick(int index)
 {
     auto* start = findWindow<FrmLanguage>();
     QVERIFY(start);
-    chooseEntry(child<QComboBox>(start, "Combo1"), index);
+    chooseEntry(control<QComboBox>(start, "Combo1"), index);
 }
 
 QString visibleSlide(QWidget* start)
 {
     QString shown;
     for (int n = 5; n <= 22; ++n) {
-        auto* img = child<QLabel>(start, QByteArray("Image" + QByteArray::number(n)).constData());
+        auto* img = control<QLabel>(start, QByteArray("Image" + QByteArray::number(n)).constData());
         if (img && img->isVisible())
             shown += (shown.isEmpty() ? QString() : QStringLiteral(",")) + img->objectName();
     }
@@ -85,13 +79,14 @@ private slots:
     void exitEndsProgram_data();
     void exitEndsProgram();
     void closedWindowTexts();
+    void windowLeftOpenIsReported();
     void badTable_data();
     void badTable();
 };
 
 void ShellTest::cleanup()
 {
-    closeEverything();
+    QCOMPARE(closeEverything(), QStringList());
 }
 
 void ShellTest::startWindowList()
@@ -101,7 +96,7 @@ void ShellTest::startWindowList()
     QVERIFY(startProgram());
     QWidget* start = waitForWindow(QStringLiteral("FrmLanguage"));
     QVERIFY(start);
-    auto* combo = child<QComboBox>(start, "Combo1");
+    auto* combo = control<QComboBox>(start, "Combo1");
     QCOMPARE(combo->currentText(), QStringLiteral("Please choose a language "));
     QCOMPARE(combo->count(), 2);
     QCOMPARE(combo->itemText(0), QStringLiteral("FRANCAIS  "));
@@ -135,7 +130,7 @@ void ShellTest::slideCycle()
         QCOMPARE(visibleSlide(start), QStringLiteral("Image%1").arg(shown));
     }
     // The shown frame carries its picture once it has been read.
-    auto* last = child<QLabel>(start, "Image22");
+    auto* last = control<QLabel>(start, "Image22");
     QTRY_VERIFY(!last->pixmap().isNull());
     QCOMPARE(last->pixmap().size(), last->size());
 }
@@ -158,12 +153,12 @@ void ShellTest::pickLanguageShowsIntroduction()
     const Langues table = readLangues().table;
     QCOMPARE(module1().dblLanguageColumn, double(column));
     QCOMPARE(module1().strLanguage, table.languageNames().at(index));
-    QCOMPARE(child<QLabel>(intro, "Label1")->text(), table.text(84, column));
-    QCOMPARE(child<QLabel>(intro, "Label5")->text(), table.joined(87, 2, column));
-    QCOMPARE(child<QLabel>(intro, "Label18")->text(), table.text(178, column));
-    QCOMPARE(child<QPushButton>(intro, "Command2")->text(), table.text(120, column));
+    QCOMPARE(control<QLabel>(intro, "Label1")->text(), table.text(84, column));
+    QCOMPARE(control<QLabel>(intro, "Label5")->text(), table.joined(87, 2, column));
+    QCOMPARE(control<QLabel>(intro, "Label18")->text(), table.text(178, column));
+    QCOMPARE(control<QPushButton>(intro, "Command2")->text(), table.text(120, column));
     QCOMPARE(module1().strScopeNote2, table.text(180, column));
-    QCOMPARE(child<QLabel>(intro, "Label22")->text(),
+    QCOMPARE(control<QLabel>(intro, "Label22")->text(),
              module1().strScopeNote1 + module1().strScopeNote2 + module1().strScopeNote3);
     QVERIFY(!module1().strScopeNote1.trimmed().isEmpty());
 }
@@ -178,14 +173,14 @@ void ShellTest::pickWhileIntroductionOpen()
     QCOMPARE(module1().strLanguage, QStringLiteral("ENGLISH   "));
     QCOMPARE(module1().dblLanguageColumn, 1.0);
     QCOMPARE(openWindowByName(QStringLiteral("Form9")), intro);
-    QCOMPARE(child<QLabel>(intro, "Label1")->text(), field(QStringLiteral("FR 84")));
+    QCOMPARE(control<QLabel>(intro, "Label1")->text(), field(QStringLiteral("FR 84")));
     // Once the introduction is closed, the next pick opens it in the language picked.
     clickButton(intro, "Command2");
     QTRY_VERIFY(!openWindowByName(QStringLiteral("Form9")));
     pick(1);
     intro = waitForWindow(QStringLiteral("Form9"));
     QVERIFY(intro);
-    QCOMPARE(child<QLabel>(intro, "Label1")->text(), field(QStringLiteral("EN 84")));
+    QCOMPARE(control<QLabel>(intro, "Label1")->text(), field(QStringLiteral("EN 84")));
     // A pick while a later window is open opens the introduction anew over it;
     // the later window keeps its texts.
     clickButton(intro, "Command1");
@@ -195,9 +190,9 @@ void ShellTest::pickWhileIntroductionOpen()
     intro = waitForWindow(QStringLiteral("Form9"));
     QVERIFY(intro);
     QCOMPARE(module1().dblLanguageColumn, 1.0);
-    QCOMPARE(child<QLabel>(intro, "Label1")->text(), field(QStringLiteral("FR 84")));
+    QCOMPARE(control<QLabel>(intro, "Label1")->text(), field(QStringLiteral("FR 84")));
     QCOMPARE(openWindowByName(QStringLiteral("Form10")), types);
-    QCOMPARE(child<QCheckBox>(types, "Check3")->text(), field(QStringLiteral("EN 122")));
+    QCOMPARE(control<QCheckBox>(types, "Check3")->text(), field(QStringLiteral("EN 122")));
 }
 
 void ShellTest::blankItemAndLaterHeader()
@@ -208,7 +203,7 @@ void ShellTest::blankItemAndLaterHeader()
     lines.prepend(QStringLiteral("comment line"));
     folder.writeLangues(makeLangues(lines));
     QVERIFY(startProgram());
-    auto* combo = child<QComboBox>(findWindow<FrmLanguage>(), "Combo1");
+    auto* combo = control<QComboBox>(findWindow<FrmLanguage>(), "Combo1");
     QCOMPARE(combo->count(), 3);
     QCOMPARE(combo->itemText(2), QString(10, QLatin1Char(' ')));
     pick(2);
@@ -216,7 +211,7 @@ void ShellTest::blankItemAndLaterHeader()
     QVERIFY(intro);
     QCOMPARE(module1().dblLanguageColumn, 9.0);
     // Lines still count from the top of the file: line 84 is the table's "FR 83".
-    QCOMPARE(child<QLabel>(intro, "Label1")->text(),
+    QCOMPARE(control<QLabel>(intro, "Label1")->text(),
              (field(QStringLiteral("FR 83")) + field(QStringLiteral("EN 83"))).mid(8, 60));
 }
 
@@ -229,11 +224,11 @@ void ShellTest::languesChangeShowsInNextWindow()
     QStringList changed = smallTable(kTwoLanguages);
     changed[122 - 1] = field(QStringLiteral("Un seul portique")) + field(QStringLiteral("Single frame"));
     folder.writeLangues(makeLangues(changed));
-    QCOMPARE(child<QLabel>(intro, "Label1")->text(), field(QStringLiteral("FR 84")));
+    QCOMPARE(control<QLabel>(intro, "Label1")->text(), field(QStringLiteral("FR 84")));
     clickButton(intro, "Command1");
     QWidget* types = waitForWindow(QStringLiteral("Form10"));
     QVERIFY(types);
-    QCOMPARE(child<QCheckBox>(types, "Check3")->text(), field(QStringLiteral("Un seul portique")));
+    QCOMPARE(control<QCheckBox>(types, "Check3")->text(), field(QStringLiteral("Un seul portique")));
 }
 
 // A table text is shown as the file holds it, even when it looks like markup.
@@ -246,7 +241,7 @@ void ShellTest::tableTextShownAsWritten()
     folder.writeLangues(makeLangues(lines));
     QWidget* intro = startAndPickLanguage(0);
     QVERIFY(intro);
-    auto* label = child<QLabel>(intro, "Label1");
+    auto* label = control<QLabel>(intro, "Label1");
     QCOMPARE(label->text(), field(written));
     // Drawn as markup, the label would need only the width of "Intro duction".
     QVERIFY(label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(written));
@@ -281,7 +276,7 @@ void ShellTest::structureBoxes()
         clickButton(types, name.toLatin1().constData());
     QStringList tickedNow;
     for (const char* name : {"Check1", "Check2", "Check3"})
-        if (child<QCheckBox>(types, name)->isChecked())
+        if (control<QCheckBox>(types, name)->isChecked())
             tickedNow.append(QLatin1String(name));
     QCOMPARE(tickedNow.join(QLatin1Char(',')), ticked);
     const Module1& m = module1();
@@ -322,19 +317,13 @@ void ShellTest::okOpensChosenPath()
 void ShellTest::backAndForth()
 {
     TestFolder folder;
-    QVERIFY(startAndPickLanguage(1));
-    clickButton(findWindow<Form9>(), "Command1");
-    QWidget* types = waitForWindow(QStringLiteral("Form10"));
-    QVERIFY(types);
-    clickButton(types, "Check2");
-    clickButton(types, "Command3");
-    QVERIFY(waitForWindow(QStringLiteral("Form11")));
+    QVERIFY(openPathFromStart(1, "Check2"));
     // Going back to the structure-type window: boxes unticked, the choice kept.
     findWindow<Form11>()->close();
     openWindow<Form10>();
-    types = waitForWindow(QStringLiteral("Form10"));
+    QWidget* types = waitForWindow(QStringLiteral("Form10"));
     for (const char* name : {"Check1", "Check2", "Check3"})
-        QVERIFY(!child<QCheckBox>(types, name)->isChecked());
+        QVERIFY(!control<QCheckBox>(types, name)->isChecked());
     clickButton(types, "Command1"); // "Précédent" to the introduction
     QWidget* intro = waitForWindow(QStringLiteral("Form9"));
     QVERIFY(intro);
@@ -363,7 +352,7 @@ void ShellTest::eachWindowOnce()
     clickButton(start, "Command1");
     QCOMPARE(openWindowByName(QStringLiteral("Form8")), addLanguage);
     QCOMPARE(visibleWindows(), (QStringList{"Form8", "Form9", "FrmLanguage"}));
-    auto* page = child<QLabel>(addLanguage, "Image1");
+    auto* page = control<QLabel>(addLanguage, "Image1");
     QCOMPARE(page->pixmap().size(), QSize(420, 497));
 }
 
@@ -468,6 +457,16 @@ void ShellTest::badTable()
     QVERIFY2(events.stops.first().contains(message), qPrintable(events.stops.first()));
     QVERIFY2(events.stops.first().contains(QStringLiteral("Langues")), qPrintable(events.stops.first()));
     QVERIFY(openWindows().isEmpty());
+}
+
+// The check every cleanup() makes: a window that escaped closing is named.
+void ShellTest::windowLeftOpenIsReported()
+{
+    auto* stray = new Form8; // made outside the registry, as a leaked window would be
+    stray->show();
+    QCOMPARE(closeEverything(), QStringList{QStringLiteral("Form8")});
+    delete stray;
+    QCOMPARE(closeEverything(), QStringList());
 }
 
 QTEST_MAIN(ShellTest)

@@ -33,18 +33,22 @@ ProgramEvents& installTestHooks()
 
 QStringList closeEverything()
 {
-    QStringList left;
-    for (QWidget* w : openWindows()) {
-        left.append(w->objectName());
+    for (QWidget* w : openWindows())
         if (auto* window = qobject_cast<Window*>(w))
             window->closeQuietly();
-    }
     // Let deferred deletes run so the next test starts with no window at all.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     resetModule1();
     ProgramEvents& events = installTestHooks();
     events = ProgramEvents{};
+
+    QStringList left;
+    for (QWidget* w : openWindows())
+        left.append(w->objectName());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<Window*>(w) && !left.contains(w->objectName()))
+            left.append(w->objectName());
     std::sort(left.begin(), left.end());
     return left;
 }
@@ -94,12 +98,21 @@ QWidget* startAndPickLanguage(int languageIndex)
     return waitForWindow(QStringLiteral("Form9"));
 }
 
-QWidget* controlNamed(QWidget* window, const char* name)
+QWidget* openPathFromStart(int languageIndex, const char* typeBox)
 {
-    QWidget* w = window ? window->findChild<QWidget*>(QLatin1String(name)) : nullptr;
-    if (!w)
-        qFatal("%s has no control %s", window ? qPrintable(window->objectName()) : "(no window)", name);
-    return w;
+    QWidget* intro = startAndPickLanguage(languageIndex);
+    if (!intro)
+        return nullptr;
+    clickButton(intro, "Command1");
+    QWidget* types = waitForWindow(QStringLiteral("Form10"));
+    if (!types)
+        return nullptr;
+    clickMark(types, typeBox);
+    clickButton(types, "Command3");
+    const QString first = QLatin1String(typeBox) == QLatin1String("Check3") ? QStringLiteral("Form17")
+        : QLatin1String(typeBox) == QLatin1String("Check1")                 ? QStringLiteral("Form2")
+                                                                             : QStringLiteral("Form11");
+    return waitForWindow(first);
 }
 
 void typeInto(QLineEdit* box, const QString& text)
@@ -152,36 +165,25 @@ void runSteps(QWidget* window, const QStringList& steps)
 {
     for (const QString& step : steps) {
         if (step.startsWith(QLatin1String("click:"))) {
-            const QByteArray name = step.mid(6).toLatin1();
-            auto* button = control<QAbstractButton>(window, name.constData());
-            if (qobject_cast<QPushButton*>(button))
-                QTest::mouseClick(button, Qt::LeftButton);
+            auto* b = control<QAbstractButton>(window, step.mid(6));
+            if (qobject_cast<QPushButton*>(b))
+                QTest::mouseClick(b, Qt::LeftButton);
             else
-                clickMark(button);
+                clickMark(b);
+        } else if (step.startsWith(QLatin1String("tick:"))) {
+            control<QAbstractButton>(window, step.mid(5))->setChecked(true);
         } else if (step.startsWith(QLatin1String("pick:"))) {
-            const qsizetype eq = step.indexOf(QLatin1Char('='));
-            const QByteArray name = step.mid(5, eq - 5).toLatin1();
-            chooseEntry(window, name.constData(), step.mid(eq + 1));
+            const QStringList parts = step.mid(5).split(QLatin1Char('='));
+            auto* list = control<QComboBox>(window, parts.at(0));
+            const int index = list->findText(parts.at(1));
+            QVERIFY2(index >= 0, qPrintable(step));
+            chooseEntry(list, index);
         } else {
-            const qsizetype eq = step.indexOf(QLatin1Char('='));
-            const QByteArray name = step.left(eq).toLatin1();
-            typeInto(window, name.constData(), step.mid(eq + 1));
+            const int eq = int(step.indexOf(QLatin1Char('=')));
+            QVERIFY2(eq > 0, qPrintable(step));
+            typeInto(control<QLineEdit>(window, step.left(eq)), step.mid(eq + 1));
         }
     }
-}
-
-QWidget* openPath(int languageIndex, const char* typeBox, const char* window)
-{
-    QWidget* intro = startAndPickLanguage(languageIndex);
-    if (!intro)
-        return nullptr;
-    clickButton(intro, "Command1");
-    QWidget* types = waitForWindow(QStringLiteral("Form10"));
-    if (!types)
-        return nullptr;
-    clickMark(types, typeBox);
-    clickButton(types, "Command3");
-    return waitForWindow(QLatin1String(window));
 }
 
 QString pdfText(const QString& file)

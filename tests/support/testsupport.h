@@ -3,6 +3,8 @@
 
 #include "coresupport.h"
 
+#include "shell/controls.h"
+
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -20,8 +22,11 @@ struct ProgramEvents {
 // Installs hooks so "Exit", "Quitter" and fatal stops are recorded, not acted on.
 ProgramEvents& installTestHooks();
 
-// Closes every window, resets the record and the recorded events; returns
-// the names of windows that were still open (for a check in cleanup()).
+// Closes every window, lets the closed windows go, resets the record and the
+// recorded events. Returns the names of the windows still there afterwards
+// (open in the registry or alive as a top-level widget): a window that
+// escaped closing. Every cleanup() asserts that none is left:
+//     QCOMPARE(closeEverything(), QStringList());
 QStringList closeEverything();
 
 // The visible top-level window with this objectName, waiting up to `ms`.
@@ -34,15 +39,16 @@ QStringList visibleWindows();
 // Opens the chain as a user would: start window, pick the language item
 // `languageIndex` of the list (0 French, 1 English). Returns the introduction window.
 QWidget* startAndPickLanguage(int languageIndex);
+// Goes on from there to the first window of a path: "OK" in the
+// introduction, a tick of the structure type's box (`typeBox`: "Check1"
+// solid web, "Check2" lattice, "Check3" single frame) and "OK". Returns the
+// window that opened, or nullptr.
+QWidget* openPathFromStart(int languageIndex, const char* typeBox);
 
-// What a user does to a window's controls, found by objectName. A missing
-// control ends the test run with its name, so a renamed control shows at once.
-QWidget* controlNamed(QWidget* window, const char* name);
-template <class T>
-T* control(QWidget* window, const char* name)
-{
-    return qobject_cast<T*>(controlNamed(window, name));
-}
+// What a user does to a window's controls, found by objectName with the
+// program's own lookup, control<T>(window, name) of shell/controls.h: a
+// missing control, or one of another kind, ends the test run with its name,
+// so a renamed control shows at once.
 // Replaces a box's text as a user does: select it all, then type over it
 // (an empty text deletes the selection).
 void typeInto(QLineEdit* box, const QString& text);
@@ -58,18 +64,12 @@ void clickMark(QWidget* window, const char* name);
 // A mouse click in the middle of a button.
 void clickButton(QWidget* window, const char* name);
 
-// Runs a user's steps in `window`, in order:
-//   "click:Name"       clicks a button, or the mark of a check box or option button;
-//   "pick:List=Entry"  picks the list entry whose text starts with Entry;
-//   "Name=text"        types over the box's text (an empty text empties it).
+// Runs a user's steps on a window, in order:
+//   "box=text"        types the text over a box (empty text empties it)
+//   "click:name"      clicks a button, or the mark of a check box or option button
+//   "pick:list=text"  picks the list entry whose whole text is `text`
+//   "tick:name"       ticks a check box or chooses an option button from code
 void runSteps(QWidget* window, const QStringList& steps);
-
-// Walks from the start window to the input window of a path as a user does:
-// picks language item `languageIndex` (0 French, 1 English), "OK" in the
-// introduction, ticks `typeBox` in the structure-type window ("Check1"
-// solid-web, "Check2" lattice, "Check3" single frame) and "OK". Returns the
-// window that opened (`window`), or nullptr.
-QWidget* openPath(int languageIndex, const char* typeBox, const char* window);
 
 // A printed PDF read back (poppler-utils): its text laid out as printed, the
 // pages separated by form feeds, and its page count (-1 when unreadable).
