@@ -129,6 +129,7 @@ void addPageHead(ReportDocument& doc, const ReportFrame& frame, int page, int em
 
 void addTitleBlock(ReportDocument& doc, const ReportFrame& frame)
 {
+    doc.setTitle(frame.title.trimmed());
     doc.setFace(QStringLiteral("Arial"));
     doc.setSize(22);
     doc.setBold(true);

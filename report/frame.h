@@ -99,7 +99,8 @@ void addFirstPageHead(ReportDocument& doc, const ReportFrame& frame);
 // A later page: new page, banner, empty lines, page-number line, empty lines.
 void addPageHead(ReportDocument& doc, const ReportFrame& frame, int page, int emptyBefore,
                  int emptyAfter);
-// Arial 22 pt bold, the title, "QVR", the dashes, two empty lines. Bold stays on.
+// Arial 22 pt bold, the title, "QVR", the dashes, two empty lines. Bold stays
+// on. The title without its padding blanks also names the document.
 void addTitleBlock(ReportDocument& doc, const ReportFrame& frame);
 // Section 1: the introduction reprinted ("1] ", "1.1] ", "1.2] ").
 void addSection1Block(ReportDocument& doc, const ReportFrame& frame, const IntroductionTexts& texts);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QProcess>
 
 TestFolder::TestFolder(bool withLangues)
 {
@@ -49,4 +50,12 @@ QByteArray makeLangues(const QStringList& lines)
 void pinTestLocale()
 {
     QLocale::setDefault(QLocale::c());
+}
+
+QString runProgram(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
 }

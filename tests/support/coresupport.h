@@ -32,3 +32,7 @@ QByteArray makeLangues(const QStringList& lines);
 
 // Pins the C locale so number input and display are predictable.
 void pinTestLocale();
+
+// Runs a program to its end (at most 30 s) and returns what it wrote on its
+// standard output.
+QString runProgram(const QString& program, const QStringList& args);
