@@ -78,6 +78,7 @@ private slots:
     void methodSheet();
     void sheetsAreSizableAndKeepTheirPictures();
     void backComputesAnewAndQuitEnds();
+    void tableTooShortStopsTheProgram();
 
 private:
     Form13* open();
@@ -407,6 +408,25 @@ void TstForm13::backComputesAnewAndQuitEnds()
     clickButton(form, "Command3");
     QCOMPARE(installTestHooks().ended, 1);
     QVERIFY(visibleWindows().isEmpty());
+}
+
+// The window reads the table up to its own line 157: one line less stops the
+// program with a message and leaves no report window behind.
+void TstForm13::tableTooShortStopsTheProgram()
+{
+    for (int lines : {156, 157}) {
+        QStringList table = QString::fromLatin1(builtLangues()).split(QStringLiteral("\r\n"));
+        while (table.size() > lines)
+            table.removeLast();
+        folder->writeLangues(makeLangues(table));
+        computeRecord(kMiddleTwo);
+        const bool stops = lines < 157;
+        QCOMPARE(open() != nullptr, !stops);
+        QCOMPARE(installTestHooks().stops.size(), stops ? 1 : 0);
+        QCOMPARE(openWindowByName(QStringLiteral("Form13")) != nullptr, !stops);
+        installTestHooks().stops.clear();
+        QCOMPARE(closeEverything(), QStringList());
+    }
 }
 
 QTEST_MAIN(TstForm13)
