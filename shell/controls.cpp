@@ -3,7 +3,9 @@
 #include "core/captions.h"
 #include "core/messages.h"
 #include "core/program_state.h"
+#include "report/model.h"
 #include "report/printer.h"
+#include "shell/program.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -240,6 +242,18 @@ void showPrintOutcome(QLabel* label, const PrintOutcome& outcome)
 {
     setWarningStyle(label, !outcome.ok);
     label->setText(printOutcomeMessage(outcome, module1().dblLanguageColumn));
+}
+
+void printFromWindow(
+    QLabel* status, const QString& baseName, const std::function<QString(ReportDocument*)>& build)
+{
+    ReportDocument doc;
+    const QString error = build(&doc);
+    if (!error.isEmpty()) {
+        stopProgram(error);
+        return;
+    }
+    showPrintOutcome(status, printReport(doc, baseName));
 }
 
 void fitToWidth(QLabel* label, const QFont& design)

@@ -30,6 +30,7 @@
 #include <utility>
 
 class QLabel;
+class ReportDocument;
 struct CaptionTable;
 struct PrintOutcome;
 
@@ -152,6 +153,15 @@ void setWarningStyle(QLabel* label, bool warning = true);
 
 // Where a printout went, or why it failed, in the window's status label.
 void showPrintOutcome(QLabel* label, const PrintOutcome& outcome);
+
+// A report window's print button: builds the document as it stands now,
+// prints it (or writes a new PDF named after `baseName`) and shows in
+// `status` where it went. A translation table that cannot serve the printout
+// stops the program.
+//     printFromWindow(lblPrintStatus, QStringLiteral("QVR-report"),
+//                     [this](ReportDocument* doc) { return buildReport(doc); });
+void printFromWindow(QLabel* status, const QString& baseName,
+    const std::function<QString(ReportDocument*)>& build);
 
 // Steps the font of a label down from `design` until its text fits its width
 // (a wide substitute for a missing design font must not cut a title off).

@@ -255,13 +255,8 @@ QString Form4::buildReport(ReportDocument* doc) const
 
 void Form4::Command1_Click()
 {
-    ReportDocument doc;
-    const QString error = buildReport(&doc);
-    if (!error.isEmpty()) {
-        stopProgram(error);
-        return;
-    }
-    showPrintOutcome(control<QLabel>(this, "lblPrintStatus"), printReport(doc, QStringLiteral("QVR-report")));
+    printFromWindow(control<QLabel>(this, "lblPrintStatus"), QStringLiteral("QVR-report"),
+        [this](ReportDocument* doc) { return buildReport(doc); });
 }
 
 void Form4::Command2_Click()

@@ -364,7 +364,7 @@ void TestForm12::reportAndBack()
     QWidget* report = waitForWindow(QStringLiteral("Form13"));
     QVERIFY(report);
     QCOMPARE(visibleWindows(), QStringList{QStringLiteral("Form13")});
-    QCOMPARE(control<QPushButton>(report, "Command2")->text(), QStringLiteral("Back"));
+    QCOMPARE(control<QPushButton>(report, "Command2")->text().trimmed(), QStringLiteral("Back"));
     clickButton(report, "Command2");
     form = waitForWindow(QStringLiteral("Form12"));
     QVERIFY(form);

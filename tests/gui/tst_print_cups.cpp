@@ -10,6 +10,8 @@
 
 #include "core/program_state.h"
 #include "core/translations.h"
+#include "lattice/calc.h"
+#include "lattice/form13.h"
 #include "report/printer.h"
 #include "singleframe/form17.h"
 #include "solidweb/form4.h"
@@ -214,11 +216,30 @@ QWidget* openSingleFrameWindow()
     return form;
 }
 
+QWidget* openLatticeReport()
+{
+    // A middle compartment of two spans, with its results.
+    Module1& m = module1();
+    m.dblLanguageColumn = kColumn;
+    m.intWallPerpendicular = 1;
+    m.intFireMiddle = 1;
+    m.intSpansInFire = 2;
+    m.dblRoofLoad = 10000;
+    m.dblSpanL1 = 20000;
+    m.dblSpanL2 = 25000;
+    m.dblStiffnessK1 = 1000000;
+    m.dblStiffnessK2 = 2000000;
+    m.intInputPictureMiddle = 1;
+    CalculateLatticeResults(m);
+    return openWindow<Form13>();
+}
+
 const QList<PrintedReport>& reports()
 {
     static const QList<PrintedReport> table = {
         {"solid-web report", openSolidWebReport, "Command1", "lblPrintStatus", 4, 54},
         {"single-frame report", openSingleFrameWindow, "Command3", "lblPrinted", 2, 168},
+        {"lattice-girder report", openLatticeReport, "Command1", "lblPrintStatus", 3, 54},
     };
     return table;
 }
