@@ -220,3 +220,14 @@ void addMethodSheet(ReportDocument& doc, const ReportFrame& frame, double langua
     addPicture(doc, frenchMethodSheet(languageColumn) ? frame.frenchSheet : frame.englishSheet,
                frame.sheetX, frame.sheetY);
 }
+
+void addReportOpening(ReportDocument& doc, const ReportFrame& frame, const IntroductionTexts& texts,
+                      const QString& heading)
+{
+    addFirstPageHead(doc, frame);
+    addTitleBlock(doc, frame);
+    addSection1Block(doc, frame, texts);
+    doc.setSize(14);
+    doc.line(sectionHeading(frame, QStringLiteral("2] "), heading));
+    doc.emptyLine();
+}

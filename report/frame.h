@@ -106,6 +106,10 @@ void addTitleBlock(ReportDocument& doc, const ReportFrame& frame);
 void addSection1Block(ReportDocument& doc, const ReportFrame& frame, const IntroductionTexts& texts);
 // The pieces of a later section heading: indentation, number ("2] "), text.
 QStringList sectionHeading(const ReportFrame& frame, const QString& number, const QString& text);
+// Page 1 of every report up to its input data: the head, the title block,
+// section 1, then 14 pt and the heading "2] " with `heading`, and an empty line.
+void addReportOpening(ReportDocument& doc, const ReportFrame& frame, const IntroductionTexts& texts,
+                      const QString& heading);
 // In the size in effect: the footer text after 71 spaces, an empty line, 255 dashes.
 void addFooter(ReportDocument& doc, const ReportFrame& frame);
 
