@@ -3,6 +3,8 @@
 #include "core/captions.h"
 #include "core/program_state.h"
 
+#include <cstdlib>
+
 ReportFrame solidWebReportFrame(const QString& title)
 {
     ReportFrame f;
@@ -192,6 +194,23 @@ void addSection1Block(ReportDocument& doc, const ReportFrame& frame, const Intro
 QStringList sectionHeading(const ReportFrame& frame, const QString& number, const QString& text)
 {
     return {spaces(frame.headingIndent), number, text};
+}
+
+void addMessageLines(ReportDocument& doc, int indent, const QString& message)
+{
+    const QString text = message.trimmed();
+    const int middle = text.size() / 2;
+    int cut = -1;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char(' ') && (cut < 0 || std::abs(i - middle) < std::abs(cut - middle)))
+            cut = i;
+    }
+    if (cut < 0) {
+        doc.line({spaces(indent), text});
+        return;
+    }
+    doc.line({spaces(indent), text.left(cut)});
+    doc.line({spaces(indent), text.mid(cut + 1)});
 }
 
 void addFooter(ReportDocument& doc, const ReportFrame& frame)

@@ -110,6 +110,10 @@ QStringList sectionHeading(const ReportFrame& frame, const QString& number, cons
 // section 1, then 14 pt and the heading "2] " with `heading`, and an empty line.
 void addReportOpening(ReportDocument& doc, const ReportFrame& frame, const IntroductionTexts& texts,
                       const QString& heading);
+// In the size in effect, after `indent` spaces: a window's message (such as
+// "no result") on two lines, cut at the blank nearest its middle, since a
+// message is longer than a printed line holds.
+void addMessageLines(ReportDocument& doc, int indent, const QString& message);
 // In the size in effect: the footer text after 71 spaces, an empty line, 255 dashes.
 void addFooter(ReportDocument& doc, const ReportFrame& frame);
 

@@ -12,9 +12,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextDocument>
+
+#include <algorithm>
 
 namespace {
 
@@ -59,6 +63,43 @@ private:
         QStyleOptionButton opt;
         this->initStyleOption(&opt);
         return this->style()->subElementRect(Contents, &opt, this);
+    }
+};
+
+// A table text keeps the blanks that fill its 60-column field: the label's
+// text is that whole field, but only the visible words are drawn, centred,
+// underlined and fitted as the words alone.
+QString visibleText(const QString& text)
+{
+    int end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return text.left(end);
+}
+
+class CaptionLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        const QString shown = visibleText(text());
+        // Pictures, rich text, selectable text and texts without padding
+        // are drawn as any label draws them.
+        if (shown.size() == text().size() || !pixmap().isNull() || (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard))
+            || textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()))) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        drawFrame(&painter);
+        const int m = margin();
+        const QRect area = contentsRect().adjusted(m, m, -m, -m);
+        int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()));
+        if (wordWrap())
+            flags |= Qt::TextWordWrap;
+        style()->drawItemText(&painter, area, flags, palette(), isEnabled(), shown, foregroundRole());
     }
 };
 
@@ -112,8 +153,11 @@ QWidget* create(QWidget* parent, const Control& c)
         return place<QGroupBox>(parent, c);
     case ControlKind::Line:
         return makeLine(parent, c.name, c.left, c.top, c.width, c.height);
+    case ControlKind::Label:
+    case ControlKind::Warning:
+        return place<CaptionLabel>(parent, c);
     default:
-        return place<QLabel>(parent, c); // labels and pictures
+        return place<QLabel>(parent, c); // pictures
     }
 }
 
@@ -133,6 +177,15 @@ QWidget* build(QWidget* parent, const Control& c, const QFont& defaultFont)
             setPicture(picture, text, c.kind == ControlKind::Stretched);
         return w;
     }
+    case ControlKind::Fitted: {
+        auto* picture = static_cast<QLabel*>(w);
+        picture->setAlignment(Qt::AlignCenter);
+        setPicture(picture, text, false);
+        const QPixmap natural = picture->pixmap();
+        if (!natural.isNull())
+            picture->setPixmap(natural.scaled(picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        return w;
+    }
     default:
         break;
     }
@@ -148,6 +201,10 @@ QWidget* build(QWidget* parent, const Control& c, const QFont& defaultFont)
             label->hide();
         }
     }
+    // A check box or option button a line of its font high at least, so its
+    // caption is drawn whole; its place stays where the design has it.
+    if (c.kind == ControlKind::Check || c.kind == ControlKind::Option)
+        w->resize(w->width(), std::max(w->height(), w->fontMetrics().height() + 2));
     return w;
 }
 
@@ -259,7 +316,7 @@ void printFromWindow(
 void fitToWidth(QLabel* label, const QFont& design)
 {
     QFont f = design;
-    const QString text = label->text(); // blanks kept: they take room in a centred line
+    const QString text = visibleText(label->text()); // as drawn: the padding blanks are not
     while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(text) > label->width() - 4)
         f.setPointSizeF(f.pointSizeF() - 0.5);
     label->setFont(f);

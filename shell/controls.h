@@ -35,18 +35,19 @@ struct CaptionTable;
 struct PrintOutcome;
 
 enum class ControlKind {
-    Label,
+    Label, // its text keeps a table text's padding blanks; only the words are drawn
     Warning, // a label in the warning style, hidden until a limit is passed
     Box, // single-line text box
     Button, // command button (MS Sans Serif 8.25 pt unless a font is given)
-    Check, // check box
-    Option, // option button
+    Check, // check box, a line of its font high at least
+    Option, // option button, the same
     WrapCheck, // check box whose caption wraps inside its box; only mark and caption take clicks
     WrapOption, // option button, the same
     List, // drop-down list
     Frame, // captioned frame that holds other controls
     Picture, // picture file at natural size (text: the file)
     Stretched, // picture file stretched to its box
+    Fitted, // picture file scaled to fit its box with its proportions kept, centred
     PictureBox, // empty picture box, filled when its case shows it
     Line, // level or upright line: left, top, width, height hold x1, y1, x2, y2
 };
@@ -163,6 +164,7 @@ void showPrintOutcome(QLabel* label, const PrintOutcome& outcome);
 void printFromWindow(QLabel* status, const QString& baseName,
     const std::function<QString(ReportDocument*)>& build);
 
-// Steps the font of a label down from `design` until its text fits its width
-// (a wide substitute for a missing design font must not cut a title off).
+// Steps the font of a label down from `design` until its visible words fit
+// its width (a wide substitute for a missing design font must not cut a
+// title off); the blanks that pad a table text take no room.
 void fitToWidth(QLabel* label, const QFont& design);

@@ -1,6 +1,9 @@
 #include "calc.h"
 
 #include "core/numbers.h"
+#include "core/results.h"
+
+#include <cmath>
 
 SingleFrameCheck checkSingleFrame(const Module1& m)
 {
@@ -9,22 +12,30 @@ SingleFrameCheck checkSingleFrame(const Module1& m)
         return c;
     c.computed = true;
     c.ratio = m.dblPortalHeight / m.dblSpanLength;
-    c.risk = !(c.ratio < kSingleFrameRiskRatio);
+    c.verdict = std::isfinite(c.ratio);
+    c.risk = c.verdict && !(c.ratio < kSingleFrameRiskRatio);
     // Multiplied first, then divided, so 12345 gives exactly 61.725.
     c.displacement = m.dblSpanLength * 5 / 1000;
     return c;
 }
 
+bool SingleFrameCheck::noResult() const
+{
+    return computed && (!verdict || (!risk && !std::isfinite(displacement)));
+}
+
 QString ratioText(const SingleFrameCheck& check, const QLocale& locale)
 {
-    return check.computed ? formatRounded(check.ratio, 3, locale) : QString();
+    return check.computed ? resultText(check.ratio, 3, locale) : QString();
 }
 
 QString displacementText(const SingleFrameCheck& check, const QLocale& locale)
 {
     if (!check.computed)
         return {};
-    return check.risk ? QStringLiteral("/") : formatGeneral(check.displacement, locale);
+    if (!check.verdict || check.risk || !std::isfinite(check.displacement))
+        return QStringLiteral("/");
+    return formatGeneral(check.displacement, locale);
 }
 
 bool spanAboveLimit(double spanMm)

@@ -18,15 +18,20 @@ inline constexpr double kSingleFrameRiskRatio = 0.4;
 struct SingleFrameCheck {
     bool computed = false;  // both L and H are non-zero
     double ratio = 0;       // H / L, unrounded
-    bool risk = false;      // ratio >= 0.4
+    bool verdict = false;   // the ratio is a finite number, so it gives a verdict
+    bool risk = false;      // verdict given and ratio >= 0.4
     double displacement = 0; // mm; only meaningful without risk
+    // Computed, but some figure the window shows is not a finite number (a
+    // ratio or a displacement that overflows): it shows "/" instead.
+    bool noResult() const;
 };
 
 // Reads `dblSpanLength` (L) and `dblPortalHeight` (H), both in mm.
 SingleFrameCheck checkSingleFrame(const Module1& m);
 
 // The texts the window shows: H/L rounded to 3 decimals (half to even), and
-// d = L x 5 / 1000 unrounded, or "/" when there is a risk.
+// d = L x 5 / 1000 unrounded, or "/" when there is a risk or no verdict; a
+// figure that is not a finite number shows "/".
 QString ratioText(const SingleFrameCheck& check, const QLocale& locale = QLocale());
 QString displacementText(const SingleFrameCheck& check, const QLocale& locale = QLocale());
 

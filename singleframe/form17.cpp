@@ -7,6 +7,7 @@
 #include "core/translations.h"
 #include "core/program_state.h"
 #include "core/numbers.h"
+#include "core/results.h"
 #include "report/frame.h"
 #include "shell/controls.h"
 #include "shell/forms.h"
@@ -98,6 +99,8 @@ const ControlTable kForm17Controls = {
     {"Label4(2)", K::Label, 2940, 6300, 615, 300, "[mm]", kStdFont, kPlain, kInWindow},
     {"Label10", K::Label, 3720, 6300, 8400, 300, "Déplacement en tête de poteau", kStdFont, kPlain, kInWindow},
     {"Label11", K::Label, 360, 6840, 8400, 300, "", kStdFont, kPlain, kInWindow},
+    // Said when a figure is not a finite number.
+    {"lblNoResult", K::Label, 600, 6720, 11880, 300, "", kStdFont, kHidden, kInWindow},
     // Where the last printout went, or why it failed.
     {"lblPrinted", K::Label, 360, 7320, 11880, 600, "", kStdFont, kWrap, kInWindow},
 
@@ -124,6 +127,7 @@ Form17::Form17()
     green.setColor(QPalette::WindowText, QColor(0, 112, 0));
     control<QLabel>(this, "Label7")->setPalette(green);
     setWarningStyle(control<QLabel>(this, "Label9"));
+    setWarningStyle(control<QLabel>(this, "lblNoResult"));
     control<QLabel>(this, "lblPrinted")->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     Command3 = control<QPushButton>(this, "Command3");
@@ -173,6 +177,7 @@ void Form17::showCheck()
     if (!check.computed) {
         ratio->setText(QString());
         displacement->setText(QString());
+        showNoResult(false);
         Command3->setEnabled(false);
         return;
     }
@@ -180,9 +185,17 @@ void Form17::showCheck()
                            "Text4"});
     Command3->setEnabled(true);
     ratio->setText(ratioText(check));
-    setControlsShown(this, {"Label7"}, !check.risk);
+    setControlsShown(this, {"Label7"}, check.verdict && !check.risk);
     setControlsShown(this, {"Label9"}, check.risk);
     displacement->setText(displacementText(check));
+    showNoResult(check.noResult());
+}
+
+void Form17::showNoResult(bool shown)
+{
+    auto* message = control<QLabel>(this, "lblNoResult");
+    message->setText(shown ? noResultMessage(module1().dblLanguageColumn) : QString());
+    message->setVisible(shown);
 }
 
 void Form17::Command1_Click()
@@ -212,7 +225,10 @@ QString Form17::buildReport(ReportDocument* doc) const
     if (auto* types = findWindow<Form10>())
         t.structureType = controlText(control(types, "Check3"));
     t.ratio = caption("Text3");
-    t.verdict = caption(checkSingleFrame(m).risk ? "Label9" : "Label7");
+    const SingleFrameCheck check = checkSingleFrame(m);
+    if (check.verdict)
+        t.verdict = caption(check.risk ? "Label9" : "Label7");
+    t.noResult = caption("lblNoResult");
     t.displacement = caption("Text4");
     t.displacementNote = caption("Label10");
     t.banner = QString::fromLatin1(kSmallBannerPicture);

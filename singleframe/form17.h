@@ -22,6 +22,7 @@ private:
     void Command2_Click();
     void Command3_Click();
     void showCheck();
+    void showNoResult(bool shown);
 
     QPushButton* Command3 = nullptr;
 };

@@ -30,6 +30,10 @@ ReportDocument buildSingleFrameReport(const SingleFrameReportTexts& t,
     doc.line({QStringLiteral("    H/L = "), t.ratio, QStringLiteral("    "), t.verdict});
     doc.emptyLine();
     doc.line({QStringLiteral("    d = "), t.displacement, QStringLiteral(" mm    "), t.displacementNote});
+    if (!t.noResult.isEmpty()) {
+        doc.emptyLine();
+        addMessageLines(doc, 4, t.noResult);
+    }
     doc.emptyLine(3);
     addFooter(doc, frame);
     doc.end();

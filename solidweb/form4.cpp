@@ -5,11 +5,13 @@
 #include "core/translations.h"
 #include "core/program_state.h"
 #include "core/numbers.h"
+#include "core/results.h"
 #include "report/frame.h"
 #include "report/model.h"
 #include "report/printer.h"
 #include "report/windowtexts.h"
 #include "shell/controls.h"
+#include "solidweb/calc.h"
 #include "solidweb/captions.h"
 #include "solidweb/form3.h"
 #include "solidweb/form4print.h"
@@ -31,8 +33,7 @@ const DesignFont kExponent = {"MS Sans Serif", 6.75};
 const DesignFont kValue = {"MS Sans Serif", 9.75};
 
 // The window as designed; labels in MS Sans Serif 9.75 pt. Labels more than
-// one line high, and the block headings, wrap: wrapping keeps the underline
-// off the blanks that pad a table text and the title in its place.
+// one line high wrap.
 const ControlTable kForm4Controls = {
     {"Label2", K::Label, 4080, 60, 7095, 615, "Rapport", kTitle, kCentred | kWrap, kInWindow},
     {"Line1", K::Line, 120, 720, 15120, 720, "", kStdFont, kPlain, kInWindow},
@@ -100,6 +101,8 @@ const ControlTable kForm4Controls = {
     {"Label26", K::Label, 7800, 6360, 3255, 255, "Phase de traction", kPhase, kPlain, kInWindow},
     {"Label45", K::Label, 360, 8040, 14535, 255, "         Nul besion de  calcul (voir Annexe 6)", kPhase, kHidden, kInWindow},
     {"Label46", K::Label, 360, 8040, 14535, 255, "      Le code ne permet pas le calcul pour des pentes aussi importantes", kPhase, kHidden, kInWindow},
+    // Said when a figure of the computed case is not a finite number.
+    {"lblNoResult", K::Label, 360, 8040, 14535, 255, "", kPhase, kHidden, kInWindow},
 
     // Boxes, each beside its label
     {"Text1", K::Box, 120, 1560, 1815, 315, "", kValue, kPlain, kInWindow},
@@ -134,7 +137,8 @@ const ControlTable kForm4Controls = {
     {"Command3", K::Button, 11760, 8520, 2895, 495, "Quitter", kStdFont, kPlain, kInWindow},
     // Where the last printout went, or why it failed
     {"lblPrintStatus", K::Label, 120, 9060, 15000, 255, "", kStdFont, kPlain, kInWindow},
-    {"Image1", K::Stretched, 0, 9360, 15240, 1125, "common/banner.png", kStdFont, kPlain, kInWindow},
+    // The banner is lower than its box is wide for: it keeps its proportions.
+    {"Image1", K::Fitted, 0, 9360, 15240, 1125, "common/banner.png", kStdFont, kPlain, kInWindow},
 
     // Pictures the printout uses; never shown here. The method sheets are only
     // read when a report is printed.
@@ -164,6 +168,7 @@ QString Form4::load()
     hideControls(this, {"Label9", "Image2", "Label18", "Image4"});
 
     const Module1& m = module1();
+    const FirePosition position = firePosition(m);
     const double column = m.dblLanguageColumn;
     const LanguesRead read = loadCaptions(kForm4Captions, column);
     if (!read.ok())
@@ -173,7 +178,6 @@ QString Form4::load()
         wall->setText(read.table.text(kForm4WallParallelLine, column));
     else if (m.intWallPerpendicular == 1)
         wall->setText(read.table.text(kForm4WallPerpendicularLine, column));
-    const FirePosition position = firePosition(m);
     auto* place = control<QLabel>(this, "Label11");
     if (position == FirePosition::Middle)
         place->setText(read.table.text(kForm4FireMiddleLine, column));
@@ -196,6 +200,12 @@ QString Form4::load()
     const SolidWebCase which = solidWebCase(m);
     if (which == SolidWebCase::None)
         return {};
+    // Label44 stands where Label39(1) does: each position keeps its own
+    // pull-displacement labels, whatever the case.
+    if (position == FirePosition::Middle)
+        hideControls(this, {"Label44"});
+    else if (position == FirePosition::End)
+        hideControls(this, {"Label39(1)", "Label40(1)", "Label42(2)"});
     if (which != SolidWebCase::Computed) {
         // No results: "/" for what the case does not compute; the parallel
         // case shows the load as typed.
@@ -208,41 +218,59 @@ QString Form4::load()
         return {};
     }
 
-    set("Text13", formatRounded(m.dblRoofSlope, 3));
+    // A value that is not a finite number shows "/", and every figure of a
+    // run without results (SolidWebResultsDefined) does: the message place
+    // then says so, as the results window does.
+    bool noResult = !SolidWebResultsDefined(m);
+    auto result = [&noResult](double value, int decimals) {
+        const QString text = resultText(value, decimals);
+        noResult = noResult || text == QLatin1String("/");
+        return text;
+    };
+    // Outside the method the stiffnesses are left over from an earlier run.
+    const bool inMethod = SolidWebSpansInMethod(m);
+    auto part = [&](double value, int decimals) { return inMethod ? result(value, decimals) : none; };
+
+    set("Text13", result(m.dblRoofSlope, 3));
     // The coefficient of the compartment's position; when it is 0 the box
     // shows "/" only if the other one is 0 as well (a negative slope).
     const double own = position == FirePosition::Middle ? m.dblCp : m.dblCth;
     const double other = position == FirePosition::Middle ? m.dblCth : m.dblCp;
     if (position != FirePosition::None) {
         if (own != 0)
-            set("Text14", formatRounded(own, 3));
+            set("Text14", result(own, 3));
         else if (other == 0)
             set("Text14", none);
     }
-    set("Text15", formatRounded(m.dblRoofLoad, 3));
-    set("Text16", m.dblAlpha != 0 ? formatRounded(m.dblAlpha, 3) : none);
-    set("Text17", m.dblCLeft != 0 ? formatRounded(m.dblCLeft, 3) : QStringLiteral("1"));
-    set("Text18", m.dblCRight != 0 ? formatRounded(m.dblCRight, 3) : QStringLiteral("1"));
-    // Stiffnesses are shown divided by 100 in both positions.
-    set("Text19", formatRounded(m.dblStiffnessK / 100, 0));
-    set("Text20", formatRounded(m.dblStiffnessLeft / 100, 0));
-    set("Text21", formatRounded(m.dblStiffnessRight / 100, 0));
+    set("Text15", result(m.dblRoofLoad, 3));
+    set("Text16", m.dblAlpha != 0 ? part(m.dblAlpha, 3) : none);
+    set("Text17", m.dblCLeft != 0 ? part(m.dblCLeft, 3) : QStringLiteral("1"));
+    set("Text18", m.dblCRight != 0 ? part(m.dblCRight, 3) : QStringLiteral("1"));
+    // Shown in N/m: an end compartment stores its stiffnesses 100 times over.
+    const double scale = position == FirePosition::End ? 100 : 1;
+    set("Text19", part(m.dblStiffnessK / scale, 0));
+    set("Text20", part(m.dblStiffnessLeft / scale, 0));
+    set("Text21", part(m.dblStiffnessRight / scale, 0));
     if (m.intFireEnd == 1 && m.dblEquivalentStiffness != 0)
-        set("Text22", formatRounded(m.dblEquivalentStiffness / 100, 0));
+        set("Text22", part(m.dblEquivalentStiffness / scale, 0));
     else
         hideControls(this, {"Text22", "Label38"});
 
-    if (position == FirePosition::None)
-        return {};
-    set("Text23", formatRounded(m.dblPushDisplacementLeft, 0));
-    set("Text24", formatRounded(m.dblPushDisplacementRight, 0));
-    set("Text25", formatRounded(m.dblPullForce, 0));
-    set("Text26", formatRounded(m.dblPullDisplacementLeft, 0));
-    if (position == FirePosition::Middle) {
-        hideControls(this, {"Label44"});
-        set("Text27", formatRounded(m.dblPullDisplacementRight, 0));
-    } else {
-        hideControls(this, {"Label39(1)", "Label40(1)", "Label42(2)", "Text27"});
+    if (position != FirePosition::None) {
+        const auto figure = [&](double value) { return noResult ? none : result(value, 0); };
+        set("Text23", figure(m.dblPushDisplacementLeft));
+        set("Text24", figure(m.dblPushDisplacementRight));
+        set("Text25", figure(m.dblPullForce));
+        set("Text26", figure(m.dblPullDisplacementLeft));
+        if (position == FirePosition::Middle)
+            set("Text27", figure(m.dblPullDisplacementRight));
+        else
+            hideControls(this, {"Text27"});
+    }
+    if (noResult) {
+        auto* message = control<QLabel>(this, "lblNoResult");
+        message->setText(noResultMessage(column));
+        message->show();
     }
     return {};
 }

@@ -127,6 +127,11 @@ QString buildSolidWebReport(const ControlTexts& controls, const Module1& m, Repo
         d.line({s10, c("Label46")});
     } else if (which == SolidWebCase::Computed) {
         d.setSize(12);
+        // The window's word that the figures below, all "/", are no results.
+        if (!c("lblNoResult").isEmpty()) {
+            addMessageLines(d, 10, c("lblNoResult"));
+            d.emptyLine();
+        }
         d.line({s10, QStringLiteral("4.1] "), c("Label25")});
         d.emptyLine();
         d.setSize(11);

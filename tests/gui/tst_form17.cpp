@@ -5,6 +5,8 @@
 #include "core/captions.h"
 #include "core/translations.h"
 #include "core/program_state.h"
+#include "core/results.h"
+#include "report/model.h"
 #include "shell/forms.h"
 #include "report/printer.h"
 #include "singleframe/form17.h"
@@ -55,6 +57,8 @@ private slots:
     void headingFromOpenStructureWindow();
     void results_data();
     void results();
+    void noFigure_data();
+    void noFigure();
     void everyKeystrokeRecomputes();
     void emptyingABoxClearsTheResult();
     void zeroCountsAsNoValue();
@@ -210,6 +214,50 @@ void TstForm17::results()
     for (const char* shown : {"Line2", "Line3", "Line4", "Label5", "Label6", "Label8", "Label10",
                               "Label4(2)", "Text3", "Text4"})
         QVERIFY2(control(shown)->isVisible(), shown);
+}
+
+// A ratio or a displacement that is not a finite number shows and prints "/",
+// the window says there is no result, and a ratio that is none gives no verdict.
+void TstForm17::noFigure_data()
+{
+    QTest::addColumn<QString>("span");
+    QTest::addColumn<QString>("ratio");
+    QTest::addColumn<QString>("verdict"); // the verdict label shown, or none
+    QTest::newRow("L 1e308: d = L x 5 overflows") << "1e308" << "0" << "Label7";
+    QTest::newRow("L 3.6e307: d = L x 5 overflows") << "3.6e307" << "0" << "Label7";
+    QTest::newRow("L 1e-308: H/L overflows") << "1e-308" << "/" << "";
+}
+
+void TstForm17::noFigure()
+{
+    QFETCH(QString, span);
+    QFETCH(QString, ratio);
+    QFETCH(QString, verdict);
+    QVERIFY(open(61));
+    type("Text1", span);
+    type("Text2", QStringLiteral("5000"));
+    QCOMPARE(box("Text3")->text(), ratio);
+    QCOMPARE(box("Text4")->text(), QStringLiteral("/"));
+    QCOMPARE(control("Label7")->isVisible(), verdict == QLatin1String("Label7"));
+    QVERIFY(!control("Label9")->isVisible());
+    auto* message = ::control<QLabel>(form, "lblNoResult");
+    QVERIFY(message->isVisible());
+    QCOMPARE(message->text(), noResultMessage(61));
+
+    ReportDocument doc;
+    QCOMPARE(form->buildReport(&doc), QString());
+    QStringList page2;
+    for (const PrintedLine& line : doc.printedLines())
+        if (line.page == 2 && !line.empty)
+            page2 << line.text();
+    const QString verdictText = verdict.isEmpty() ? QString() : ::control<QLabel>(form, "Label7")->text();
+    QVERIFY2(page2.contains(QStringLiteral("    H/L = ") + ratio + QStringLiteral("    ") + verdictText),
+             qPrintable(page2.join(QLatin1Char('\n'))));
+    QVERIFY(page2.contains(QStringLiteral("    d = / mm    ") + ::control<QLabel>(form, "Label10")->text()));
+    QVERIFY(page2.join(QLatin1Char(' ')).simplified().contains(noResultMessage(61)));
+    // Once both figures are numbers again, the message goes.
+    type("Text1", QStringLiteral("20000"));
+    QVERIFY(!message->isVisible());
 }
 
 void TstForm17::everyKeystrokeRecomputes()

@@ -3,9 +3,12 @@
 
 #include "core/translations.h"
 #include "core/program_state.h"
+#include "core/results.h"
+#include "report/model.h"
 #include "shell/designguide.h"
 #include "solidweb/form2.h"
 #include "solidweb/form3.h"
+#include "solidweb/form4.h"
 #include "tests/support/testsupport.h"
 
 #include <QCheckBox>
@@ -29,6 +32,7 @@ struct Inputs {
     QString n = QStringLiteral("2"), left = QStringLiteral("2"), right = QStringLiteral("3");
     bool typedSections = false; // else HE 400 B column and IPE 500 beam from the tables
     bool decimalComma = false;  // the user's locale writes 1250,5
+    QStringList after;          // steps typed last, just before "Suivant" ("txtHeight=0")
 };
 
 } // namespace
@@ -88,6 +92,7 @@ QWidget* resultsFor(const Inputs& in)
     typeInto(form, "Text5", in.left);
     typeInto(form, "Text4", in.n);
     typeInto(form, "Text6", in.right);
+    runSteps(form, in.after);
     clickButton(form, "cmdNext");
     return waitForWindow(QStringLiteral("Form3"));
 }
@@ -110,6 +115,10 @@ private slots:
     void results_data();
     void results();
     void noResult();
+    void noFigureAnywhere_data();
+    void noFigureAnywhere();
+    void stiffnessesInNewtonPerMetre_data();
+    void stiffnessesInNewtonPerMetre();
     void back_data();
     void back();
     void reopenReportExit();
@@ -267,6 +276,107 @@ void TestForm3::noResult()
         QVERIFY(shown(form3, "Command2"));
         QCOMPARE(closeEverything(), QStringList());
     }
+}
+
+// Ordinary entries whose figures are no numbers: the results window, the
+// report window and its printout show "/" for each, never inf or nan, and
+// say that these inputs give no result (a steep roof says its own word).
+void TestForm3::noFigureAnywhere_data()
+{
+    QTest::addColumn<Inputs>("in");
+    const auto row = [](const char* name, const std::function<void(Inputs&)>& change) {
+        Inputs in;
+        in.typedSections = true;
+        change(in);
+        QTest::newRow(name) << in;
+    };
+    row("end without cold spans", [](Inputs& in) { in.middle = false, in.n = "1", in.left = "0", in.right = "0"; });
+    row("ridge rise 0.6 H, slope 10 %: alpha 0", [](Inputs& in) { in.f = "6000", in.L = "120000"; });
+    row("32767 cold spans", [](Inputs& in) { in.left = "32767"; });
+    row("negative cold span count", [](Inputs& in) { in.right = "-3"; });
+    row("negative fire span count, end", [](Inputs& in) { in.middle = false, in.n = "-1", in.right = "0"; });
+    for (const char* box : {"txtHeight", "Text2", "Text9"})
+        row(qPrintable(QStringLiteral("0 typed over %1").arg(box)),
+            [box](Inputs& in) { in.after = {QStringLiteral("%1=0").arg(box)}; });
+    // (A load of 1e-308 N/m is not among them: its figures are tiny, and finite.)
+    for (const char* value : {"1e308", "1e-308"}) {
+        for (const char* box : {"txtLenght", "txtHeight", "Text7", "Text2", "Text9"})
+            if (QByteArray(box) != "Text7" || QByteArray(value) == "1e308")
+                row(qPrintable(QStringLiteral("%1 in %2").arg(value, box)),
+                    [box, value](Inputs& in) { in.after = {QStringLiteral("%1=%2").arg(box, value)}; });
+    }
+}
+
+void TestForm3::noFigureAnywhere()
+{
+    QFETCH(Inputs, in);
+    TestFolder folder;
+    const QRegularExpression notANumber(QStringLiteral("(^|\\P{L})(inf|nan)(\\P{L}|$)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    QWidget* form3 = resultsFor(in);
+    QVERIFY(form3);
+    const bool steep = module1().dblRoofSlope > 10; // a span of 1e-308 mm makes the slope infinite
+    const QString message = steep ? table().text(53, in.column) : noResultMessage(in.column);
+    QCOMPARE(control<QLabel>(form3, "Label12")->text(), message);
+    for (const QString& text : resultBoxes(form3))
+        QVERIFY2(text == QLatin1String("/") || text == QLatin1String("-"), qPrintable(text));
+
+    QVERIFY(shown(form3, "Command3"));
+    clickButton(form3, "Command3");
+    auto* form4 = static_cast<Form4*>(waitForWindow(QStringLiteral("Form4")));
+    QVERIFY(form4);
+    for (QLineEdit* box : form4->findChildren<QLineEdit*>())
+        QVERIFY2(!box->text().contains(notANumber), qPrintable(box->objectName() + ": " + box->text()));
+    for (const char* figure : {"Text23", "Text24", "Text25", "Text26", "Text27"})
+        QVERIFY2(!shown(form4, figure) || boxText(form4, figure) == QLatin1String("/"), figure);
+    QVERIFY(shown(form4, steep ? "Label46" : "lblNoResult"));
+    if (!steep)
+        QCOMPARE(control<QLabel>(form4, "lblNoResult")->text(), message);
+
+    ReportDocument doc;
+    QCOMPARE(form4->buildReport(&doc), QString());
+    QStringList page3;
+    for (const PrintedLine& line : doc.printedLines()) {
+        QVERIFY2(!line.text().contains(notANumber), qPrintable(line.text()));
+        if (line.page == 3 && !line.empty)
+            page3 << line.text().trimmed();
+    }
+    // The figures print as the window shows them, below its message.
+    if (!steep) {
+        QVERIFY2(page3.join(QLatin1Char(' ')).contains(message), qPrintable(page3.join(QLatin1Char('\n'))));
+        for (const QString& text : page3)
+            if (text.contains(QLatin1String("  :  ")))
+                QVERIFY2(text.startsWith(QLatin1Char('/')), qPrintable(text));
+    }
+}
+
+// One frame, one k: a middle compartment stores its stiffnesses in N/m, an
+// end compartment 100 times over; the report window shows N/m for both.
+void TestForm3::stiffnessesInNewtonPerMetre_data()
+{
+    QTest::addColumn<Inputs>("in");
+    QTest::addColumn<QStringList>("shown"); // k, Kg, Kd, Kt ("-" hidden)
+    Inputs middle;
+    QTest::newRow("middle") << middle << QStringList{"190492", "329213", "492829", "-"};
+    Inputs end;
+    end.middle = false, end.n = "1", end.right = "0";
+    QTest::newRow("end") << end << QStringList{"190492", "329213", "12382", "11933"};
+}
+
+void TestForm3::stiffnessesInNewtonPerMetre()
+{
+    QFETCH(Inputs, in);
+    QFETCH(QStringList, shown);
+    TestFolder folder;
+    QWidget* form3 = resultsFor(in);
+    QVERIFY(form3);
+    clickButton(form3, "Command3");
+    QWidget* form4 = waitForWindow(QStringLiteral("Form4"));
+    QVERIFY(form4);
+    QStringList boxes;
+    for (const char* name : {"Text19", "Text20", "Text21", "Text22"})
+        boxes << (::shown(form4, name) ? boxText(form4, name) : QStringLiteral("-"));
+    QCOMPARE(boxes, shown);
 }
 
 void TestForm3::back_data()

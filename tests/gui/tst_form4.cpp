@@ -23,7 +23,7 @@
 
 namespace {
 
-enum Setup { Parallel, Steep, Middle, End, EndNoKt };
+enum Setup { Parallel, Steep, Middle, End, EndNoKt, ParallelEnd, SteepEnd };
 
 // A plausible record for each case; the results are made up, only how the
 // window shows them matters here.
@@ -39,15 +39,17 @@ void fillRecord(Setup setup, double column = 1)
     m.dblSpanLength = 24;
     m.dblPortalHeight = 7.5;
     m.dblRidgeRise = 1.2;
-    m.intSpansLeft = setup == End || setup == EndNoKt ? 0 : 2;
+    const bool end = setup == End || setup == EndNoKt || setup == ParallelEnd || setup == SteepEnd;
+    m.intSpansLeft = end ? 0 : 2;
+    m.intSpansFire = 3;
     m.dblSpansFire = 3;
     m.intSpansRight = 4;
     m.dblRoofLoad = 1234.5678;
-    m.intWallParallel = setup == Parallel;
-    m.intWallPerpendicular = setup != Parallel;
-    m.dblRoofSlope = setup == Steep ? 10.0001 : (setup == Middle ? 10 : 5.0625);
-    m.intFireMiddle = setup == Middle || setup == Parallel || setup == Steep;
-    m.intFireEnd = setup == End || setup == EndNoKt;
+    m.intWallParallel = setup == Parallel || setup == ParallelEnd;
+    m.intWallPerpendicular = !m.intWallParallel;
+    m.dblRoofSlope = setup == Steep || setup == SteepEnd ? 10.0001 : (setup == Middle ? 10 : 5.0625);
+    m.intFireMiddle = !end;
+    m.intFireEnd = end;
     m.dblCp = 1.1;
     m.dblCth = 1.5;
     m.dblAlpha = 0.12345;
@@ -74,6 +76,7 @@ private slots:
     void cleanup();
 
     void captions();
+    void bannerKeepsItsProportions();
     void cases_data();
     void cases();
     void coefficientOfThePosition_data();
@@ -156,6 +159,22 @@ void TstForm4::captions()
         QVERIFY2(label(hidden)->isHidden(), hidden);
 }
 
+// The banner's box is lower than its width calls for: the picture is scaled
+// to the box's height, its proportions kept, and centred.
+void TstForm4::bannerKeepsItsProportions()
+{
+    fillRecord(Middle);
+    QVERIFY(open());
+    auto* banner = label("Image1");
+    const QImage file(QStringLiteral(APP_DIR "/pictures/common/banner.png"));
+    QVERIFY(!file.isNull());
+    const QPixmap shown = banner->pixmap();
+    QCOMPARE(shown.height(), banner->height());
+    QVERIFY(qAbs(shown.width() - banner->height() * file.width() / double(file.height())) <= 1);
+    QVERIFY(!banner->hasScaledContents());
+    QCOMPARE(banner->alignment(), Qt::AlignCenter);
+}
+
 void TstForm4::cases_data()
 {
     QTest::addColumn<int>("setup");
@@ -172,15 +191,22 @@ void TstForm4::cases_data()
 
     QTest::newRow("parallel: q unrounded, no results")
         << int(Parallel) << inputs + slash + QStringList{"Text13=/", "Text14=/", "Text15=1234.5678", "Text10=2"}
-        << results + QStringList{"Label46"}
+        << results + QStringList{"Label46", "Label44"}
         << QStringList{"Label45", "Label25", "Label26", "Label39(1)", "Label41", "Label38", "Text22"};
     QTest::newRow("steep: slash everywhere, q included")
         << int(Steep) << slash + QStringList{"Text13=/", "Text14=/", "Text15=/"}
-        << results + QStringList{"Label45"} << QStringList{"Label46", "Label25", "Label26"};
+        << results + QStringList{"Label45", "Label44"}
+        << QStringList{"Label46", "Label25", "Label26", "Label39(1)", "Label40(1)"};
+    // Label44 lies on Label39(1): without results too, the position decides.
+    const QStringList middleLabels = {"Label39(1)", "Label40(1)", "Label42(2)"};
+    QTest::newRow("parallel, end: the end's one pull label")
+        << int(ParallelEnd) << slash << results + middleLabels << QStringList{"Label45", "Label44"};
+    QTest::newRow("steep, end: the end's one pull label")
+        << int(SteepEnd) << slash << results + middleLabels << QStringList{"Label46", "Label44"};
     QTest::newRow("10 % exactly computes; middle")
         << int(Middle)
         << QStringList{"Text13=10", "Text14=1.1", "Text15=1234.568", "Text16=0.123", "Text17=1",
-                       "Text18=2.062", "Text19=1234", "Text20=2", "Text21=4", "Text23=2",
+                       "Text18=2.062", "Text19=123450", "Text20=250", "Text21=350", "Text23=2",
                        "Text24=4", "Text25=45679", "Text26=12", "Text27=-8"}
         << QStringList{"Label44", "Text22", "Label38", "Label45", "Label46"}
         << results + QStringList{"Label39(1)", "Label40(1)", "Label42(2)"};

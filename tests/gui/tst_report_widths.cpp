@@ -23,8 +23,8 @@ namespace {
 
 // A report and one of its cases; each report reads the case its own way.
 enum Report { SolidWeb, SingleFrame, Lattice };
-enum SolidWebCase { Parallel, Steep, ComputedMiddle, ComputedEnd, SteepEnd };
-enum SingleFrameCase { NoRisk, Risk };
+enum SolidWebCase { Parallel, Steep, ComputedMiddle, ComputedEnd, SteepEnd, ComputedNone };
+enum SingleFrameCase { NoRisk, Risk, NoFigure };
 enum LatticeCase { MiddleOne, MiddleSix, EndOne, EndSix, NoResult };
 
 // What the introduction stores for the reports when it opens.
@@ -49,6 +49,7 @@ void fillSolidWeb(int which)
     m.dblRidgeRise = 1.2345;
     const bool end = which == ComputedEnd || which == SteepEnd;
     m.intSpansLeft = end ? 0 : 12;
+    m.intSpansFire = 3;
     m.dblSpansFire = 3;
     m.intSpansRight = 14;
     m.dblRoofLoad = 12345.6789;
@@ -63,7 +64,7 @@ void fillSolidWeb(int which)
     m.dblCLeft = 1.0625;
     m.dblCRight = 2.0625;
     m.dblStiffnessK = 123456789;
-    m.dblStiffnessLeft = 234567890;
+    m.dblStiffnessLeft = which == ComputedNone ? 0 : 234567890; // none: the message prints
     m.dblStiffnessRight = 345678901;
     m.dblEquivalentStiffness = 98765432;
     m.dblPushDisplacementLeft = -123.5;
@@ -167,11 +168,11 @@ void TstReportWidths::everyLineFitsTheWidth_data()
         const char* name;
         int which;
     } solidWeb[] = {{"parallel wall", Parallel}, {"steep roof, middle", Steep}, {"steep roof, end", SteepEnd},
-        {"results, middle", ComputedMiddle}, {"results, end", ComputedEnd}};
+        {"results, middle", ComputedMiddle}, {"results, end", ComputedEnd}, {"no result", ComputedNone}};
     const struct {
         const char* name;
         int which;
-    } singleFrame[] = {{"no risk", NoRisk}, {"risk", Risk}};
+    } singleFrame[] = {{"no risk", NoRisk}, {"risk", Risk}, {"no result", NoFigure}};
     const struct {
         const char* name;
         int which;
@@ -233,7 +234,7 @@ QString TstReportWidths::build(int report, int which, ReportDocument* doc)
         if (!form)
             return QStringLiteral("the single portal frame window did not open");
         // Long numbers; a ratio from 0.4 on is a risk, below it a displacement.
-        typeInto(form, "Text1", QStringLiteral("29999.5"));
+        typeInto(form, "Text1", which == NoFigure ? QStringLiteral("1e308") : QStringLiteral("29999.5"));
         typeInto(form, "Text2", which == Risk ? QStringLiteral("12499.5") : QStringLiteral("11999.5"));
         return form->buildReport(doc);
     }
