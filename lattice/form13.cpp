@@ -144,7 +144,7 @@ constexpr int kSpanRowStep = 2460;
 } // namespace
 
 Form13::Form13()
-    : Window(kName, 15240, 10845)
+    : ReportWindow(kName, 15240, 10845, "QVR-lattice-report")
 {
     setWindowFlag(Qt::Dialog); // kept out of the taskbar where the desktop allows
     const QFont font = designFont("MS Sans Serif", 9.75);
@@ -162,12 +162,9 @@ Form13::Form13()
     }
     lblMessage = control<QLabel>(this, "lblMessage");
     setWarningStyle(lblMessage);
-    lblPrintStatus = control<QLabel>(this, "lblPrintStatus");
-    lblPrintStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    control<QLabel>(this, "lblPrintStatus")->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    onClicks(this,
-        {{"Command1", &Form13::Command1_Click}, {"Command2", &Form13::Command2_Click},
-            {"Command3", &Form13::Command3_Click}, {"Command4", &Form13::Command4_Click}});
+    connectReportButtons();
 }
 
 QString Form13::load()
@@ -252,25 +249,3 @@ QString Form13::buildReport(ReportDocument* doc) const
 }
 
 // Every press prints a complete new document from the texts as they stand.
-void Form13::Command1_Click()
-{
-    printFromWindow(lblPrintStatus, QStringLiteral("QVR-lattice-report"),
-        [this](ReportDocument* doc) { return buildReport(doc); });
-}
-
-// The results window computes anew when it opens.
-void Form13::Command2_Click()
-{
-    close();
-    openWindow<Form12>();
-}
-
-void Form13::Command3_Click()
-{
-    endProgram();
-}
-
-void Form13::Command4_Click()
-{
-    showMethodSheet<Form16, Form14, Form15>(module1().dblLanguageColumn);
-}

@@ -1,6 +1,10 @@
 #pragma once
 
-#include "shell/window.h"
+#include "lattice/form12.h"
+#include "lattice/form14.h"
+#include "lattice/form15.h"
+#include "lattice/form16.h"
+#include "shell/reportwindow.h"
 
 class QLabel;
 class ReportDocument;
@@ -9,24 +13,16 @@ class ReportDocument;
 // results as editable boxes, with the push and pull sketches of the case;
 // prints the three-page report, shows the method sheet, goes back to the
 // results window or ends the program.
-class Form13 : public Window {
+class Form13 : public ReportWindow<Form12, Form16, Form14, Form15> {
     Q_OBJECT
 public:
     static constexpr const char* kName = "Form13";
     Form13();
     QString load() override;
-    // The report as "Imprimer" prints it now. Returns an error message when
-    // the translation table cannot serve it (the program then stops).
-    QString buildReport(ReportDocument* doc) const;
+    QString buildReport(ReportDocument* doc) const override;
 
 private:
-    void Command1_Click(); // "Imprimer"
-    void Command2_Click(); // "Précédent"
-    void Command3_Click(); // "Quitter"
-    void Command4_Click(); // "Aperçu du Code de calcul"
-
     void showSketch(const char* name);
 
     QLabel* lblMessage = nullptr; // why some results show "/"
-    QLabel* lblPrintStatus = nullptr; // where the last printout went, or why it failed
 };

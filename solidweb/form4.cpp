@@ -150,12 +150,12 @@ const ControlTable kForm4Controls = {
 } // namespace
 
 Form4::Form4()
-    : Window(kName, 15240, 10485)
+    : ReportWindow(kName, 15240, 10485, "QVR-report")
 {
     setWindowFlag(Qt::Dialog); // kept out of the taskbar where the desktop allows
     buildControls(this, kForm4Controls, designFont("MS Sans Serif", 9.75));
     control<QLabel>(this, "lblPrintStatus")->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    onClicks(this, {{"Command1", &Form4::Command1_Click}, {"Command4", &Form4::Command4_Click}, {"Command2", &Form4::Command2_Click}, {"Command3", &Form4::Command3_Click}});
+    connectReportButtons();
 }
 
 void Form4::set(const char* box, const QString& text)
@@ -279,26 +279,4 @@ QString Form4::buildReport(ReportDocument* doc) const
 {
     // The printout reads every caption and box as it stands now, shown or not.
     return buildSolidWebReport(collectControlTexts(*this), module1(), doc);
-}
-
-void Form4::Command1_Click()
-{
-    printFromWindow(control<QLabel>(this, "lblPrintStatus"), QStringLiteral("QVR-report"),
-        [this](ReportDocument* doc) { return buildReport(doc); });
-}
-
-void Form4::Command2_Click()
-{
-    close();
-    openWindow<Form3>();
-}
-
-void Form4::Command3_Click()
-{
-    endProgram();
-}
-
-void Form4::Command4_Click()
-{
-    showMethodSheet<Form6, Form7, Form5>(module1().dblLanguageColumn);
 }
