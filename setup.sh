@@ -4,8 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# cups-daemon and cups-client: the printing test starts a scheduler of its own.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
-          fonts-dejavu-core fonts-liberation poppler-utils locales)
+          fonts-dejavu-core fonts-liberation poppler-utils cups-daemon cups-client
+          locales)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -20,6 +20,7 @@ const CaptionList kForm11Captions = {
     {"Command3", 141},
     {"Command4", 142},
 };
+const CaptionTable kForm11CaptionTable = {"Form11", "the lattice input window", kForm11Captions};
 
 const CaptionList kForm12Captions = {
     {"Label1", 143},
@@ -33,6 +34,7 @@ const CaptionList kForm12Captions = {
     {"Command2", 152},
     {"Command1", 153},
 };
+const CaptionTable kForm12CaptionTable = {"Form12", "the lattice results window", kForm12Captions};
 
 const CaptionList kForm13Captions = {
     {"Command2", 152},

@@ -15,9 +15,13 @@
 // and shows nowhere. The K captions (138, 139) are also kept in the record
 // as strCaptionK1 and strCaptionK2.
 extern const CaptionList kForm11Captions;
+extern const CaptionTable kForm11CaptionTable;
+constexpr int kForm11CaptionK1Line = 138;
+constexpr int kForm11CaptionK2Line = 139;
 
 // Results window `Form12`: lines 143 to 153, in line order.
 extern const CaptionList kForm12Captions;
+extern const CaptionTable kForm12CaptionTable;
 
 // Report window `Form13`, its own lines 152 to 157.
 extern const CaptionList kForm13Captions;

@@ -139,12 +139,7 @@ QString buildLatticeReport(
     d = ReportDocument();
 
     // Page 1: title, introduction, input data.
-    addFirstPageHead(d, frame);
-    addTitleBlock(d, frame);
-    addSection1Block(d, frame, intro);
-    d.setSize(14);
-    d.line(sectionHeading(frame, QStringLiteral("2] "), c("Label1")));
-    d.emptyLine();
+    addReportOpening(d, frame, intro, c("Label1"));
     d.setSize(10);
     d.line({s3, intro.structureType(frame.structureTypeControl)});
     d.line({s3, c("Text1(0)"), colon, c("Label5(0)")});

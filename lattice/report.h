@@ -4,16 +4,13 @@
 // count and picture flags, and texts that closed windows would show now. No
 // widget is touched here: the window hands over its texts by control name.
 
-#include <QHash>
+#include "report/frame.h" // ControlTexts
+
 #include <QLocale>
 #include <QString>
 
 struct Module1;
 class ReportDocument;
-
-// Texts of the report window's labels and boxes, by objectName ("Text6(1)",
-// "Label5(7)"); the same shape the solid-web printout takes.
-using ControlTexts = QHash<QString, QString>;
 
 // Fills `doc` with the whole report: page 1 the title, the introduction and
 // the input data (one span line per span in fire, in metres); page 2 the

@@ -83,22 +83,40 @@ QString readIntroductionTexts(double column, const Module1& record, Introduction
     return {};
 }
 
+void startPage(ReportDocument& doc, int page)
+{
+    if (page > 1)
+        doc.newPage();
+}
+
 void addPageNumberLine(ReportDocument& doc, int page)
 {
     doc.setSize(10);
     doc.line({spaces(194), QString::number(page)});
 }
 
+void addPageNumberBlock(ReportDocument& doc, int page, int emptyBefore, int emptyAfter)
+{
+    doc.emptyLine(emptyBefore);
+    addPageNumberLine(doc, page);
+    doc.emptyLine(emptyAfter);
+}
+
 void addBanner(ReportDocument& doc, const ReportFrame& frame)
 {
-    doc.picture(frame.banner, 2000, 25);
+    addPicture(doc, frame.banner, 2000, 25);
+}
+
+void addPicture(ReportDocument& doc, const QString& file, int x, int y)
+{
+    if (!file.isEmpty())
+        doc.picture(file, x, y);
 }
 
 void addFirstPageHead(ReportDocument& doc, const ReportFrame& frame)
 {
-    doc.emptyLine(frame.firstPageEmptyBefore);
-    addPageNumberLine(doc, 1);
-    doc.emptyLine(frame.firstPageEmptyBeforeBanner);
+    startPage(doc, 1);
+    addPageNumberBlock(doc, 1, frame.firstPageEmptyBefore, frame.firstPageEmptyBeforeBanner);
     addBanner(doc, frame);
     doc.emptyLine(frame.firstPageEmptyAfter);
 }
@@ -106,15 +124,14 @@ void addFirstPageHead(ReportDocument& doc, const ReportFrame& frame)
 void addPageHead(ReportDocument& doc, const ReportFrame& frame, int page, int emptyBefore,
                  int emptyAfter)
 {
-    doc.newPage();
+    startPage(doc, page);
     addBanner(doc, frame);
-    doc.emptyLine(emptyBefore);
-    addPageNumberLine(doc, page);
-    doc.emptyLine(emptyAfter);
+    addPageNumberBlock(doc, page, emptyBefore, emptyAfter);
 }
 
 void addTitleBlock(ReportDocument& doc, const ReportFrame& frame)
 {
+    doc.setTitle(frame.title.trimmed());
     doc.setFace(QStringLiteral("Arial"));
     doc.setSize(22);
     doc.setBold(true);
@@ -208,8 +225,28 @@ bool frenchMethodSheet(double languageColumn)
     return languageColumn == 1;
 }
 
+MethodSheetWindow methodSheetWindow(double languageColumn)
+{
+    if (languageColumn == 1)
+        return MethodSheetWindow::French;
+    if (languageColumn == 61)
+        return MethodSheetWindow::English;
+    return MethodSheetWindow::Chooser;
+}
+
 void addMethodSheet(ReportDocument& doc, const ReportFrame& frame, double languageColumn)
 {
-    doc.picture(frenchMethodSheet(languageColumn) ? frame.frenchSheet : frame.englishSheet,
-                frame.sheetX, frame.sheetY);
+    addPicture(doc, frenchMethodSheet(languageColumn) ? frame.frenchSheet : frame.englishSheet,
+               frame.sheetX, frame.sheetY);
+}
+
+void addReportOpening(ReportDocument& doc, const ReportFrame& frame, const IntroductionTexts& texts,
+                      const QString& heading)
+{
+    addFirstPageHead(doc, frame);
+    addTitleBlock(doc, frame);
+    addSection1Block(doc, frame, texts);
+    doc.setSize(14);
+    doc.line(sectionHeading(frame, QStringLiteral("2] "), heading));
+    doc.emptyLine();
 }

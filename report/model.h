@@ -62,6 +62,10 @@ public:
     void newPage();
     void end();
 
+    // The report's title (the title block's), which names the print job.
+    void setTitle(const QString& title) { documentTitle = title; }
+    QString title() const { return documentTitle; }
+
     const QList<ReportStep>& steps() const { return list; }
     bool ended() const { return !list.isEmpty() && list.last().kind == ReportStep::End; }
     int pageCount() const;
@@ -69,11 +73,15 @@ public:
     QList<PrintedLine> printedLines() const;
     QList<PlacedPicture> pictures() const;
 
-    bool operator==(const ReportDocument& other) const { return list == other.list; }
-    bool operator!=(const ReportDocument& other) const { return list != other.list; }
+    bool operator==(const ReportDocument& other) const
+    {
+        return list == other.list && documentTitle == other.documentTitle;
+    }
+    bool operator!=(const ReportDocument& other) const { return !(*this == other); }
 
 private:
     QList<ReportStep> list;
+    QString documentTitle;
 };
 
 // `count` blanks: the only indentation a report line has.

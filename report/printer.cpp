@@ -4,6 +4,7 @@
 #include "core/paths.h"
 #include "core/program_state.h"
 #include "model.h"
+#include "replay.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,10 +13,12 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -42,9 +45,48 @@ void setReportPdfPage(QPdfWriter& writer)
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
     writer.setResolution(600);
-    writer.setTitle(QStringLiteral("QVR"));
     writer.setCreator(QStringLiteral("QVR"));
 }
+
+namespace {
+
+// A picture as printed: a recorded drawing or the pixels to draw, and the
+// natural size (in pixels of the screen copy, 15 twips each) of its place.
+struct PrintedPicture {
+    QPicture drawing;
+    QImage image;
+    QSize natural;
+    bool missing() const { return drawing.isNull() && image.isNull(); }
+};
+
+// The screen copy, or its print copy when the program has one (a recorded
+// drawing or more pixels of the same drawing), which fills the screen copy's
+// natural place so that it prints sharp at the same size.
+PrintedPicture readPrintedPicture(const QString& relativePath)
+{
+    PrintedPicture out;
+    const QString path = picturePath(relativePath);
+    out.natural = QImageReader(path).size();
+    if (out.natural.isValid()) {
+        const QString recorded = picturePath(printCopyOf(relativePath, PrintCopy::Recorded));
+        if (QFile::exists(recorded) && out.drawing.load(recorded) && !out.drawing.boundingRect().isEmpty())
+            return out;
+        out.drawing = QPicture();
+        out.image.load(picturePath(printCopyOf(relativePath, PrintCopy::Pixels)));
+        if (!out.image.isNull())
+            return out;
+    }
+    out.image.load(path);
+    out.natural = out.image.size();
+    return out;
+}
+
+QString jobTitle(const ReportDocument& doc)
+{
+    return doc.title().isEmpty() ? QStringLiteral("QVR") : doc.title();
+}
+
+} // namespace
 
 void setIgnoreDefaultPrinter(bool ignore)
 {
@@ -59,6 +101,15 @@ QFont printFont(const ReportFont& state)
     return font;
 }
 
+QString printCopyOf(const QString& relativePath, PrintCopy kind)
+{
+    QString base = relativePath;
+    const qsizetype dot = base.lastIndexOf(QLatin1Char('.'));
+    if (dot > base.lastIndexOf(QLatin1Char('/')))
+        base.truncate(dot);
+    return base + (kind == PrintCopy::Recorded ? QLatin1String("@print.pic") : QLatin1String("@print.png"));
+}
+
 QString paintReport(const ReportDocument& doc, QPainter& painter,
                     const std::function<bool()>& newPage)
 {
@@ -70,8 +121,12 @@ QString paintReport(const ReportDocument& doc, QPainter& painter,
 
     ReportFont state{QString::fromLatin1(ReportDocument::kStartFace), ReportDocument::kStartSize, false};
     double y = 0; // device units from the top of the printable area
-    QHash<QString, QImage> images; // one image per file, so a PDF embeds it once
+    QHash<QString, PrintedPicture> images; // one image per file, so a PDF embeds it once
     painter.setPen(Qt::black);
+    // Pictures go to paper as their pixels are, never as lossy approximations:
+    // the small print of a method sheet must stay legible.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
 
     for (const ReportStep& s : doc.steps()) {
         switch (s.kind) {
@@ -90,7 +145,7 @@ QString paintReport(const ReportDocument& doc, QPainter& painter,
             const QFontMetricsF metrics(font, device);
             if (s.kind == ReportStep::Line) {
                 painter.setFont(font);
-                painter.drawText(QPointF(0, y + metrics.ascent()), s.pieces.join(QString()));
+                drawWords(painter, metrics, QPointF(0, y + metrics.ascent()), s.pieces.join(QString()));
             }
             y += metrics.height();
             break;
@@ -98,19 +153,24 @@ QString paintReport(const ReportDocument& doc, QPainter& painter,
         case ReportStep::Picture: {
             auto it = images.find(s.text);
             if (it == images.end())
-                it = images.insert(s.text, QImage(picturePath(s.text)));
+                it = images.insert(s.text, readPrintedPicture(s.text));
             const QPointF at(s.x * dpiX / 1440.0, s.y * dpiY / 1440.0);
-            if (it->isNull()) {
+            if (it->missing()) {
                 QFont note(QString::fromLatin1(ReportDocument::kStartFace));
                 note.setPointSizeF(8);
                 painter.setFont(note);
-                painter.drawText(at + QPointF(0, QFontMetricsF(note, device).ascent()),
-                                 say(MessageId::MissingPicture, {s.text}));
+                const QFontMetricsF noteMetrics(note, device);
+                drawWords(painter, noteMetrics, at + QPointF(0, noteMetrics.ascent()),
+                          say(MessageId::MissingPicture, {s.text}));
                 break;
             }
             // Natural size: 15 twips per picture pixel.
-            const QSizeF size(it->width() * 15 * dpiX / 1440.0, it->height() * 15 * dpiY / 1440.0);
-            painter.drawImage(QRectF(at, size), *it);
+            const QSizeF size(it->natural.width() * 15 * dpiX / 1440.0,
+                              it->natural.height() * 15 * dpiY / 1440.0);
+            if (!it->drawing.isNull())
+                drawRecordedPicture(painter, it->drawing, QRectF(at, size));
+            else
+                painter.drawImage(QRectF(at, size), it->image);
             break;
         }
         case ReportStep::NewPage:
@@ -140,6 +200,7 @@ QString writeReportPdf(const ReportDocument& doc, QIODevice& out)
 {
     QPdfWriter writer(&out);
     setReportPdfPage(writer);
+    writer.setTitle(jobTitle(doc));
     return renderReport(doc, writer);
 }
 
@@ -150,6 +211,9 @@ PrintOutcome printReport(const ReportDocument& doc, const QString& baseName,
     const QPrinterInfo info = ignorePrinter() ? QPrinterInfo() : QPrinterInfo::defaultPrinter();
     if (!info.isNull()) {
         QPrinter printer(info, QPrinter::HighResolution);
+        // The name the printer's queue shows for the job.
+        printer.setDocName(jobTitle(doc));
+        printer.setCreator(QStringLiteral("QVR"));
         outcome.where = info.printerName();
         outcome.why = renderReport(doc, printer);
         outcome.ok = outcome.why.isEmpty();

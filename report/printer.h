@@ -3,7 +3,9 @@
 // there is none, into a new PDF file in the current folder. Positions are
 // twips from the top-left corner of the printable area; each line moves the
 // print position down one line of its font; pictures are drawn at natural
-// size (15 twips per pixel) without moving it; nothing is wrapped or trimmed.
+// size (15 twips per pixel) without moving it, losslessly and from their print
+// copies where they have one; nothing is wrapped or trimmed. The document's
+// title names the print job and the PDF.
 
 #include "core/messages.h"
 
@@ -24,6 +26,15 @@ QFont printFont(const ReportFont& state);
 // The page of a report written as PDF: A4 portrait with the quarter-inch
 // margins of a usual office printer, the printable area inside them, 600 dpi.
 void setReportPdfPage(QPdfWriter& writer);
+
+// The print copies of a picture file, which the printer draws in its place
+// and at its natural size instead of it: for "Form4/Image3.png" the recorded
+// drawing "Form4/Image3@print.pic" (a QPicture in the picture's pixel space,
+// replayed as lines, shapes and text), else "Form4/Image3@print.png" (the
+// same drawing with at least 300 pixels per inch of its size on paper). A
+// picture without either prints as it is.
+enum class PrintCopy { Recorded, Pixels };
+QString printCopyOf(const QString& relativePath, PrintCopy kind);
 
 // Paints the document with a painter already active on a page device;
 // `newPage` starts the next page and returns false when the device refuses.

@@ -3,7 +3,9 @@
 #include "core/captions.h"
 #include "core/messages.h"
 #include "core/program_state.h"
+#include "report/model.h"
 #include "report/printer.h"
+#include "shell/program.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -220,6 +222,44 @@ void buildControls(QWidget* window, ControlTable table, const QFont& defaultFont
     }
 }
 
+void buildFireSituation(QWidget* window, int left, int wallTop, int positionTop, const QFont& font)
+{
+    using K = ControlKind;
+    // Each box of lines stands 120 twips left of its controls and 60 above.
+    const int x1 = left - 120, x2 = left + 5520;
+    const int wall1 = wallTop - 60, wall2 = wallTop + 1140;
+    const int position1 = positionTop - 60, position2 = positionTop + 780;
+    buildControls(window,
+        {
+            {"Check2", K::WrapCheck, left, wallTop, 5415, 615, "Mur coupe feu parallèle au portique de la charpente métallique", kStdFont, kPlain, kInWindow},
+            {"Check1", K::WrapCheck, left, wallTop + 360, 5415, 735, "Mur coupe feu perpendiculaire au portique de la charpente métallique", kStdFont, kPlain, kInWindow},
+            {"Option1", K::WrapOption, left, positionTop, 4935, 375, "Incendie dans un compartiment situé au mileu de l'entrepôt", kStdFont, kPlain, kInWindow},
+            {"Option2", K::WrapOption, left, positionTop + 360, 5175, 375, "Incendie dans un compartiment à l'extrémité de l'entrepôt", kStdFont, kPlain, kInWindow},
+            {"Line1", K::Line, x1, wall1, x2, wall1, "", kStdFont, kPlain, kInWindow},
+            {"Line2", K::Line, x1, wall2, x2, wall2, "", kStdFont, kPlain, kInWindow},
+            {"Line3", K::Line, x1, wall1, x1, wall2, "", kStdFont, kPlain, kInWindow},
+            {"Line4", K::Line, x2, wall1, x2, wall2, "", kStdFont, kPlain, kInWindow},
+            {"Line5", K::Line, x1, position1, x2, position1, "", kStdFont, kPlain, kInWindow},
+            {"Line6", K::Line, x1, position2, x2, position2, "", kStdFont, kPlain, kInWindow},
+            {"Line7", K::Line, x1, position1, x1, position2, "", kStdFont, kPlain, kInWindow},
+            {"Line8", K::Line, x2, position1, x2, position2, "", kStdFont, kPlain, kInWindow},
+        },
+        font);
+}
+
+void connectFireSituation(QWidget* window, const FireSituationHandlers& h)
+{
+    const std::pair<const char*, std::function<void()>> checks[] = {{"Check1", h.check1}, {"Check2", h.check2}};
+    for (const auto& [name, handler] : checks)
+        QObject::connect(control<QCheckBox>(window, name), &QCheckBox::toggled, window, [handler] { handler(); });
+    const std::pair<const char*, std::function<void()>> options[] = {{"Option1", h.option1}, {"Option2", h.option2}};
+    for (const auto& [name, handler] : options)
+        QObject::connect(control<QRadioButton>(window, name), &QRadioButton::toggled, window, [handler](bool on) {
+            if (on)
+                handler();
+        });
+}
+
 QString indexedName(const char* base, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(index);
@@ -259,6 +299,18 @@ void showPrintOutcome(QLabel* label, const PrintOutcome& outcome)
 {
     setWarningStyle(label, !outcome.ok);
     label->setText(printOutcomeMessage(outcome, module1().dblLanguageColumn));
+}
+
+void printFromWindow(
+    QLabel* status, const QString& baseName, const std::function<QString(ReportDocument*)>& build)
+{
+    ReportDocument doc;
+    const QString error = build(&doc);
+    if (!error.isEmpty()) {
+        stopProgram(error);
+        return;
+    }
+    showPrintOutcome(status, printReport(doc, baseName));
 }
 
 void fitToWidth(QLabel* label, const QFont& design)

@@ -25,10 +25,12 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
 class QLabel;
+class ReportDocument;
 struct CaptionTable;
 struct PrintOutcome;
 
@@ -106,6 +108,20 @@ template <class T = QWidget> T* control(const QWidget* window, const char* name)
     return control<T>(window, QString::fromLatin1(name));
 }
 
+// The fire-situation block of the two multi-span input windows: the wall
+// boxes `Check2` (parallel) and `Check1` (perpendicular) in a box of lines,
+// and below them the position buttons `Option1` (middle) and `Option2` (end)
+// in another (`Line1` to `Line8`), with their design texts. `left` and the
+// two tops place the first box and the first button, in twips.
+void buildFireSituation(QWidget* window, int left, int wallTop, int positionTop, const QFont& font);
+// Connects the block's click handlers. A wall box's handler runs whenever its
+// tick changes, by a click or from code; a position button's when it becomes
+// chosen (un-choosing one runs nothing).
+struct FireSituationHandlers {
+    std::function<void()> check1, check2, option1, option2;
+};
+void connectFireSituation(QWidget* window, const FireSituationHandlers& handlers);
+
 // Connects the click of each named button to its handler in the window:
 //     onClicks(this, {{"Command1", &Form3::Command1_Click}, {"Command2", &Form3::Command2_Click}});
 template <class W> void onClicks(W* window, std::initializer_list<std::pair<const char*, void (W::*)()>> handlers)
@@ -138,6 +154,15 @@ void setWarningStyle(QLabel* label, bool warning = true);
 
 // Where a printout went, or why it failed, in the window's status label.
 void showPrintOutcome(QLabel* label, const PrintOutcome& outcome);
+
+// A report window's print button: builds the document as it stands now,
+// prints it (or writes a new PDF named after `baseName`) and shows in
+// `status` where it went. A translation table that cannot serve the printout
+// stops the program.
+//     printFromWindow(lblPrintStatus, QStringLiteral("QVR-report"),
+//                     [this](ReportDocument* doc) { return buildReport(doc); });
+void printFromWindow(QLabel* status, const QString& baseName,
+    const std::function<QString(ReportDocument*)>& build);
 
 // Steps the font of a label down from `design` until its visible words fit
 // its width (a wide substitute for a missing design font must not cut a

@@ -92,6 +92,26 @@ void Window::closeQuietly()
     deleteLater();
 }
 
+void Window::setBorder(WindowBorder border)
+{
+    switch (border) {
+    case WindowBorder::FixedSingle:
+        break;
+    case WindowBorder::FixedDialog:
+        setWindowFlag(Qt::Dialog);
+        break;
+    case WindowBorder::Sizable: {
+        const QSize designed = size();
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                       | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+        resize(designed);
+        break;
+    }
+    }
+}
+
 void Window::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);

@@ -34,6 +34,12 @@ inline QRect twRect(int left, int top, int width, int height)
     return QRect(tw(left), tw(top), tw(width), tw(height));
 }
 
+// The border styles of the design. A window starts fixed single; fixed
+// dialog keeps it out of the taskbar where the desktop allows; sizable gives
+// it a resizable border with minimize and maximize buttons, starting at its
+// designed size.
+enum class WindowBorder { FixedSingle, FixedDialog, Sizable };
+
 // A fixed-size top-level window without minimize and maximize buttons.
 class Window : public QWidget {
     Q_OBJECT
@@ -59,6 +65,9 @@ public:
 
     // Closing without running a handler of ours, as "Quitter" and a fatal stop do.
     void closeQuietly();
+
+    // Changes the border style; call it from the constructor.
+    void setBorder(WindowBorder border);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

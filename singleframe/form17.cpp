@@ -241,12 +241,6 @@ QString Form17::buildReport(ReportDocument* doc) const
 
 void Form17::Command3_Click()
 {
-    ReportDocument doc;
-    const QString error = buildReport(&doc);
-    if (!error.isEmpty()) {
-        stopProgram(error);
-        return;
-    }
-    showPrintOutcome(control<QLabel>(this, "lblPrinted"),
-        printReport(doc, QStringLiteral("QVR-single-frame-report")));
+    printFromWindow(control<QLabel>(this, "lblPrinted"), QStringLiteral("QVR-single-frame-report"),
+        [this](ReportDocument* doc) { return buildReport(doc); });
 }

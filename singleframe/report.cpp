@@ -10,12 +10,7 @@ ReportDocument buildSingleFrameReport(const SingleFrameReportTexts& t,
     ReportDocument doc;
 
     // Page 1
-    addFirstPageHead(doc, frame);
-    addTitleBlock(doc, frame);
-    addSection1Block(doc, frame, intro);
-    doc.setSize(14);
-    doc.line(sectionHeading(frame, QStringLiteral("2] "), t.inputHeading));
-    doc.emptyLine();
+    addReportOpening(doc, frame, intro, t.inputHeading);
     doc.setSize(10);
     doc.line({spaces(3), t.structureType});
     doc.picture(t.sketch, 1000, 12500);

@@ -140,20 +140,10 @@ const ControlTable kForm2Controls = {
     {"Label17(1)", K::Label, 3120, 2880, 255, 285, "cm", kStdFont, kPlain, "Frame1"},
     {"Label9(0)", K::Label, 3360, 2820, 195, 225, "4", kExponent, kPlain, "Frame1"},
 
-    // Fire situation, each pair in a box of lines
-    {"Check2", K::WrapCheck, 8880, 3240, 5415, 615, "Mur coupe feu parallèle au portique de la charpente métallique", kStdFont, kPlain, kInWindow},
-    {"Check1", K::WrapCheck, 8880, 3600, 5415, 735, "Mur coupe feu perpendiculaire au portique de la charpente métallique", kStdFont, kPlain, kInWindow},
-    {"Option1", K::WrapOption, 8880, 4800, 4935, 375, "Incendie dans un compartiment situé au mileu de l'entrepôt", kStdFont, kPlain, kInWindow},
-    {"Option2", K::WrapOption, 8880, 5160, 5175, 375, "Incendie dans un compartiment à l'extrémité de l'entrepôt", kStdFont, kPlain, kInWindow},
-    {"Line1", K::Line, 8760, 3180, 14400, 3180, "", kStdFont, kPlain, kInWindow},
-    {"Line2", K::Line, 8760, 4380, 14400, 4380, "", kStdFont, kPlain, kInWindow},
-    {"Line3", K::Line, 8760, 3180, 8760, 4380, "", kStdFont, kPlain, kInWindow},
-    {"Line4", K::Line, 14400, 3180, 14400, 4380, "", kStdFont, kPlain, kInWindow},
-    {"Line5", K::Line, 8760, 4740, 14400, 4740, "", kStdFont, kPlain, kInWindow},
-    {"Line6", K::Line, 8760, 5580, 14400, 5580, "", kStdFont, kPlain, kInWindow},
-    {"Line7", K::Line, 8760, 4740, 8760, 5580, "", kStdFont, kPlain, kInWindow},
-    {"Line8", K::Line, 14400, 4740, 14400, 5580, "", kStdFont, kPlain, kInWindow},
+};
 
+// Below the fire situation (buildFireSituation), in the same manner.
+const ControlTable kForm2LowerControls = {
     // Roof load
     {"Label14", K::Label, 8640, 6120, 4215, 495, "Charge totale de calcul sur toiture (en situation d'incendie)", kStdFont, kWrap, kInWindow},
     {"Text7", K::Box, 12960, 6120, 855, 285, "", kStdFont, kPlain, kInWindow},
@@ -206,7 +196,10 @@ Form2::Form2()
 {
     setWindowFlag(Qt::Dialog); // a dialog frame, kept out of the taskbar where the desktop allows
     setFont(designFont("Arial", 8.25));
-    buildControls(this, kForm2Controls, designFont("MS Sans Serif", 8.25));
+    const QFont controlFont = designFont("MS Sans Serif", 8.25);
+    buildControls(this, kForm2Controls, controlFont);
+    buildFireSituation(this, 8880, 3240, 4800, controlFont);
+    buildControls(this, kForm2LowerControls, controlFont);
 
     auto* title = control<QLabel>(this, "Label1");
     fitToWidth(title, titleFont());
@@ -227,14 +220,8 @@ Form2::Form2()
     // a list entry from code runs the same handler at once, as a user's
     // change does; the record and "Suivant" follow either way.
     bindValueBoxes(this, kForm2ValueBoxes, cmdNext, [this] { evaluateNext(); });
-    connect(Check1, &QCheckBox::toggled, this, [this] { wallClick(true); });
-    connect(Check2, &QCheckBox::toggled, this, [this] { wallClick(false); });
-    // Choosing a button runs its click; un-choosing one runs nothing.
-    for (QRadioButton* option : {Option1, Option2})
-        connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
-            if (on)
-                positionClick(option == Option1);
-        });
+    connectFireSituation(this, {[this] { wallClick(true); }, [this] { wallClick(false); },
+                                   [this] { positionClick(true); }, [this] { positionClick(false); }});
     onClicks(this, {{"cmdNext", &Form2::cmdNext_Click}, {"cmdMainmenu", &Form2::cmdMainmenu_Click}, {"cmdQuit", &Form2::cmdQuit_Click}});
 
     setTabOrder(column.type, column.profile);

@@ -3,6 +3,7 @@
 #include "core/captions.h"
 #include "core/translations.h"
 #include "core/program_state.h"
+#include "core/numbers.h"
 #include "core/results.h"
 #include "shell/controls.h"
 #include "shell/designguide.h"
@@ -16,6 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -101,9 +105,9 @@ Form3::Form3()
 
 void Form3::showResult(const char* box, double value, bool defined)
 {
-    const QString text = defined ? resultText(value, 0) : QStringLiteral("/");
-    noResult = noResult || text == QLatin1String("/");
-    control<QLineEdit>(this, box)->setText(text);
+    const double shown = defined ? value : std::numeric_limits<double>::quiet_NaN();
+    noResult = noResult || !std::isfinite(shown);
+    control<QLineEdit>(this, box)->setText(resultText(shown, 0));
 }
 
 QString Form3::load()

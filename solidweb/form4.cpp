@@ -9,6 +9,7 @@
 #include "report/frame.h"
 #include "report/model.h"
 #include "report/printer.h"
+#include "report/windowtexts.h"
 #include "shell/controls.h"
 #include "solidweb/calc.h"
 #include "solidweb/captions.h"
@@ -149,12 +150,12 @@ const ControlTable kForm4Controls = {
 } // namespace
 
 Form4::Form4()
-    : Window(kName, 15240, 10485)
+    : ReportWindow(kName, 15240, 10485, "QVR-report")
 {
     setWindowFlag(Qt::Dialog); // kept out of the taskbar where the desktop allows
     buildControls(this, kForm4Controls, designFont("MS Sans Serif", 9.75));
     control<QLabel>(this, "lblPrintStatus")->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    onClicks(this, {{"Command1", &Form4::Command1_Click}, {"Command4", &Form4::Command4_Click}, {"Command2", &Form4::Command2_Click}, {"Command3", &Form4::Command3_Click}});
+    connectReportButtons();
 }
 
 void Form4::set(const char* box, const QString& text)
@@ -277,43 +278,5 @@ QString Form4::load()
 QString Form4::buildReport(ReportDocument* doc) const
 {
     // The printout reads every caption and box as it stands now, shown or not.
-    ControlTexts texts;
-    for (QLabel* l : findChildren<QLabel*>())
-        texts.insert(l->objectName(), l->text());
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        texts.insert(e->objectName(), e->text());
-    return buildSolidWebReport(texts, module1(), doc);
-}
-
-void Form4::Command1_Click()
-{
-    ReportDocument doc;
-    const QString error = buildReport(&doc);
-    if (!error.isEmpty()) {
-        stopProgram(error);
-        return;
-    }
-    showPrintOutcome(control<QLabel>(this, "lblPrintStatus"), printReport(doc, QStringLiteral("QVR-report")));
-}
-
-void Form4::Command2_Click()
-{
-    close();
-    openWindow<Form3>();
-}
-
-void Form4::Command3_Click()
-{
-    endProgram();
-}
-
-void Form4::Command4_Click()
-{
-    const double column = module1().dblLanguageColumn;
-    if (column == kFrenchColumn)
-        openWindow<Form6>();
-    else if (column == kEnglishColumn)
-        openWindow<Form7>();
-    else
-        openWindow<Form5>();
+    return buildSolidWebReport(collectControlTexts(*this), module1(), doc);
 }

@@ -34,12 +34,7 @@ QString buildSolidWebReport(const ControlTexts& controls, const Module1& m, Repo
     d = ReportDocument();
 
     // Page 1: title, introduction, sections.
-    addFirstPageHead(d, frame);
-    addTitleBlock(d, frame);
-    addSection1Block(d, frame, intro);
-    d.setSize(14);
-    d.line(sectionHeading(frame, QStringLiteral("2] "), c("Label1")));
-    d.emptyLine();
+    addReportOpening(d, frame, intro, c("Label1"));
     d.setSize(12);
     d.line({s14, QStringLiteral("2.1] "), t(103), t(104)});
     d.emptyLine();

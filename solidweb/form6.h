@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/window.h"
+#include "shell/sheetwindows.h"
 
 // The French method sheet of the solid-web path, as a picture.
-class Form6 : public Window {
+class Form6 : public SheetWindow {
     Q_OBJECT
 public:
     static constexpr const char* kName = "Form6";

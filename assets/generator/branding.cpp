@@ -186,9 +186,12 @@ void paintPartners(QPainter& p)
     for (int i = 0; i < 4; ++i) {
         const qreal left = i * cell;
         all[i].draw(p, QPointF(left + 34, 40));
-        words(p, kInk, sans(13, true), QPointF(left + 64, 39), QString::fromLatin1(all[i].line1),
+        // Words a size smaller than the marks' scale suggests: the last
+        // cell's words keep clear of the strip's right edge, which some
+        // windows place a few pixels past their own edge.
+        words(p, kInk, sans(12, true), QPointF(left + 62, 39), QString::fromLatin1(all[i].line1),
             Qt::AlignLeft | Qt::AlignBottom);
-        words(p, kInk, sans(12), QPointF(left + 64, 41), QString::fromLatin1(all[i].line2),
+        words(p, kInk, sans(11), QPointF(left + 62, 41), QString::fromLatin1(all[i].line2),
             Qt::AlignLeft | Qt::AlignTop);
         if (i > 0) {
             p.setPen(pen(QColor(190, 190, 190), 1));

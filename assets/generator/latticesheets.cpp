@@ -296,6 +296,20 @@ void drawSheet(QPainter& p, const Texts& t, qreal height, bool logo)
 
 } // namespace
 
+QPicture lattice::methodSheetDrawing(Language language, int w, int h)
+{
+    const Texts t = texts(language);
+    QPicture drawing;
+    QPainter p(&drawing);
+    p.fillRect(QRect(0, 0, w, h), Qt::white);
+    const qreal toPixels = w / t.width;
+    p.scale(toPixels, toPixels);
+    drawSheet(p, t, h / toPixels, true);
+    p.end();
+    drawing.setBoundingRect(QRect(0, 0, w, h));
+    return drawing;
+}
+
 QImage lattice::methodSheet(Language language, int w, int h, qreal scale, bool logo)
 {
     const Texts t = texts(language);
@@ -329,6 +343,16 @@ QImage englishPrinted()
 {
     return lattice::methodSheet(Language::English, 750, 760, 1.0, true);
 }
+// The printer replays these in place of the two pictures above, so the sheet
+// prints sharp at the same size.
+QPicture frenchPrintedDrawing()
+{
+    return lattice::methodSheetDrawing(Language::French, 720, 793);
+}
+QPicture englishPrintedDrawing()
+{
+    return lattice::methodSheetDrawing(Language::English, 750, 760);
+}
 
 } // namespace
 
@@ -336,3 +360,5 @@ REGISTER_PICTURE("Form16/Image1.png", frenchScreen);
 REGISTER_PICTURE("Form14/Picture.png", englishScreen);
 REGISTER_PICTURE("Form13/Image16.png", frenchPrinted);
 REGISTER_PICTURE("Form13/Image15.png", englishPrinted);
+REGISTER_DRAWING("Form13/Image16@print.pic", frenchPrintedDrawing);
+REGISTER_DRAWING("Form13/Image15@print.pic", englishPrintedDrawing);

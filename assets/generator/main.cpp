@@ -14,7 +14,8 @@
 namespace {
 struct Job {
     const char* path;
-    DrawFunction draw;
+    DrawFunction draw;     // a picture, or
+    RecordFunction record; // a recorded drawing
 };
 std::vector<Job>& jobs()
 {
@@ -55,7 +56,13 @@ QImage compact(const QImage& image)
 
 bool registerPicture(const char* path, DrawFunction draw)
 {
-    jobs().push_back({path, draw});
+    jobs().push_back({path, draw, nullptr});
+    return true;
+}
+
+bool registerDrawing(const char* path, RecordFunction record)
+{
+    jobs().push_back({path, nullptr, record});
     return true;
 }
 
@@ -70,8 +77,15 @@ int main(int argc, char* argv[])
     for (const Job& job : jobs()) {
         const QString file = out.filePath(QString::fromLatin1(job.path));
         QDir().mkpath(QFileInfo(file).absolutePath());
-        const QImage image = compact(job.draw());
-        if (image.isNull() || !image.save(file)) {
+        bool written = false;
+        if (job.record) {
+            QPicture drawing = job.record();
+            written = !drawing.isNull() && drawing.save(file);
+        } else {
+            const QImage image = compact(job.draw());
+            written = !image.isNull() && image.save(file);
+        }
+        if (!written) {
             std::fprintf(stderr, "picgen: cannot write %s\n", qPrintable(file));
             return 1;
         }

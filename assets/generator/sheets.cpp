@@ -681,9 +681,31 @@ QImage englishSheet() { return landscapeSheet(englishTexts(), 892, 572); }
 QImage frenchSheetPortrait() { return portraitSheet(frenchTexts(), 485, 726); }
 QImage englishSheetPortrait() { return portraitSheet(englishTexts(), 489, 737); }
 
+// The same portrait sheet recorded as painter commands, in the pixel space of
+// the portrait picture: the printer replays it into the picture's place, as
+// sharp as the printer can print.
+QPicture portraitSheetDrawing(const SheetTexts& t, int width, int height)
+{
+    QPicture drawing;
+    QPainter p(&drawing);
+    p.fillRect(QRect(0, 0, width, height), Qt::white);
+    p.translate(0, height); // the sheet's top towards the left edge
+    p.rotate(-90);
+    const qreal scale = height / kSheetWidth;
+    p.scale(scale, scale);
+    drawSheet(p, t, width / scale);
+    p.end();
+    drawing.setBoundingRect(QRect(0, 0, width, height));
+    return drawing;
+}
+QPicture frenchSheetPrint() { return portraitSheetDrawing(frenchTexts(), 485, 726); }
+QPicture englishSheetPrint() { return portraitSheetDrawing(englishTexts(), 489, 737); }
+
 } // namespace
 
 REGISTER_PICTURE("Form6/Image1.png", frenchSheet);
 REGISTER_PICTURE("Form7/Image1.png", englishSheet);
 REGISTER_PICTURE("Form4/Image3.png", frenchSheetPortrait);
 REGISTER_PICTURE("Form4/Image4.png", englishSheetPortrait);
+REGISTER_DRAWING("Form4/Image3@print.pic", frenchSheetPrint);
+REGISTER_DRAWING("Form4/Image4@print.pic", englishSheetPrint);

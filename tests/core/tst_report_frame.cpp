@@ -7,10 +7,88 @@
 #include "core/program_state.h"
 #include "report/frame.h"
 #include "report/model.h"
+#include "singleframe/report.h"
+#include "solidweb/form4print.h"
 
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+
+namespace {
+
+// The shape of a document, one string per page: runs of text lines ("L3") and
+// of empty lines ("e2") and the pictures ("[file x,y]") in the order printed.
+QStringList outline(const ReportDocument& doc)
+{
+    QStringList pages{QString()};
+    QString run;
+    int count = 0;
+    auto flush = [&] {
+        if (count)
+            pages.last() += QStringLiteral("%1%2 ").arg(run).arg(count);
+        count = 0;
+    };
+    for (const ReportStep& s : doc.steps()) {
+        if (s.kind == ReportStep::Line || s.kind == ReportStep::EmptyLine) {
+            const QString kind = s.kind == ReportStep::Line ? QStringLiteral("L") : QStringLiteral("e");
+            if (kind != run)
+                flush();
+            run = kind;
+            ++count;
+        } else if (s.kind == ReportStep::Picture) {
+            flush();
+            pages.last() += QStringLiteral("[%1 %2,%3] ").arg(s.text).arg(s.x).arg(s.y);
+        } else if (s.kind == ReportStep::NewPage) {
+            flush();
+            pages.append(QString());
+        }
+    }
+    flush();
+    for (QString& p : pages)
+        p = p.trimmed();
+    return pages;
+}
+
+// Controls holding their own names, as a report window hands them over.
+ControlTexts solidWebControls()
+{
+    ControlTexts texts;
+    for (int n = 1; n <= 46; ++n)
+        texts.insert(QStringLiteral("Label%1").arg(n), QStringLiteral("Label%1").arg(n));
+    for (int n = 1; n <= 27; ++n)
+        texts.insert(QStringLiteral("Text%1").arg(n), QStringLiteral("Text%1").arg(n));
+    return texts;
+}
+
+ReportDocument solidWebReport(bool parallel, double slope, bool middle, double column)
+{
+    Module1 m;
+    m.dblLanguageColumn = column;
+    m.intWallParallel = parallel;
+    m.intWallPerpendicular = !parallel;
+    m.dblRoofSlope = slope;
+    m.intFireMiddle = middle;
+    m.intFireEnd = !middle;
+    ReportDocument doc;
+    const QString error = buildSolidWebReport(solidWebControls(), m, &doc);
+    if (!error.isEmpty())
+        qWarning("%s", qPrintable(error));
+    return doc;
+}
+
+ReportDocument singleFrameReport()
+{
+    SingleFrameReportTexts t;
+    t.title = QStringLiteral("Title");
+    t.banner = QString::fromLatin1(kSmallBannerPicture);
+    t.sketch = QStringLiteral("Form17/Image4.png");
+    t.spanMm = 20000;
+    t.heightMm = 5000;
+    return buildSingleFrameReport(t, IntroductionTexts());
+}
+
+} // namespace
 
 class TstReportFrame : public QObject {
     Q_OBJECT
@@ -21,6 +99,9 @@ private slots:
     void footerAndPageNumber();
     void sheetChoice_data();
     void sheetChoice();
+    void pageHeadsFromFinerPieces();
+    void reportShapes_data();
+    void reportShapes();
 };
 
 void TstReportFrame::fontStateCarriesAcrossPages()
@@ -113,11 +194,14 @@ void TstReportFrame::footerAndPageNumber()
 void TstReportFrame::sheetChoice_data()
 {
     QTest::addColumn<double>("column");
-    QTest::addColumn<bool>("french");
-    QTest::newRow("French") << 1.0 << true;
-    QTest::newRow("English") << 61.0 << false;
-    QTest::newRow("third language") << 121.0 << false;
-    QTest::newRow("near 1 is not 1") << 1.0000001 << false;
+    QTest::addColumn<bool>("french");    // the sheet printed
+    QTest::addColumn<QString>("window"); // what the report window's button shows
+    QTest::newRow("French") << 1.0 << true << "French";
+    QTest::newRow("English") << 61.0 << false << "English";
+    QTest::newRow("third language") << 121.0 << false << "chooser";
+    QTest::newRow("near 1 is not 1") << 1.0000001 << false << "chooser";
+    QTest::newRow("near 61 is not 61") << 60.999999 << false << "chooser";
+    QTest::newRow("no column yet") << 0.0 << false << "chooser";
 }
 
 void TstReportFrame::sheetChoice()
@@ -125,6 +209,98 @@ void TstReportFrame::sheetChoice()
     QFETCH(double, column);
     QFETCH(bool, french);
     QCOMPARE(frenchMethodSheet(column), french);
+    const MethodSheetWindow shown = methodSheetWindow(column);
+    QTEST(shown == MethodSheetWindow::French    ? QStringLiteral("French")
+              : shown == MethodSheetWindow::English ? QStringLiteral("English")
+                                                    : QStringLiteral("chooser"),
+          "window");
+}
+
+void TstReportFrame::pageHeadsFromFinerPieces()
+{
+    const ReportFrame frame = latticeReportFrame(QStringLiteral("T"));
+    const QString banner = QStringLiteral("[common/small_banner.png 2000,25]");
+    ReportDocument doc;
+    addFirstPageHead(doc, frame);
+    // A page that places pictures before and after its banner.
+    startPage(doc, 2);
+    addPicture(doc, QStringLiteral("overview.png"), 1000, 1500);
+    addBanner(doc, frame);
+    addPicture(doc, QString(), 1000, 5000); // no picture in this case
+    addPicture(doc, QStringLiteral("push.png"), 1000, 5000);
+    addPageNumberBlock(doc, 2, 3, 10);
+    addPageHead(doc, frame, 3, 3, 1);
+    QCOMPARE(outline(doc), QStringList({QStringLiteral("e3 L1 e2 ") + banner + QStringLiteral(" e1"),
+                                        QStringLiteral("[overview.png 1000,1500] ") + banner
+                                            + QStringLiteral(" [push.png 1000,5000] e3 L1 e10"),
+                                        banner + QStringLiteral(" e3 L1 e1")}));
+    // The page-number line sets 10 pt: the empty lines after it are 10 pt high.
+    const QList<PrintedLine> lines = doc.printedLines();
+    QCOMPARE(lines.last().font.size, 10.0);
+}
+
+// Each report's pages as the frame and the report lay them out; a new report
+// is one more row.
+struct ReportShape {
+    const char* name;
+    std::function<ReportDocument()> build;
+    QStringList pages;
+};
+
+// The expected pages; %B stands for the banner at its place.
+QStringList page(const QStringList& pages)
+{
+    QStringList out;
+    for (const QString& p : pages)
+        out.append(QString(p).replace(QStringLiteral("%B"),
+                                      QStringLiteral("[common/small_banner.png 2000,25]")));
+    return out;
+}
+
+const QList<ReportShape>& reportShapeTable()
+{
+    static const QList<ReportShape> table = {
+        {"solid-web, computed, middle", [] { return solidWebReport(false, 5, true, 1); },
+         page({
+             "e2 L1 %B e5 L3 e2 L1 e1 L1 e1 L1 e1 L1 e1 L2 e1 L2 e1 L1 e1 L8 e1 L2 e1 L1 e1 L2 e1 "
+             "L2 e1 L1 e1 L1 e1 L4 e1 L4 e1",
+             "%B e2 L1 e6 L1 e1 L1 e1 L1 e1 L1 e1 L6 e1 L3 e1 L1 e1 L1 e2 L1 e1 L1 e1 L2 e1 L1 e1 "
+             "L3 e1 L1 e1 L3",
+             "%B e2 L1 e6 L1 e1 L1 e1 L1 e1 L2 e1 L1 e1 L1 e1 L1 e1 L1 e1 L2 e4 L1 e1 L1",
+             "%B e3 L1 e2 [Form4/Image3.png 500,2000]"})},
+        {"solid-web, steep", [] { return solidWebReport(false, 12, true, 61); },
+         page({
+             "e2 L1 %B e5 L3 e2 L1 e1 L1 e1 L1 e1 L1 e1 L2 e1 L2 e1 L1 e1 L8 e1 L2 e1 L1 e1 L2 e1 "
+             "L2 e1 L1 e1 L1 e1 L4 e1 L4 e1",
+             "%B e2 L1 e6 L1 e1 L1 e1 L1 e1 L1 e1 L6 e1 L3 e1 L1 e1 L1 e2 L1 e1 L1 e1 L2 e1 L1 e1 "
+             "L3 e1 L1 e1 L3",
+             "%B e2 L1 e6 L1 e1 L1",
+             "%B e3 L1 e2 [Form4/Image4.png 500,2000]"})},
+        {"single frame", singleFrameReport,
+         page({
+             "e3 L1 e2 %B e1 L3 e2 L1 e1 L1 e1 L1 e1 L2 e1 L2 e1 L1 e1 L8 e1 L2 e1 L1 e1 L2 e1 L1 "
+             "e1 L1 [Form17/Image4.png 1000,12500] e9 L1 e1 L1",
+             "%B e3 L1 e3 L1 e2 L1 e1 L1 e3 L1 e1 L1"})},
+    };
+    return table;
+}
+
+void TstReportFrame::reportShapes_data()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < reportShapeTable().size(); ++i)
+        QTest::newRow(reportShapeTable().at(i).name) << i;
+}
+
+void TstReportFrame::reportShapes()
+{
+    QFETCH(int, row);
+    const ReportShape& shape = reportShapeTable().at(row);
+    TestFolder folder;
+    const ReportDocument doc = shape.build();
+    QVERIFY(doc.ended());
+    QCOMPARE(doc.pageCount(), shape.pages.size());
+    QCOMPARE(outline(doc), shape.pages);
 }
 
 QTEST_GUILESS_MAIN(TstReportFrame)

@@ -5,6 +5,9 @@
 #include "core/captions.h"
 #include "core/program_state.h"
 #include "core/translations.h"
+#include "lattice/captions.h"
+#include "lattice/form11.h"
+#include "lattice/form12.h"
 #include "shell/forms.h"
 #include "singleframe/captions.h"
 #include "singleframe/form17.h"
@@ -62,6 +65,8 @@ void TestCaptions::tables_data()
         {&kForm2Captions, opener<Form2>},
         {&kForm3Captions, opener<Form3>},
         {&kForm4Captions, opener<Form4>},
+        {&kForm11CaptionTable, opener<Form11>},
+        {&kForm12CaptionTable, opener<Form12>},
         {&kForm17CaptionTable, opener<Form17>},
     };
     for (const auto& w : windows) {

@@ -6,11 +6,15 @@
 #include "report/frame.h"
 #include "report/model.h"
 #include "report/printer.h"
+#include "core/paths.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -38,6 +42,15 @@ QRect inked(const QImage& image)
     return r;
 }
 
+// Writes `doc` as a PDF file in the test folder and returns its path.
+QString writePdf(const ReportDocument& doc, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !writeReportPdf(doc, file).isEmpty())
+        return {};
+    return path;
+}
+
 } // namespace
 
 class TstReportPrinter : public QObject {
@@ -51,6 +64,11 @@ private slots:
     void newPageStartsAtTheTop();
     void pdfNamesAreNewAndNothingIsReplaced();
     void unwritableFolderGivesAMessage();
+    void methodSheetPrintsSharpInItsPlace_data();
+    void methodSheetPrintsSharpInItsPlace();
+    void pixelPrintCopyFillsTheNaturalPlace();
+    void copiedTextReadsAsPrinted();
+    void reportTitleNamesTheDocument();
 
 private:
     std::unique_ptr<TestFolder> folder;
@@ -188,6 +206,123 @@ void TstReportPrinter::unwritableFolderGivesAMessage()
     QVERIFY2(told.contains(QLatin1String("cannot be written")), qPrintable(told));
     QVERIFY(told.contains(QDir::toNativeSeparators(missing)));
     QVERIFY(!QDir(missing).exists());
+}
+
+void TstReportPrinter::methodSheetPrintsSharpInItsPlace_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("title"); // a text of the sheet
+    QTest::newRow("French") << "Form4/Image3.png" << "Fiche de méthode";
+    QTest::newRow("English") << "Form4/Image4.png" << "Method sheet";
+}
+
+void TstReportPrinter::methodSheetPrintsSharpInItsPlace()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QString, title);
+    ReportDocument doc;
+    doc.picture(sheet, 1500, 750); // 100 px, 50 px at 96 dots per inch
+    doc.end();
+
+    // On a page of 96 dots per inch it fills the screen copy's natural place.
+    const QImage screen(QStringLiteral(APP_DIR "/pictures/") + sheet);
+    QVERIFY(!screen.isNull());
+    QImage page = page96(screen.width() + 200, screen.height() + 100);
+    QPainter painter(&page);
+    QCOMPARE(paintReport(doc, painter, [] { return true; }), QString());
+    painter.end();
+    const QRect ink = inked(page);
+    QVERIFY2(QRect(100, 50, screen.width(), screen.height()).adjusted(-1, -1, 1, 1).contains(ink),
+             qPrintable(QStringLiteral("ink at %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+    QVERIFY(ink.width() > screen.width() * 9 / 10 && ink.height() > screen.height() * 9 / 10);
+
+    // In a PDF it is drawn, not a picture of itself: no pixels that could blur
+    // or be compressed with losses, and its words are words.
+    const QString pdf = writePdf(doc, folder->filePath(QStringLiteral("sheet.pdf")));
+    QVERIFY(!pdf.isEmpty());
+    const QStringList images = runProgram(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(images.size(), 2); // the heading lines of the list only
+    QVERIFY(runProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(title));
+}
+
+void TstReportPrinter::pixelPrintCopyFillsTheNaturalPlace()
+{
+    // A picture of 20 x 10 pixels with a copy of four times as many pixels
+    // each way: the copy goes to paper, losslessly, in the picture's place.
+    const QString pictures = folder->filePath(QStringLiteral("pictures"));
+    QVERIFY(QDir().mkpath(pictures + QStringLiteral("/F")));
+    QImage natural(20, 10, QImage::Format_RGB32);
+    natural.fill(Qt::black);
+    QVERIFY(natural.save(pictures + QStringLiteral("/F/P.png")));
+    QImage sharp(80, 40, QImage::Format_RGB32);
+    sharp.fill(Qt::white);
+    for (int x = 0; x < 80; x += 2)
+        for (int y = 0; y < 40; ++y)
+            sharp.setPixel(x, y, qRgb(0, 0, 255));
+    QVERIFY(sharp.save(pictures + QStringLiteral("/F/P@print.png")));
+    setProgramFolder(folder->path());
+
+    ReportDocument doc;
+    doc.picture(QStringLiteral("F/P.png"), 0, 0);
+    doc.end();
+    const QString pdf = writePdf(doc, folder->filePath(QStringLiteral("copy.pdf")));
+    setProgramFolder(QStringLiteral(APP_DIR));
+    QVERIFY(!pdf.isEmpty());
+    const QStringList list = runProgram(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(list.size(), 3);
+    const QStringList row = list.at(2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi
+    QCOMPARE(row.mid(3, 2), QStringList({QStringLiteral("80"), QStringLiteral("40")}));
+    QVERIFY2(row.at(8) != QLatin1String("jpeg"), qPrintable(list.at(2)));
+    QCOMPARE(row.at(12), QStringLiteral("384")); // 80 pixels over the 20 of 96 per inch
+}
+
+void TstReportPrinter::copiedTextReadsAsPrinted()
+{
+    // Blanks in a line, leading and between words, in the report's lines and
+    // on the method sheet, come out of the PDF as blanks.
+    ReportDocument doc;
+    doc.setSize(10);
+    doc.line({spaces(14), QStringLiteral("2.3] Geometry of"), QStringLiteral(" the frame")});
+    doc.line({spaces(10), QStringLiteral("q = "), QStringLiteral("1234.5"), QStringLiteral("  N/m")});
+    doc.newPage();
+    doc.picture(QStringLiteral("Form4/Image4.png"), 500, 2000);
+    doc.end();
+    const QString pdf = writePdf(doc, folder->filePath(QStringLiteral("text.pdf")));
+    QVERIFY(!pdf.isEmpty());
+
+    const QString text = runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY2(text.contains(QStringLiteral("2.3] Geometry of the frame")), qPrintable(text.left(300)));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("q = 1234.5 +N/m"))));
+    QVERIFY(!text.contains(QLatin1Char('\t')));
+    // What a viewer copies: the text map of every font of the document maps
+    // no glyph to a tab.
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QRegularExpression maps(QStringLiteral("begin(bfrange|bfchar)(.*?)end\\1"),
+                                  QRegularExpression::DotMatchesEverythingOption);
+    int count = 0;
+    for (const QRegularExpressionMatch& m : maps.globalMatch(QString::fromLatin1(bytes))) {
+        ++count;
+        QVERIFY2(!m.captured(2).contains(QLatin1String("<0009>")), qPrintable(m.captured(2).left(200)));
+    }
+    QVERIFY(count >= 2); // the report's font and the sheet's
+}
+
+void TstReportPrinter::reportTitleNamesTheDocument()
+{
+    ReportDocument doc;
+    ReportFrame frame = latticeReportFrame(QStringLiteral("Rapport de calcul      "));
+    addTitleBlock(doc, frame);
+    doc.end();
+    QCOMPARE(doc.title(), QStringLiteral("Rapport de calcul"));
+    const QString pdf = writePdf(doc, folder->filePath(QStringLiteral("title.pdf")));
+    QVERIFY(!pdf.isEmpty());
+    QVERIFY(runProgram(QStringLiteral("pdfinfo"), {pdf})
+                .contains(QRegularExpression(QStringLiteral("Title:\\s+Rapport de calcul\\n"))));
 }
 
 QTEST_MAIN(TstReportPrinter)

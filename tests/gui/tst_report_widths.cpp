@@ -6,6 +6,8 @@
 
 #include "core/program_state.h"
 #include "core/translations.h"
+#include "lattice/calc.h"
+#include "lattice/form13.h"
 #include "report/measure.h"
 #include "report/model.h"
 #include "report/printer.h"
@@ -20,9 +22,10 @@
 namespace {
 
 // A report and one of its cases; each report reads the case its own way.
-enum Report { SolidWeb, SingleFrame };
+enum Report { SolidWeb, SingleFrame, Lattice };
 enum SolidWebCase { Parallel, Steep, ComputedMiddle, ComputedEnd, SteepEnd, ComputedNone };
 enum SingleFrameCase { NoRisk, Risk, NoFigure };
+enum LatticeCase { MiddleOne, MiddleSix, EndOne, EndSix, NoResult };
 
 // What the introduction stores for the reports when it opens.
 void scopeNotes(Module1& m)
@@ -69,6 +72,30 @@ void fillSolidWeb(int which)
     m.dblPullForce = 1234567.8;
     m.dblPullDisplacementLeft = -345.5;
     m.dblPullDisplacementRight = 456.5;
+}
+
+// The widest values the boxes hold in practice: spans just under the 40 m
+// warning with a fraction, seven- and eight-digit stiffnesses and forces.
+void fillLattice(int which)
+{
+    Module1& m = module1();
+    const bool middle = which == MiddleOne || which == MiddleSix || which == NoResult;
+    const bool six = which == MiddleSix || which == EndSix;
+    m.intWallPerpendicular = 1;
+    m.intFireMiddle = middle;
+    m.intFireEnd = !middle;
+    m.intSpansInFire = six ? 6 : 1;
+    m.dblRoofLoad = 123456.789;
+    for (double* span : {&m.dblSpanL1, &m.dblSpanL2, &m.dblSpanL3, &m.dblSpanL4, &m.dblSpanL5, &m.dblSpanL6})
+        *span = 39999.75;
+    m.dblStiffnessK1 = which == NoResult ? 0 : 12345678.5;
+    m.dblStiffnessK2 = 98765432.5;
+    const Langues table = readLangues().table;
+    m.strCaptionK1 = table.text(138, m.dblLanguageColumn);
+    m.strCaptionK2 = table.text(139, m.dblLanguageColumn);
+    m.intInputPictureMiddle = middle;
+    m.intInputPictureEnd = !middle;
+    CalculateLatticeResults(m);
 }
 
 } // namespace
@@ -148,6 +175,11 @@ void TstReportWidths::everyLineFitsTheWidth_data()
     } singleFrame[] = {{"no risk", NoRisk}, {"risk", Risk}, {"no result", NoFigure}};
     const struct {
         const char* name;
+        int which;
+    } lattice[] = {{"middle, one span", MiddleOne}, {"middle, six spans", MiddleSix}, {"end, one span", EndOne},
+        {"end, six spans", EndSix}, {"no result", NoResult}};
+    const struct {
+        const char* name;
         double column;
     } languages[] = {{"French", 1}, {"English", 61}};
 
@@ -158,6 +190,8 @@ void TstReportWidths::everyLineFitsTheWidth_data()
         for (const auto& c : singleFrame)
             QTest::addRow("single frame, %s, %s", c.name, language.name)
                 << int(SingleFrame) << c.which << language.column;
+        for (const auto& c : lattice)
+            QTest::addRow("lattice, %s, %s", c.name, language.name) << int(Lattice) << c.which << language.column;
     }
 }
 
@@ -202,6 +236,13 @@ QString TstReportWidths::build(int report, int which, ReportDocument* doc)
         // Long numbers; a ratio from 0.4 on is a risk, below it a displacement.
         typeInto(form, "Text1", which == NoFigure ? QStringLiteral("1e308") : QStringLiteral("29999.5"));
         typeInto(form, "Text2", which == Risk ? QStringLiteral("12499.5") : QStringLiteral("11999.5"));
+        return form->buildReport(doc);
+    }
+    case Lattice: {
+        fillLattice(which);
+        Form13* form = openWindow<Form13>();
+        if (!form)
+            return QStringLiteral("the lattice report window did not open");
         return form->buildReport(doc);
     }
     }

@@ -13,6 +13,8 @@
 #include <clocale>
 #include <cstdlib>
 
+#include <QProcess>
+
 TestFolder::TestFolder(bool withLangues)
 {
     previous = QDir::currentPath();
@@ -111,4 +113,12 @@ void useCLocale()
 {
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(QLocale::c());
+}
+
+QString runProgram(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
 }

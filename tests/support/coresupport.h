@@ -40,3 +40,7 @@ void pinTestLocale();
 // cannot be built. useCLocale() puts both back.
 bool useDecimalCommaLocale();
 void useCLocale();
+
+// Runs a program to its end (at most 30 s) and returns what it wrote on its
+// standard output.
+QString runProgram(const QString& program, const QStringList& args);

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -182,4 +183,24 @@ void runSteps(QWidget* window, const QStringList& steps)
             typeInto(control<QLineEdit>(window, step.left(eq)), step.mid(eq + 1));
         }
     }
+}
+
+QString pdfText(const QString& file)
+{
+    return runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+}
+
+int pdfPages(const QString& file)
+{
+    const QString info = runProgram(QStringLiteral("pdfinfo"), {file});
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+bool hasPrintedLine(const QString& text, const QString& words)
+{
+    QStringList parts;
+    for (const QString& w : words.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        parts.append(QRegularExpression::escape(w));
+    return text.contains(QRegularExpression(parts.join(QStringLiteral("[ \\t]+"))));
 }

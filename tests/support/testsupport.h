@@ -71,3 +71,10 @@ void clickButton(QWidget* window, const char* name);
 //   "tick:name"       ticks a check box or chooses an option button from code
 void runSteps(QWidget* window, const QStringList& steps);
 
+// A printed PDF read back (poppler-utils): its text laid out as printed, the
+// pages separated by form feeds, and its page count (-1 when unreadable).
+QString pdfText(const QString& file);
+int pdfPages(const QString& file);
+// Whether `text` holds `words` in order on one line, with any blanks between
+// them: pdftotext lays out leading and separating blanks only approximately.
+bool hasPrintedLine(const QString& text, const QString& words);

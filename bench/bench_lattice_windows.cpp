@@ -1,0 +1,97 @@
+// Lattice windows: the opening of the results window with its texts read
+// from the translation table, the calculation and the boxes and sketches of
+// the case (goal: under 10 ms), and one change of the input window's span
+// count, which clears the spans beyond it and shows its rows (goal: under
+// 2 ms). Prints the median of many runs and whether each goal is met.
+
+#include "benchtools.h"
+
+#include "core/program_state.h"
+#include "lattice/form11.h"
+#include "lattice/form12.h"
+#include "shell/window.h"
+#include "tests/support/testsupport.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// The worked examples: a middle compartment of two spans, an end one of three.
+Module1 lattice(bool middle)
+{
+    Module1 m;
+    m.dblLanguageColumn = 1;
+    m.intWallPerpendicular = 1;
+    m.intFireMiddle = middle;
+    m.intFireEnd = !middle;
+    m.intSpansInFire = middle ? 2 : 3;
+    m.dblRoofLoad = 10000;
+    m.dblStiffnessK1 = 1000000;
+    m.dblStiffnessK2 = 2000000;
+    m.dblSpanL1 = 20000;
+    m.dblSpanL2 = 25000;
+    m.dblSpanL3 = middle ? 0 : 30000;
+    return m;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    pinTestLocale();
+    installTestHooks();
+    TestFolder folder;
+
+    bool ok = true;
+    std::vector<double> times;
+    for (int run = 0; run < 41; ++run) {
+        module1() = lattice(run % 2 == 0);
+        QElapsedTimer clock;
+        clock.start();
+        Form12* form = openWindow<Form12>();
+        times.push_back(clock.nsecsElapsed() / 1e6);
+        if (!form) {
+            std::fprintf(stderr, "bench_lattice_windows: the results window did not open\n");
+            return 1;
+        }
+        closeEverything();
+    }
+    ok &= reportFigure("opening the results window", median(times), 10, "ms");
+
+    // The count goes from 6 filled spans to 1 and back: each change to 1
+    // empties five boxes (each running its own handler), each change to 6
+    // shows the rows again.
+    module1() = lattice(true);
+    Form11* input = openWindow<Form11>();
+    if (!input) {
+        std::fprintf(stderr, "bench_lattice_windows: the input window did not open\n");
+        return 1;
+    }
+    auto* count = input->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    QList<QLineEdit*> spans;
+    for (int i = 6; i <= 11; ++i)
+        spans << input->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i));
+    std::vector<double> lowering, raising;
+    for (int run = 0; run < 201; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        count->setText(QStringLiteral("6"));
+        raising.push_back(clock.nsecsElapsed() / 1e6);
+        for (QLineEdit* span : spans)
+            span->setText(QStringLiteral("20000"));
+        clock.start();
+        count->setText(QStringLiteral("1"));
+        lowering.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    ok &= reportFigure("span count change, 6 filled spans to 1", median(lowering), 2, "ms");
+    ok &= reportFigure("span count change, 1 to 6", median(raising), 2, "ms");
+    closeEverything();
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,53 @@
+#include "input.h"
+
+#include "core/captions.h"
+#include "core/program_state.h"
+
+#include <QStringList>
+
+double Module1::*const kLatticeSpans[kLatticeMaxSpans] = {&Module1::dblSpanL1, &Module1::dblSpanL2,
+    &Module1::dblSpanL3, &Module1::dblSpanL4, &Module1::dblSpanL5, &Module1::dblSpanL6};
+
+// Every box stores its number as typed (no unit change) and 0 when emptied.
+const ValueBindings kForm11ValueBoxes = {
+    ValueBinding("Text2").into(&Module1::dblRoofLoad),
+    ValueBinding("Text4").into(&Module1::dblStiffnessK1),
+    ValueBinding("Text5").into(&Module1::dblStiffnessK2),
+    ValueBinding("Text6").into(&Module1::dblSpanL1),
+    ValueBinding("Text7").into(&Module1::dblSpanL2),
+    ValueBinding("Text8").into(&Module1::dblSpanL3),
+    ValueBinding("Text9").into(&Module1::dblSpanL4),
+    ValueBinding("Text10").into(&Module1::dblSpanL5),
+    ValueBinding("Text11").into(&Module1::dblSpanL6),
+};
+
+int latticeSpanRowsFor(Integer count)
+{
+    return count >= 1 && count <= kLatticeMaxSpans ? count : 0;
+}
+
+QString latticeSpanWarning(const Module1& m, double languageColumn)
+{
+    QStringList over;
+    const int rows = latticeSpanRowsFor(m.intSpansInFire);
+    for (int i = 0; i < rows; ++i)
+        if (m.*kLatticeSpans[i] > kLatticeSpanLimit)
+            over.append(QStringLiteral("L%1").arg(i + 1));
+    if (over.isEmpty())
+        return {};
+    const QString spans = over.join(QStringLiteral(", "));
+    return languageColumn == kFrenchColumn
+        ? QStringLiteral("%1 : portée au-delà de 40000 mm, hors du domaine courant de la méthode "
+                         "(valeur retenue)")
+              .arg(spans)
+        : QStringLiteral("%1: span above 40000 mm, beyond the usual range of the method (value kept)")
+              .arg(spans);
+}
+
+QString latticeCountWarning(const Module1& m, double languageColumn)
+{
+    if (m.intSpansInFire <= kLatticeMaxSpans)
+        return {};
+    return languageColumn == kFrenchColumn ? QStringLiteral("Au plus 6 travées !")
+                                           : QStringLiteral("At most 6 spans!");
+}
