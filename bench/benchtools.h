@@ -22,6 +22,7 @@ inline double median(std::vector<double> v)
 template <class Calculate> double calculationNs(const Module1& input, Calculate calculate)
 {
     constexpr int kBatch = 10000;
+    // Written every run so the calculation cannot be left out.
     static volatile double sink;
     std::vector<double> times;
     for (int run = 0; run < 51; ++run) {
@@ -34,6 +35,7 @@ template <class Calculate> double calculationNs(const Module1& input, Calculate 
         }
         times.push_back(double(clock.nsecsElapsed()) / kBatch);
     }
+    (void)sink;
     return median(times);
 }
 

@@ -3,6 +3,7 @@
 
 add_executable(make_sections ${CMAKE_CURRENT_LIST_DIR}/make_sections.cpp)
 target_link_libraries(make_sections PRIVATE qvrcore)
+target_compile_options(make_sections PRIVATE ${QVR_WARNINGS})
 
 set(SECTION_TABLES)
 foreach(table "he;hegeom.dat;HE A B M" "ipe;ipegeom.dat;IPE" "american;american.dat;W shapes")
