@@ -64,7 +64,7 @@ int main(int argc, char* argv[])
     const double median = times[times.size() / 2];
     std::printf("solid-web report: median %.1f ms (first %.1f ms, goal < 150 ms), PDF %.0f KiB "
                 "(goal < 2048 KiB)\n",
-                median, times.front(), pdf.size() / 1024.0);
+        median, times.front(), pdf.size() / 1024.0);
     if (argc > 1) {
         QFile out(QString::fromLocal8Bit(argv[1]));
         if (out.open(QIODevice::WriteOnly))

@@ -63,7 +63,7 @@ double medianMs(const std::function<void()>& work)
 void report(const char* what, double ms, double floor)
 {
     std::printf("%-48s %8.3f ms  %5.1f x floor  %s\n", what, ms, ms / floor,
-                ms < 5.0 ? "(under 5 ms)" : "(OVER 5 ms)");
+        ms < 5.0 ? "(under 5 ms)" : "(OVER 5 ms)");
 }
 
 } // namespace
@@ -107,17 +107,17 @@ int main(int argc, char* argv[])
     // Alternating the type makes every run a real choice that refills the list.
     int flip = 0;
     report("window: choose HE, list filled", medianMs([&] {
-               types->setCurrentIndex(3); // USER empties the list
-               types->setCurrentIndex(0);
-               sink += list->count() + flip++;
-           }),
-           floor);
+        types->setCurrentIndex(3); // USER empties the list
+        types->setCurrentIndex(0);
+        sink += list->count() + flip++;
+    }),
+        floor);
     report("window: pick the last entry, values shown", medianMs([&] {
-               list->setCurrentIndex(-1);
-               list->setCurrentIndex(list->count() - 1);
-               sink += int(module1().dblInertiaColumnTable);
-           }),
-           floor);
+        list->setCurrentIndex(-1);
+        list->setCurrentIndex(list->count() - 1);
+        sink += int(module1().dblInertiaColumnTable);
+    }),
+        floor);
     std::printf("(checksum %d)\n", sink & 1);
     closeEverything();
     return 0;

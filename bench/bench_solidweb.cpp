@@ -60,7 +60,7 @@ int main(int argc, char* argv[])
     bool ok = true;
     for (bool middle : {true, false})
         ok &= reportFigure(middle ? "calculation, middle compartment" : "calculation, end compartment",
-                           calculationNs(frame(middle), CalculateSolidWebResults) / 1000, 1, "us");
+            calculationNs(frame(middle), CalculateSolidWebResults) / 1000, 1, "us");
 
     std::vector<double> times;
     for (int run = 0; run < 41; ++run) {

@@ -45,8 +45,8 @@ int runMinimal(QElapsedTimer& clock)
     label.show();
     QCoreApplication::processEvents();
     if (qEnvironmentVariableIsSet("QVR_BENCH_DETAIL"))
-        std::fprintf(stderr, "application %.1f ms, label shown %.1f ms\n", appMs,
-                     clock.nsecsElapsed() / 1e6 - appMs);
+        std::fprintf(
+            stderr, "application %.1f ms, label shown %.1f ms\n", appMs, clock.nsecsElapsed() / 1e6 - appMs);
     const double startMs = clock.nsecsElapsed() / 1e6;
     QTest::qWait(10 * 200); // the same wall time as ten ticks of the program
     std::printf("start_ms %.3f peak_kib %ld\n", startMs, peakKiB());
@@ -70,7 +70,7 @@ int runProgram(QElapsedTimer& clock)
     QCoreApplication::processEvents();
     if (qEnvironmentVariableIsSet("QVR_BENCH_DETAIL"))
         std::fprintf(stderr, "application %.1f ms, folder %.1f ms, window built %.1f ms, shown %.1f ms\n",
-                     appMs, folderMs - appMs, openMs - folderMs, clock.nsecsElapsed() / 1e6 - openMs);
+            appMs, folderMs - appMs, openMs - folderMs, clock.nsecsElapsed() / 1e6 - openMs);
     const double startMs = clock.nsecsElapsed() / 1e6;
     if (start->findChild<QComboBox*>(QStringLiteral("Combo1"))->count() < 2)
         return 1;
@@ -85,8 +85,8 @@ int runProgram(QElapsedTimer& clock)
         worstTickMs = std::max(worstTickMs, ms);
         totalTickMs += ms;
     }
-    std::printf("start_ms %.3f peak_kib %ld tick_mean_ms %.4f tick_worst_ms %.4f\n", startMs,
-                peakKiB(), totalTickMs / 10, worstTickMs);
+    std::printf("start_ms %.3f peak_kib %ld tick_mean_ms %.4f tick_worst_ms %.4f\n", startMs, peakKiB(),
+        totalTickMs / 10, worstTickMs);
     return 0;
 }
 
@@ -107,10 +107,14 @@ Figures runChild(const QString& self, const QString& mode)
     Figures f;
     for (int i = 0; i + 1 < words.size(); i += 2) {
         const double v = words[i + 1].trimmed().toDouble();
-        if (words[i] == QLatin1String("start_ms")) f.startMs = v;
-        if (words[i] == QLatin1String("peak_kib")) f.peakKiB = v;
-        if (words[i] == QLatin1String("tick_mean_ms")) f.tickMean = v;
-        if (words[i] == QLatin1String("tick_worst_ms")) f.tickWorst = v;
+        if (words[i] == QLatin1String("start_ms"))
+            f.startMs = v;
+        if (words[i] == QLatin1String("peak_kib"))
+            f.peakKiB = v;
+        if (words[i] == QLatin1String("tick_mean_ms"))
+            f.tickMean = v;
+        if (words[i] == QLatin1String("tick_worst_ms"))
+            f.tickWorst = v;
     }
     return f;
 }
@@ -150,9 +154,9 @@ int main(int argc, char* argv[])
     const double ps = median(progStart), pp = median(progPeak);
     std::printf("minimal program : start-up %.1f ms, peak memory %.1f MiB\n", ms, mp / 1024);
     std::printf("QVR start window: start-up %.1f ms, peak memory %.1f MiB\n", ps, pp / 1024);
-    std::printf("ratios          : start-up %.2f x, memory %.2f x (goal: at most 1.5 x each)\n",
-                ps / ms, pp / mp);
-    std::printf("slide tick      : mean %.3f ms, worst %.3f ms (goal: under 2 ms)\n",
-                median(tickMean), median(tickWorst));
+    std::printf(
+        "ratios          : start-up %.2f x, memory %.2f x (goal: at most 1.5 x each)\n", ps / ms, pp / mp);
+    std::printf("slide tick      : mean %.3f ms, worst %.3f ms (goal: under 2 ms)\n", median(tickMean),
+        median(tickWorst));
     return 0;
 }

@@ -28,8 +28,8 @@ int lineShift(const Langues& table, const CaptionTable& captions)
 LanguesRead readLanguesFor(const CaptionTable& captions)
 {
     const QString what = QString::fromUtf8(captions.what);
-    LanguesRead read = readLanguesFor(captions.fromHeader ? 1 : lastLineOf(captions), what,
-        captions.fromHeader);
+    LanguesRead read
+        = readLanguesFor(captions.fromHeader ? 1 : lastLineOf(captions), what, captions.fromHeader);
     if (read.ok() && captions.fromHeader)
         read.error = read.table.requireLines(lastLineOf(captions) + lineShift(read.table, captions), what);
     return read;

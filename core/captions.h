@@ -37,7 +37,7 @@ using CaptionList = std::initializer_list<Caption>;
 // A window's caption list with what names the window.
 struct CaptionTable {
     const char* window; // the window's objectName
-    const char* what;   // how messages name the window ("the solid-web results window")
+    const char* what; // how messages name the window ("the solid-web results window")
     const CaptionList& captions;
     // The window counts its lines from the header line, which may stand lower
     // than line 1; every line of the list then moves down with it.

@@ -89,7 +89,7 @@ QString Langues::requireLines(int lastLine, const QString& forWhat) const
     if (lineCount() >= lastLine)
         return {};
     return say(MessageId::TableTooShort,
-               {fileName, QString::number(lineCount()), forWhat, QString::number(lastLine)});
+        {fileName, QString::number(lineCount()), forWhat, QString::number(lastLine)});
 }
 
 namespace {
@@ -161,7 +161,8 @@ LanguesRead readLangues(const QString& path)
     bool missing = false;
     ++fileReads;
     if (!readRegularFile(absolute, bytes, why, missing)) {
-        r.error = missing ? say(MessageId::TableMissing, {shown}) : say(MessageId::TableUnreadable, {shown, why});
+        r.error
+            = missing ? say(MessageId::TableMissing, {shown}) : say(MessageId::TableUnreadable, {shown, why});
         return r;
     }
     const size_t hash = qHash(bytes);

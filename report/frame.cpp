@@ -69,12 +69,12 @@ QString IntroductionTexts::structureType(const QString& control) const
 QString readIntroductionTexts(double column, const Module1& record, IntroductionTexts* out)
 {
     QString error;
-    out->introduction = closedWindowTexts(kForm9Captions, column, &error,
-                                          QStringLiteral("the introduction texts of the report"));
+    out->introduction = closedWindowTexts(
+        kForm9Captions, column, &error, QStringLiteral("the introduction texts of the report"));
     if (!error.isEmpty())
         return error;
-    out->structureTypes = closedWindowTexts(kForm10Captions, column, &error,
-                                            QStringLiteral("the structure-type texts of the report"));
+    out->structureTypes = closedWindowTexts(
+        kForm10Captions, column, &error, QStringLiteral("the structure-type texts of the report"));
     if (!error.isEmpty())
         return error;
     out->scopeNote1 = record.strScopeNote1;
@@ -121,8 +121,7 @@ void addFirstPageHead(ReportDocument& doc, const ReportFrame& frame)
     doc.emptyLine(frame.firstPageEmptyAfter);
 }
 
-void addPageHead(ReportDocument& doc, const ReportFrame& frame, int page, int emptyBefore,
-                 int emptyAfter)
+void addPageHead(ReportDocument& doc, const ReportFrame& frame, int page, int emptyBefore, int emptyAfter)
 {
     startPage(doc, page);
     addBanner(doc, frame);
@@ -236,12 +235,12 @@ MethodSheetWindow methodSheetWindow(double languageColumn)
 
 void addMethodSheet(ReportDocument& doc, const ReportFrame& frame, double languageColumn)
 {
-    addPicture(doc, frenchMethodSheet(languageColumn) ? frame.frenchSheet : frame.englishSheet,
-               frame.sheetX, frame.sheetY);
+    addPicture(doc, frenchMethodSheet(languageColumn) ? frame.frenchSheet : frame.englishSheet, frame.sheetX,
+        frame.sheetY);
 }
 
-void addReportOpening(ReportDocument& doc, const ReportFrame& frame, const IntroductionTexts& texts,
-                      const QString& heading)
+void addReportOpening(
+    ReportDocument& doc, const ReportFrame& frame, const IntroductionTexts& texts, const QString& heading)
 {
     addFirstPageHead(doc, frame);
     addTitleBlock(doc, frame);

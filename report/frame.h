@@ -20,8 +20,8 @@ using ControlTexts = QHash<QString, QString>;
 
 // What differs between the reports inside the shared pieces.
 struct ReportFrame {
-    QString title;          // printed by the title block
-    QString banner;         // picture file of the window's banner copy
+    QString title; // printed by the title block
+    QString banner; // picture file of the window's banner copy
     // Page 1 up to the title block: empty lines, page-number line, empty
     // lines, banner, empty lines.
     int firstPageEmptyBefore = 2;
@@ -30,9 +30,9 @@ struct ReportFrame {
     // Section 1 carries the structure-type line (solid-web report only).
     bool structureTypeInSection1 = false;
     QString structureTypeControl; // the structure-type window's box of this report
-    int paragraphIndent = 3;      // P of section 1
+    int paragraphIndent = 3; // P of section 1
     bool resultsParagraphs = true; // the last two paragraphs of "1.2] "
-    int headingIndent = 6;        // "2] ", "3] ", "4] "
+    int headingIndent = 6; // "2] ", "3] ", "4] "
     QString footerText;
     // Method-sheet page; both files empty for a report without one.
     QString frenchSheet;
@@ -56,7 +56,7 @@ inline constexpr const char* kFooterOthers = "Made with the Software ZAVO";
 // windows would show them now (both are closed while a report prints), and
 // the three scope notes of the record.
 struct IntroductionTexts {
-    QHash<QString, QString> introduction;   // by control name of the introduction window
+    QHash<QString, QString> introduction; // by control name of the introduction window
     QHash<QString, QString> structureTypes; // by control name of the structure-type window
     QString scopeNote1, scopeNote2, scopeNote3;
 
@@ -97,8 +97,7 @@ void addPicture(ReportDocument& doc, const QString& file, int x, int y);
 // Page 1 up to the title block (empty lines, page number 1, banner).
 void addFirstPageHead(ReportDocument& doc, const ReportFrame& frame);
 // A later page: new page, banner, empty lines, page-number line, empty lines.
-void addPageHead(ReportDocument& doc, const ReportFrame& frame, int page, int emptyBefore,
-                 int emptyAfter);
+void addPageHead(ReportDocument& doc, const ReportFrame& frame, int page, int emptyBefore, int emptyAfter);
 // Arial 22 pt bold, the title, "QVR", the dashes, two empty lines. Bold stays
 // on. The title without its padding blanks also names the document.
 void addTitleBlock(ReportDocument& doc, const ReportFrame& frame);
@@ -108,8 +107,8 @@ void addSection1Block(ReportDocument& doc, const ReportFrame& frame, const Intro
 QStringList sectionHeading(const ReportFrame& frame, const QString& number, const QString& text);
 // Page 1 of every report up to its input data: the head, the title block,
 // section 1, then 14 pt and the heading "2] " with `heading`, and an empty line.
-void addReportOpening(ReportDocument& doc, const ReportFrame& frame, const IntroductionTexts& texts,
-                      const QString& heading);
+void addReportOpening(
+    ReportDocument& doc, const ReportFrame& frame, const IntroductionTexts& texts, const QString& heading);
 // In the size in effect, after `indent` spaces: a window's message (such as
 // "no result") on two lines, cut at the blank nearest its middle, since a
 // message is longer than a printed line holds.

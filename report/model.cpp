@@ -2,8 +2,8 @@
 
 bool ReportStep::operator==(const ReportStep& o) const
 {
-    return kind == o.kind && text == o.text && pieces == o.pieces && size == o.size
-        && bold == o.bold && x == o.x && y == o.y;
+    return kind == o.kind && text == o.text && pieces == o.pieces && size == o.size && bold == o.bold
+        && x == o.x && y == o.y;
 }
 
 void ReportDocument::setFace(const QString& face)

@@ -11,11 +11,11 @@
 struct ReportStep {
     enum Kind { Face, Size, Bold, Line, EmptyLine, Picture, NewPage, End };
     Kind kind = End;
-    QString text;       // Face: family; Picture: picture file below the pictures folder
+    QString text; // Face: family; Picture: picture file below the pictures folder
     QStringList pieces; // Line: printed one after the other, nothing between them
-    double size = 0;    // Size: points
-    bool bold = false;  // Bold
-    int x = 0, y = 0;   // Picture: top-left corner in twips from the printable area's corner
+    double size = 0; // Size: points
+    bool bold = false; // Bold
+    int x = 0, y = 0; // Picture: top-left corner in twips from the printable area's corner
 
     bool operator==(const ReportStep& other) const;
     bool operator!=(const ReportStep& other) const { return !(*this == other); }

@@ -43,7 +43,7 @@ QString say(MessageId id, const QStringList& args = {})
 void setReportPdfPage(QPdfWriter& writer)
 {
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
+        QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
     writer.setResolution(600);
     writer.setCreator(QStringLiteral("QVR"));
 }
@@ -110,8 +110,7 @@ QString printCopyOf(const QString& relativePath, PrintCopy kind)
     return base + (kind == PrintCopy::Recorded ? QLatin1String("@print.pic") : QLatin1String("@print.png"));
 }
 
-QString paintReport(const ReportDocument& doc, QPainter& painter,
-                    const std::function<bool()>& newPage)
+QString paintReport(const ReportDocument& doc, QPainter& painter, const std::function<bool()>& newPage)
 {
     QPaintDevice* device = painter.device();
     if (!device)
@@ -161,12 +160,12 @@ QString paintReport(const ReportDocument& doc, QPainter& painter,
                 painter.setFont(note);
                 const QFontMetricsF noteMetrics(note, device);
                 drawWords(painter, noteMetrics, at + QPointF(0, noteMetrics.ascent()),
-                          say(MessageId::MissingPicture, {s.text}));
+                    say(MessageId::MissingPicture, {s.text}));
                 break;
             }
             // Natural size: 15 twips per picture pixel.
-            const QSizeF size(it->natural.width() * 15 * dpiX / 1440.0,
-                              it->natural.height() * 15 * dpiY / 1440.0);
+            const QSizeF size(
+                it->natural.width() * 15 * dpiX / 1440.0, it->natural.height() * 15 * dpiY / 1440.0);
             if (!it->drawing.isNull())
                 drawRecordedPicture(painter, it->drawing, QRectF(at, size));
             else
@@ -204,8 +203,7 @@ QString writeReportPdf(const ReportDocument& doc, QIODevice& out)
     return renderReport(doc, writer);
 }
 
-PrintOutcome printReport(const ReportDocument& doc, const QString& baseName,
-                         const QString& folderPath)
+PrintOutcome printReport(const ReportDocument& doc, const QString& baseName, const QString& folderPath)
 {
     PrintOutcome outcome;
     const QPrinterInfo info = ignorePrinter() ? QPrinterInfo() : QPrinterInfo::defaultPrinter();

@@ -39,8 +39,7 @@ QString printCopyOf(const QString& relativePath, PrintCopy kind);
 // Paints the document with a painter already active on a page device;
 // `newPage` starts the next page and returns false when the device refuses.
 // Returns an error message in the user's language, or an empty string.
-QString paintReport(const ReportDocument& doc, QPainter& painter,
-                    const std::function<bool()>& newPage);
+QString paintReport(const ReportDocument& doc, QPainter& painter, const std::function<bool()>& newPage);
 
 // Begins a painter on `device`, paints the document and ends it.
 QString renderReport(const ReportDocument& doc, QPagedPaintDevice& device);
@@ -51,8 +50,8 @@ QString writeReportPdf(const ReportDocument& doc, QIODevice& out);
 // The default printer, or a PDF named "<baseName>-N.pdf" with the first N not
 // yet taken (an earlier file is never replaced) in `folder`, the current
 // folder when empty. printOutcomeMessage() words the outcome for the user.
-PrintOutcome printReport(const ReportDocument& doc, const QString& baseName,
-                         const QString& folder = QString());
+PrintOutcome printReport(
+    const ReportDocument& doc, const QString& baseName, const QString& folder = QString());
 
 // Tests make the program behave as on a machine without a printer.
 void setIgnoreDefaultPrinter(bool ignore);

@@ -87,8 +87,10 @@ protected:
         const QString shown = visibleText(text());
         // Pictures, rich text, selectable text and texts without padding
         // are drawn as any label draws them.
-        if (shown.size() == text().size() || !pixmap().isNull() || (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard))
-            || textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()))) {
+        if (shown.size() == text().size() || !pixmap().isNull()
+            || (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard))
+            || textFormat() == Qt::RichText
+            || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()))) {
             QLabel::paintEvent(event);
             return;
         }
@@ -183,7 +185,8 @@ QWidget* build(QWidget* parent, const Control& c, const QFont& defaultFont)
         setPicture(picture, text, false);
         const QPixmap natural = picture->pixmap();
         if (!natural.isNull())
-            picture->setPixmap(natural.scaled(picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            picture->setPixmap(
+                natural.scaled(picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
         return w;
     }
     default:
@@ -231,10 +234,16 @@ void buildFireSituation(QWidget* window, int left, int wallTop, int positionTop,
     const int position1 = positionTop - 60, position2 = positionTop + 780;
     buildControls(window,
         {
-            {"Check2", K::WrapCheck, left, wallTop, 5415, 615, "Mur coupe feu parallèle au portique de la charpente métallique", kStdFont, kPlain, kInWindow},
-            {"Check1", K::WrapCheck, left, wallTop + 360, 5415, 735, "Mur coupe feu perpendiculaire au portique de la charpente métallique", kStdFont, kPlain, kInWindow},
-            {"Option1", K::WrapOption, left, positionTop, 4935, 375, "Incendie dans un compartiment situé au mileu de l'entrepôt", kStdFont, kPlain, kInWindow},
-            {"Option2", K::WrapOption, left, positionTop + 360, 5175, 375, "Incendie dans un compartiment à l'extrémité de l'entrepôt", kStdFont, kPlain, kInWindow},
+            {"Check2", K::WrapCheck, left, wallTop, 5415, 615,
+                "Mur coupe feu parallèle au portique de la charpente métallique", kStdFont, kPlain,
+                kInWindow},
+            {"Check1", K::WrapCheck, left, wallTop + 360, 5415, 735,
+                "Mur coupe feu perpendiculaire au portique de la charpente métallique", kStdFont, kPlain,
+                kInWindow},
+            {"Option1", K::WrapOption, left, positionTop, 4935, 375,
+                "Incendie dans un compartiment situé au mileu de l'entrepôt", kStdFont, kPlain, kInWindow},
+            {"Option2", K::WrapOption, left, positionTop + 360, 5175, 375,
+                "Incendie dans un compartiment à l'extrémité de l'entrepôt", kStdFont, kPlain, kInWindow},
             {"Line1", K::Line, x1, wall1, x2, wall1, "", kStdFont, kPlain, kInWindow},
             {"Line2", K::Line, x1, wall2, x2, wall2, "", kStdFont, kPlain, kInWindow},
             {"Line3", K::Line, x1, wall1, x1, wall2, "", kStdFont, kPlain, kInWindow},
@@ -249,15 +258,19 @@ void buildFireSituation(QWidget* window, int left, int wallTop, int positionTop,
 
 void connectFireSituation(QWidget* window, const FireSituationHandlers& h)
 {
-    const std::pair<const char*, std::function<void()>> checks[] = {{"Check1", h.check1}, {"Check2", h.check2}};
+    const std::pair<const char*, std::function<void()>> checks[]
+        = {{"Check1", h.check1}, {"Check2", h.check2}};
     for (const auto& [name, handler] : checks)
-        QObject::connect(control<QCheckBox>(window, name), &QCheckBox::toggled, window, [handler] { handler(); });
-    const std::pair<const char*, std::function<void()>> options[] = {{"Option1", h.option1}, {"Option2", h.option2}};
+        QObject::connect(
+            control<QCheckBox>(window, name), &QCheckBox::toggled, window, [handler] { handler(); });
+    const std::pair<const char*, std::function<void()>> options[]
+        = {{"Option1", h.option1}, {"Option2", h.option2}};
     for (const auto& [name, handler] : options)
-        QObject::connect(control<QRadioButton>(window, name), &QRadioButton::toggled, window, [handler](bool on) {
-            if (on)
-                handler();
-        });
+        QObject::connect(
+            control<QRadioButton>(window, name), &QRadioButton::toggled, window, [handler](bool on) {
+                if (on)
+                    handler();
+            });
 }
 
 QString indexedName(const char* base, int index)

@@ -124,7 +124,8 @@ void connectFireSituation(QWidget* window, const FireSituationHandlers& handlers
 
 // Connects the click of each named button to its handler in the window:
 //     onClicks(this, {{"Command1", &Form3::Command1_Click}, {"Command2", &Form3::Command2_Click}});
-template <class W> void onClicks(W* window, std::initializer_list<std::pair<const char*, void (W::*)()>> handlers)
+template <class W>
+void onClicks(W* window, std::initializer_list<std::pair<const char*, void (W::*)()>> handlers)
 {
     for (const auto& [name, handler] : handlers)
         QObject::connect(control<QAbstractButton>(window, name), &QAbstractButton::clicked, window, handler);
@@ -161,8 +162,8 @@ void showPrintOutcome(QLabel* label, const PrintOutcome& outcome);
 // stops the program.
 //     printFromWindow(lblPrintStatus, QStringLiteral("QVR-report"),
 //                     [this](ReportDocument* doc) { return buildReport(doc); });
-void printFromWindow(QLabel* status, const QString& baseName,
-    const std::function<QString(ReportDocument*)>& build);
+void printFromWindow(
+    QLabel* status, const QString& baseName, const std::function<QString(ReportDocument*)>& build);
 
 // Steps the font of a label down from `design` until its visible words fit
 // its width (a wide substitute for a missing design font must not cut a

@@ -159,9 +159,9 @@ const ControlTable kStartControls = {
     {"Line1", K::Line, 11400, 9960, 14400, 9960, "", kStdFont, kPlain, kInWindow},
 };
 // The slide frames in their order.
-const char* const kSlideNames[FrmLanguage::kSlides] = {"Image5", "Image6", "Image7", "Image8", "Image9",
-    "Image10", "Image11", "Image12", "Image13", "Image14", "Image15", "Image16", "Image17", "Image18",
-    "Image19", "Image20", "Image21", "Image22"};
+const char* const kSlideNames[FrmLanguage::kSlides]
+    = {"Image5", "Image6", "Image7", "Image8", "Image9", "Image10", "Image11", "Image12", "Image13",
+        "Image14", "Image15", "Image16", "Image17", "Image18", "Image19", "Image20", "Image21", "Image22"};
 
 const ControlTable kForm8Controls = {
     {"Image1", K::Picture, 0, 0, 6300, 7455, "Form8/Image1.png", kStdFont, kPlain, kInWindow},
@@ -209,9 +209,12 @@ const DesignFont kTypeBox = {"MS Sans Serif", 13.5};
 const ControlTable kForm10Controls = {
     {"Check3", K::Check, 600, 720, 5655, 495, "Portique simple ", kTypeBox, kPlain, kInWindow},
     {"Image3", K::Picture, 1080, 1200, 11280, 1410, "Form10/Image3.png", kStdFont, kPlain, kInWindow},
-    {"Check1", K::Check, 600, 2880, 13095, 255, "Portiques en profilés à âme pleine", kTypeBox, kPlain, kInWindow},
+    {"Check1", K::Check, 600, 2880, 13095, 255, "Portiques en profilés à âme pleine", kTypeBox, kPlain,
+        kInWindow},
     {"Image1", K::Picture, 960, 3240, 9270, 1605, "Form10/Image1.png", kStdFont, kPlain, kInWindow},
-    {"Check2", K::Check, 600, 5040, 14415, 375, "Portiques composés de poutres en treillis et de popteaux en profilé H ", kTypeBox, kPlain, kInWindow},
+    {"Check2", K::Check, 600, 5040, 14415, 375,
+        "Portiques composés de poutres en treillis et de popteaux en profilé H ", kTypeBox, kPlain,
+        kInWindow},
     {"Image2", K::Picture, 1080, 5520, 8850, 1485, "Form10/Image2.png", kStdFont, kPlain, kInWindow},
     {"Label1(0)", K::Label, 240, 4680, 135, 495, "*", kTypeBox, kPlain, kInWindow},
     {"Line1", K::Line, 1200, 2760, 480, 2760, "", kStdFont, kPlain, kInWindow},
@@ -415,20 +418,22 @@ Form9::Form9()
     : Window(kName, 15240, 11040)
 {
     buildControls(this, kForm9Controls, designFont("MS Sans Serif", 9.75));
-    onClicks(this, {{"Command1", &Form9::Command1_Click}, {"Command2", &Form9::Command2_Click}, {"Command3", &Form9::Command3_Click}});
+    onClicks(this,
+        {{"Command1", &Form9::Command1_Click}, {"Command2", &Form9::Command2_Click},
+            {"Command3", &Form9::Command3_Click}});
 }
 
 QString Form9::load()
 {
-    const LanguesRead read = readLanguesFor(
-        lastLineOf(kForm9CaptionTable), QString::fromUtf8(kForm9CaptionTable.what), true);
+    const LanguesRead read
+        = readLanguesFor(lastLineOf(kForm9CaptionTable), QString::fromUtf8(kForm9CaptionTable.what), true);
     if (!read.ok())
         return read.error;
     const Langues& table = read.table;
     const int column = table.columnOf(module1().strLanguage);
     if (column == 0)
         return message(MessageId::TableWithoutLanguage, module1().dblLanguageColumn,
-                       {table.fileName, module1().strLanguage});
+            {table.fileName, module1().strLanguage});
     Module1& m = module1();
     m.dblLanguageColumn = column;
     const QString missing = applyCaptions(table, kForm9CaptionTable, column);
@@ -463,10 +468,13 @@ Form10::Form10()
     : Window(kName, 15120, 10680)
 {
     buildControls(this, kForm10Controls, designFont("MS Sans Serif", 9.75));
-    onClicks(this, {{"Command3", &Form10::Command3_Click}, {"Command1", &Form10::Command1_Click}, {"Command2", &Form10::Command2_Click}});
+    onClicks(this,
+        {{"Command3", &Form10::Command3_Click}, {"Command1", &Form10::Command1_Click},
+            {"Command2", &Form10::Command2_Click}});
     // A box's handler runs whenever its tick changes, by a click or from code.
     for (const StructureTypeBox& type : kTypeBoxes)
-        connect(control<QCheckBox>(this, type.box), &QCheckBox::toggled, this, [this, &type] { typeClick(type); });
+        connect(control<QCheckBox>(this, type.box), &QCheckBox::toggled, this,
+            [this, &type] { typeClick(type); });
 }
 
 QString Form10::load()

@@ -17,7 +17,7 @@
 class QLineEdit;
 
 enum class NumberKind {
-    Real,  // any finite number
+    Real, // any finite number
     Count, // a number whose 16-bit count (halves to even) exists
     Length, // a finite number that is not negative
 };

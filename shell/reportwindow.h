@@ -41,15 +41,16 @@ protected:
     // printout went. Call once the controls are built.
     void connectReportButtons()
     {
-        onClicks(this, {{"Command1", &ReportWindow::Command1_Click}, {"Command2", &ReportWindow::Command2_Click},
-                           {"Command3", &ReportWindow::Command3_Click}, {"Command4", &ReportWindow::Command4_Click}});
+        onClicks(this,
+            {{"Command1", &ReportWindow::Command1_Click}, {"Command2", &ReportWindow::Command2_Click},
+                {"Command3", &ReportWindow::Command3_Click}, {"Command4", &ReportWindow::Command4_Click}});
     }
 
 private:
     void Command1_Click()
     {
         printFromWindow(control<QLabel>(this, "lblPrintStatus"), pdfName,
-                        [this](ReportDocument* doc) { return buildReport(doc); });
+            [this](ReportDocument* doc) { return buildReport(doc); });
     }
     void Command2_Click()
     {

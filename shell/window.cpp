@@ -46,8 +46,8 @@ Window::~Window()
 }
 
 namespace {
-QString applyList(Window* window, const Langues& table, std::initializer_list<Caption> captions,
-    double column, int shift)
+QString applyList(
+    Window* window, const Langues& table, std::initializer_list<Caption> captions, double column, int shift)
 {
     for (const Caption& c : captions) {
         const QString text = captionText(table, c, column, shift);
@@ -105,7 +105,7 @@ void Window::setBorder(WindowBorder border)
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                       | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+            | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
         resize(designed);
         break;
     }

@@ -10,16 +10,16 @@
 
 // Above these (strictly) the method is outside its range and the window warns;
 // the value is still used.
-inline constexpr double kSingleFrameSpanLimit = 30000;   // mm
+inline constexpr double kSingleFrameSpanLimit = 30000; // mm
 inline constexpr double kSingleFrameHeightLimit = 12500; // mm
 // From this ratio H/L on (the unrounded ratio) the frame is at risk.
 inline constexpr double kSingleFrameRiskRatio = 0.4;
 
 struct SingleFrameCheck {
-    bool computed = false;  // both L and H are non-zero
-    double ratio = 0;       // H / L, unrounded
-    bool verdict = false;   // the ratio is a finite number, so it gives a verdict
-    bool risk = false;      // verdict given and ratio >= 0.4
+    bool computed = false; // both L and H are non-zero
+    double ratio = 0; // H / L, unrounded
+    bool verdict = false; // the ratio is a finite number, so it gives a verdict
+    bool risk = false; // verdict given and ratio >= 0.4
     double displacement = 0; // mm; only meaningful without risk
     // Computed, but some figure the window shows is not a finite number (a
     // ratio or a displacement that overflows): it shows "/" instead.

@@ -31,12 +31,13 @@ constexpr const char* kPrintedSketch = "Form17/Image4.png";
 class SlantLine : public QWidget {
 public:
     SlantLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2)
-        : QWidget(parent), falling((x2 - x1) * (y2 - y1) > 0)
+        : QWidget(parent)
+        , falling((x2 - x1) * (y2 - y1) > 0)
     {
         setObjectName(QLatin1String(name));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(tw(std::min(x1, x2)), tw(std::min(y1, y2)), std::max(1, tw(std::abs(x2 - x1))) + 1,
-                    std::max(1, tw(std::abs(y2 - y1))) + 1);
+            std::max(1, tw(std::abs(y2 - y1))) + 1);
     }
 
 protected:
@@ -97,7 +98,8 @@ const ControlTable kForm17Controls = {
     {"Label8", K::Label, 600, 6300, 495, 300, "\u03B4 =", kStdFont, kPlain, kInWindow},
     {"Text4", K::Box, 1140, 6240, 1695, 375, "", kStdFont, kPlain, kInWindow},
     {"Label4(2)", K::Label, 2940, 6300, 615, 300, "[mm]", kStdFont, kPlain, kInWindow},
-    {"Label10", K::Label, 3720, 6300, 8400, 300, "Déplacement en tête de poteau", kStdFont, kPlain, kInWindow},
+    {"Label10", K::Label, 3720, 6300, 8400, 300, "Déplacement en tête de poteau", kStdFont, kPlain,
+        kInWindow},
     {"Label11", K::Label, 360, 6840, 8400, 300, "", kStdFont, kPlain, kInWindow},
     // Said when a figure is not a finite number.
     {"lblNoResult", K::Label, 600, 6720, 11880, 300, "", kStdFont, kHidden, kInWindow},
@@ -134,7 +136,9 @@ Form17::Form17()
     installLengthBox(control<QLineEdit>(this, "Text1"));
     installLengthBox(control<QLineEdit>(this, "Text2"));
     bindValueBoxes(this, kForm17ValueBoxes, Command3, [this] { showCheck(); });
-    onClicks(this, {{"Command3", &Form17::Command3_Click}, {"Command1", &Form17::Command1_Click}, {"Command2", &Form17::Command2_Click}});
+    onClicks(this,
+        {{"Command3", &Form17::Command3_Click}, {"Command1", &Form17::Command1_Click},
+            {"Command2", &Form17::Command2_Click}});
 }
 
 QString Form17::load()
@@ -154,8 +158,9 @@ QString Form17::load()
         return read.error;
 
     Command3->setEnabled(false);
-    hideControls(this, {"Line2", "Line3", "Line4", "Label5", "Label6", "Label7", "Label9", "Label10", "Label8",
-                           "Label4(2)", "Text3", "Text4"});
+    hideControls(this,
+        {"Line2", "Line3", "Line4", "Label5", "Label6", "Label7", "Label9", "Label10", "Label8", "Label4(2)",
+            "Text3", "Text4"});
 
     Module1& m = module1();
     m.dblSpanLength = 0;
@@ -181,8 +186,8 @@ void Form17::showCheck()
         Command3->setEnabled(false);
         return;
     }
-    showControls(this, {"Line2", "Line3", "Line4", "Label5", "Label6", "Label8", "Label10", "Label4(2)", "Text3",
-                           "Text4"});
+    showControls(this,
+        {"Line2", "Line3", "Line4", "Label5", "Label6", "Label8", "Label10", "Label4(2)", "Text3", "Text4"});
     Command3->setEnabled(true);
     ratio->setText(ratioText(check));
     setControlsShown(this, {"Label7"}, check.verdict && !check.risk);

@@ -2,8 +2,8 @@
 
 #include "core/numbers.h"
 
-ReportDocument buildSingleFrameReport(const SingleFrameReportTexts& t,
-                                      const IntroductionTexts& intro, const QLocale& locale)
+ReportDocument buildSingleFrameReport(
+    const SingleFrameReportTexts& t, const IntroductionTexts& intro, const QLocale& locale)
 {
     ReportFrame frame = singleFrameReportFrame(t.title);
     frame.banner = t.banner;

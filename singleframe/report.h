@@ -13,21 +13,20 @@
 // What the printout takes from the single portal frame window as it stands
 // when "PRINT" is pressed.
 struct SingleFrameReportTexts {
-    QString title;            // hidden Label11
-    QString inputHeading;     // Label3, heading of section 2
-    QString resultsHeading;   // Label5, heading of section 3
-    QString structureType;    // Check3 of the structure-type window
-    QString ratio;            // Text3 as shown
-    QString verdict;          // caption of the verdict label shown (Label9 risk, Label7 no risk)
-    QString displacement;     // Text4 as shown ("/" with a risk)
+    QString title; // hidden Label11
+    QString inputHeading; // Label3, heading of section 2
+    QString resultsHeading; // Label5, heading of section 3
+    QString structureType; // Check3 of the structure-type window
+    QString ratio; // Text3 as shown
+    QString verdict; // caption of the verdict label shown (Label9 risk, Label7 no risk)
+    QString displacement; // Text4 as shown ("/" with a risk)
     QString displacementNote; // Label10
-    QString noResult;         // the window's word that a figure is no number, or empty
-    QString banner;           // picture of Image3
-    QString sketch;           // picture of Image4
-    double spanMm = 0;        // L as read from Text1
-    double heightMm = 0;      // H as read from Text2
+    QString noResult; // the window's word that a figure is no number, or empty
+    QString banner; // picture of Image3
+    QString sketch; // picture of Image4
+    double spanMm = 0; // L as read from Text1
+    double heightMm = 0; // H as read from Text2
 };
 
-ReportDocument buildSingleFrameReport(const SingleFrameReportTexts& texts,
-                                      const IntroductionTexts& intro,
-                                      const QLocale& locale = QLocale());
+ReportDocument buildSingleFrameReport(
+    const SingleFrameReportTexts& texts, const IntroductionTexts& intro, const QLocale& locale = QLocale());

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr double kMiddleModulus = 2100;   // E x Ic in N m^2 with Ic in cm4: stiffness in N/m
-constexpr double kEndModulus = 210000;    // 100 times that: end-case stiffnesses are stored x 100
+constexpr double kMiddleModulus = 2100; // E x Ic in N m^2 with Ic in cm4: stiffness in N/m
+constexpr double kEndModulus = 210000; // 100 times that: end-case stiffnesses are stored x 100
 
 struct Frame {
     double L, H, f, Ic, Ib;
@@ -224,7 +224,7 @@ bool SolidWebResultsDefined(const Module1& m)
     if (m.intFireMiddle != 1 && !stiffness(m.dblEquivalentStiffness))
         return false;
     for (double v : {m.dblPushDisplacementLeft, m.dblPushDisplacementRight, m.dblPullForce,
-                     m.dblPullDisplacementLeft, m.dblPullDisplacementRight})
+             m.dblPullDisplacementLeft, m.dblPullDisplacementRight})
         if (!std::isfinite(v))
             return false;
     return true;

@@ -16,8 +16,8 @@
 class QIODevice;
 
 // The section types offered by the type lists, in list order.
-inline const QStringList kSectionTypes = {QStringLiteral("HE"), QStringLiteral("IPE"),
-                                          QStringLiteral("AMERICAN"), QStringLiteral("USER")};
+inline const QStringList kSectionTypes
+    = {QStringLiteral("HE"), QStringLiteral("IPE"), QStringLiteral("AMERICAN"), QStringLiteral("USER")};
 
 // The table file of a section type ("hegeom.dat" for "HE", ...); empty for
 // "USER" and anything else.
@@ -38,7 +38,7 @@ struct SectionRecord {
 
 struct SectionListRead {
     QStringList names; // 15-character names in file order
-    QString error;     // empty on success; names the file and the fault
+    QString error; // empty on success; names the file and the fault
     bool ok() const { return error.isEmpty(); }
 };
 

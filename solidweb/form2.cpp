@@ -31,13 +31,13 @@ struct SectionFrameNames {
     const char* type;
     const char* profile;
     const char* profileCaption;
-    const char* values[5];       // h, b, tf, tw, r value labels
-    const char* boxes[5];        // h, b, tf, tw, r typing boxes
-    QString Module1::*kept[5];   // their texts, stored unchanged; only "Back" reads them
+    const char* values[5]; // h, b, tf, tw, r value labels
+    const char* boxes[5]; // h, b, tf, tw, r typing boxes
+    QString Module1::*kept[5]; // their texts, stored unchanged; only "Back" reads them
     const char* inertiaValue;
     const char* inertiaBox;
-    QString Module1::*typeText;  // the type last chosen
-    QString Module1::*section;   // the section last picked
+    QString Module1::*typeText; // the type last chosen
+    QString Module1::*section; // the section last picked
     double Module1::*userInertia; // the inertia typed
     int emptyOrder[5]; // rows in the order "USER" empties their boxes (kept as designed)
 };
@@ -72,7 +72,8 @@ const DesignFont kExponent = {"MS Sans Serif", 6};
 // typing box share one place (the box in front), and the unit follows.
 const ControlTable kForm2Controls = {
     {"Image3", K::Picture, 360, 0, 13995, 1815, "common/banner.png", kStdFont, kPlain, kInWindow},
-    {"Label1", K::Label, 2520, 1920, 9495, 615, "Entrez les différents paramètres suivants", {"Arial Black", 18, true, true}, kCentred, kInWindow},
+    {"Label1", K::Label, 2520, 1920, 9495, 615, "Entrez les différents paramètres suivants",
+        {"Arial Black", 18, true, true}, kCentred, kInWindow},
     {"Label2", K::Label, 1080, 2760, 2775, 375, "Colonne", kHeading, kPlain, kInWindow},
     {"Label5", K::Label, 4920, 2760, 2775, 375, "Poutre", kHeading, kPlain, kInWindow},
 
@@ -90,11 +91,13 @@ const ControlTable kForm2Controls = {
     {"lblProfile(1)", K::Label, 2280, 1440, 795, 285, "", kStdFont, kPlain, "fraProfile"},
     {"txtProfile(1)", K::Box, 2280, 1440, 735, 300, "", kStdFont, kPlain, "fraProfile"},
     {"lblProfile(13)", K::Label, 3120, 1440, 375, 285, "mm", kStdFont, kPlain, "fraProfile"},
-    {"lblProfile(9)", K::Label, 180, 1800, 2055, 285, "épaisseur des semelles (tf):", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(9)", K::Label, 180, 1800, 2055, 285, "épaisseur des semelles (tf):", kStdFont, kPlain,
+        "fraProfile"},
     {"lblProfile(2)", K::Label, 2280, 1800, 795, 285, "", kStdFont, kPlain, "fraProfile"},
     {"txtProfile(2)", K::Box, 2280, 1800, 735, 300, "", kStdFont, kPlain, "fraProfile"},
     {"lblProfile(14)", K::Label, 3120, 1800, 375, 285, "mm", kStdFont, kPlain, "fraProfile"},
-    {"lblProfile(10)", K::Label, 180, 2160, 2055, 285, "épaisseur de l'âme (tw):", kStdFont, kPlain, "fraProfile"},
+    {"lblProfile(10)", K::Label, 180, 2160, 2055, 285, "épaisseur de l'âme (tw):", kStdFont, kPlain,
+        "fraProfile"},
     {"lblProfile(3)", K::Label, 2280, 2160, 795, 285, "", kStdFont, kPlain, "fraProfile"},
     {"txtProfile(3)", K::Box, 2280, 2160, 735, 300, "", kStdFont, kPlain, "fraProfile"},
     {"lblProfile(15)", K::Label, 3120, 2160, 375, 285, "mm", kStdFont, kPlain, "fraProfile"},
@@ -122,11 +125,13 @@ const ControlTable kForm2Controls = {
     {"lblProfile(20)", K::Label, 2280, 1440, 795, 285, "", kStdFont, kPlain, "Frame1"},
     {"txtProfile(8)", K::Box, 2280, 1440, 735, 300, "", kStdFont, kPlain, "Frame1"},
     {"lblProfile(25)", K::Label, 3120, 1440, 375, 285, "mm", kStdFont, kPlain, "Frame1"},
-    {"lblProfile(28)", K::Label, 180, 1800, 2055, 285, "épaisseur des semelles (tf):", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(28)", K::Label, 180, 1800, 2055, 285, "épaisseur des semelles (tf):", kStdFont, kPlain,
+        "Frame1"},
     {"lblProfile(19)", K::Label, 2280, 1800, 795, 285, "", kStdFont, kPlain, "Frame1"},
     {"txtProfile(6)", K::Box, 2280, 1800, 735, 300, "", kStdFont, kPlain, "Frame1"},
     {"lblProfile(24)", K::Label, 3120, 1800, 375, 285, "mm", kStdFont, kPlain, "Frame1"},
-    {"lblProfile(29)", K::Label, 180, 2160, 2055, 285, "épaisseur de l'âme (tw):", kStdFont, kPlain, "Frame1"},
+    {"lblProfile(29)", K::Label, 180, 2160, 2055, 285, "épaisseur de l'âme (tw):", kStdFont, kPlain,
+        "Frame1"},
     {"lblProfile(18)", K::Label, 2280, 2160, 795, 285, "", kStdFont, kPlain, "Frame1"},
     {"txtProfile(7)", K::Box, 2280, 2160, 735, 300, "", kStdFont, kPlain, "Frame1"},
     {"lblProfile(23)", K::Label, 3120, 2160, 375, 285, "mm", kStdFont, kPlain, "Frame1"},
@@ -145,7 +150,8 @@ const ControlTable kForm2Controls = {
 // Below the fire situation (buildFireSituation), in the same manner.
 const ControlTable kForm2LowerControls = {
     // Roof load
-    {"Label14", K::Label, 8640, 6120, 4215, 495, "Charge totale de calcul sur toiture (en situation d'incendie)", kStdFont, kWrap, kInWindow},
+    {"Label14", K::Label, 8640, 6120, 4215, 495,
+        "Charge totale de calcul sur toiture (en situation d'incendie)", kStdFont, kWrap, kInWindow},
     {"Text7", K::Box, 12960, 6120, 855, 285, "", kStdFont, kPlain, kInWindow},
     {"Label8", K::Label, 14040, 6120, 735, 285, "N/m", kArial, kPlain, kInWindow},
 
@@ -168,13 +174,18 @@ const ControlTable kForm2LowerControls = {
     {"lblHeightWarning", K::Warning, 4800, 9120, 1995, 285, "H > 20 m !", kStdFont, kMiddle, kInWindow},
 
     // Span counts
-    {"Label11", K::Label, 7080, 7440, 2955, 255, "Nombre de travée des cellules froides ", kStdFont, kPlain, kInWindow},
-    {"Label19", K::Label, 7080, 7680, 2955, 255, "situées à gauche de la cellule en feu", kStdFont, kPlain, kInWindow},
+    {"Label11", K::Label, 7080, 7440, 2955, 255, "Nombre de travée des cellules froides ", kStdFont, kPlain,
+        kInWindow},
+    {"Label19", K::Label, 7080, 7680, 2955, 255, "situées à gauche de la cellule en feu", kStdFont, kPlain,
+        kInWindow},
     {"Text5", K::Box, 10080, 7560, 975, 285, "", kStdFont, kPlain, kInWindow},
-    {"Label10", K::Label, 7080, 8160, 2955, 255, "Nombre de travées de la cellule en feu", kStdFont, kPlain, kInWindow},
+    {"Label10", K::Label, 7080, 8160, 2955, 255, "Nombre de travées de la cellule en feu", kStdFont, kPlain,
+        kInWindow},
     {"Text4", K::Box, 10080, 8160, 975, 285, "", kStdFont, kPlain, kInWindow},
-    {"Label13", K::Label, 7080, 8640, 2955, 255, "Nombre de travée des cellules froides", kStdFont, kPlain, kInWindow},
-    {"Label20", K::Label, 7080, 8880, 2955, 255, "situées à droite de la cellule en feu", kStdFont, kPlain, kInWindow},
+    {"Label13", K::Label, 7080, 8640, 2955, 255, "Nombre de travée des cellules froides", kStdFont, kPlain,
+        kInWindow},
+    {"Label20", K::Label, 7080, 8880, 2955, 255, "situées à droite de la cellule en feu", kStdFont, kPlain,
+        kInWindow},
     {"Text6", K::Box, 10080, 8760, 975, 285, "", kStdFont, kPlain, kInWindow},
 
     // Navigation, with a bracket beside the buttons
@@ -220,9 +231,12 @@ Form2::Form2()
     // a list entry from code runs the same handler at once, as a user's
     // change does; the record and "Suivant" follow either way.
     bindValueBoxes(this, kForm2ValueBoxes, cmdNext, [this] { evaluateNext(); });
-    connectFireSituation(this, {[this] { wallClick(true); }, [this] { wallClick(false); },
-                                   [this] { positionClick(true); }, [this] { positionClick(false); }});
-    onClicks(this, {{"cmdNext", &Form2::cmdNext_Click}, {"cmdMainmenu", &Form2::cmdMainmenu_Click}, {"cmdQuit", &Form2::cmdQuit_Click}});
+    connectFireSituation(this,
+        {[this] { wallClick(true); }, [this] { wallClick(false); }, [this] { positionClick(true); },
+            [this] { positionClick(false); }});
+    onClicks(this,
+        {{"cmdNext", &Form2::cmdNext_Click}, {"cmdMainmenu", &Form2::cmdMainmenu_Click},
+            {"cmdQuit", &Form2::cmdQuit_Click}});
 
     setTabOrder(column.type, column.profile);
 }
@@ -297,8 +311,7 @@ QString Form2::load()
     const Langues& table = read.table;
     const int languageColumn = table.columnOf(m.strLanguage);
     if (languageColumn == 0)
-        return message(MessageId::TableWithoutLanguage, m.dblLanguageColumn,
-                       {table.fileName, m.strLanguage});
+        return message(MessageId::TableWithoutLanguage, m.dblLanguageColumn, {table.fileName, m.strLanguage});
     m.dblLanguageColumn = languageColumn;
 
     const QString missing = applyCaptions(table, kForm2Captions, languageColumn);
@@ -405,7 +418,7 @@ void Form2::profileClick(SectionFrame& f)
         // Nothing is stored from a table we cannot read: what the user
         // entered before stays as it was.
         f.message = pick.ok() ? message(MessageId::SectionGone, m.dblLanguageColumn,
-                                        {QDir::toNativeSeparators(path), name.trimmed()})
+                        {QDir::toNativeSeparators(path), name.trimmed()})
                               : pick.error;
         showTableMessages();
         return;

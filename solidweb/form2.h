@@ -33,19 +33,19 @@ private:
     // One section frame (column or beam); the two are made alike.
     struct SectionFrame {
         QGroupBox* frame = nullptr;
-        QComboBox* type = nullptr;    // cboType / cboTypeBeam
+        QComboBox* type = nullptr; // cboType / cboTypeBeam
         QComboBox* profile = nullptr; // cboProfile / cboProfileBeam
         QLabel* profileCaption = nullptr;
-        std::array<QLabel*, 5> values{};    // h, b, tf, tw, r value labels
-        std::array<QLineEdit*, 5> boxes{};  // h, b, tf, tw, r typing boxes
-        QLabel* inertiaValue = nullptr;     // lblProfile(34) / lblProfile(35)
-        QLineEdit* inertiaBox = nullptr;    // Text2 / Text9
-        std::array<int, 5> emptyOrder{};    // rows in the order "USER" empties their boxes
+        std::array<QLabel*, 5> values{}; // h, b, tf, tw, r value labels
+        std::array<QLineEdit*, 5> boxes{}; // h, b, tf, tw, r typing boxes
+        QLabel* inertiaValue = nullptr; // lblProfile(34) / lblProfile(35)
+        QLineEdit* inertiaBox = nullptr; // Text2 / Text9
+        std::array<int, 5> emptyOrder{}; // rows in the order "USER" empties their boxes
         const SectionFrameNames* names = nullptr;
         bool beam = false;
-        bool pickHandled = false;           // the index change of this pick already ran the handler
+        bool pickHandled = false; // the index change of this pick already ran the handler
         bool typeHandled = false;
-        QString message;                    // why the table could not be used, if so
+        QString message; // why the table could not be used, if so
     };
 
     void buildFrame(SectionFrame& f, const SectionFrameNames& names, bool beam);
@@ -58,7 +58,7 @@ private:
 
     // Fire situation
     void wallClick(bool perpendicular); // Check1 / Check2
-    void positionClick(bool middle);    // Option1 / Option2
+    void positionClick(bool middle); // Option1 / Option2
 
     // Navigation
     void cmdNext_Click();

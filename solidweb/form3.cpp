@@ -23,8 +23,8 @@
 
 namespace {
 
-const char* const kSteepEndTwoSpans =
-    "Le guide de calcul ne prend pas en compte de telles valeurs de pente de toiture.";
+const char* const kSteepEndTwoSpans
+    = "Le guide de calcul ne prend pas en compte de telles valeurs de pente de toiture.";
 
 using K = ControlKind;
 const DesignFont kTitle = {"Arial Black", 18, true, true};
@@ -64,12 +64,15 @@ const ControlTable kForm3Controls = {
     // Pull phase
     {"Label3", K::Label, 600, 4680, 2055, 375, "Phase de Traction", kHeading, kPlain, kInWindow},
     {"Line3", K::Line, 360, 5040, 2880, 5040, "", kStdFont, kPlain, kInWindow},
-    {"Label8", K::Label, 480, 5160, 6615, 255, "Force de traction horizontale aux extrémités du compartiment :", kBold, kPlain, kInWindow},
+    {"Label8", K::Label, 480, 5160, 6615, 255,
+        "Force de traction horizontale aux extrémités du compartiment :", kBold, kPlain, kInWindow},
     {"Label9", K::Label, 1560, 5640, 135, 255, "F", kStdFont, kPlain, kInWindow},
     {"Text3", K::Box, 1800, 5520, 1095, 405, "", kStdFont, kPlain, kInWindow},
     {"Label10", K::Label, 3000, 5640, 375, 255, "[N]", kStdFont, kPlain, kInWindow},
-    {"Label11", K::Label, 480, 6000, 5535, 255, "Déplacements maximums induits en tête de poteaux ", kBold, kPlain, kInWindow},
-    {"Label16", K::Label, 600, 6240, 4335, 255, "(supports des éléments de compartimentage)", kStdFont, kPlain, kInWindow},
+    {"Label11", K::Label, 480, 6000, 5535, 255, "Déplacements maximums induits en tête de poteaux ", kBold,
+        kPlain, kInWindow},
+    {"Label16", K::Label, 600, 6240, 4335, 255, "(supports des éléments de compartimentage)", kStdFont,
+        kPlain, kInWindow},
     {"Label13", K::Label, 1920, 6600, 1215, 255, "Partie gauche", kStdFont, kPlain, kInWindow},
     {"Text4", K::Box, 1200, 7200, 1815, 375, "", kStdFont, kPlain, kInWindow},
     {"Label7(2)", K::Label, 3120, 7320, 375, 255, "[mm]", kStdFont, kPlain, kInWindow},
@@ -85,9 +88,8 @@ const ControlTable kForm3Controls = {
 
 // What every message hides.
 const std::initializer_list<const char*> kResultArea = {"Image2", "Image3", "Text1", "Text2", "Text3",
-    "Text4", "Text5", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7(0)", "Label7(1)",
-    "Label7(2)", "Label7(3)", "Label8", "Label9", "Label10", "Label11", "Label13", "Label14", "Label15",
-    "Label16"};
+    "Text4", "Text5", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7(0)", "Label7(1)", "Label7(2)",
+    "Label7(3)", "Label8", "Label9", "Label10", "Label11", "Label13", "Label14", "Label15", "Label16"};
 
 } // namespace
 
@@ -100,7 +102,9 @@ Form3::Form3()
     Command3 = control<QPushButton>(this, "Command3");
     Command4 = control<QPushButton>(this, "Command4");
 
-    onClicks(this, {{"Command1", &Form3::Command1_Click}, {"Command2", &Form3::Command2_Click}, {"Command3", &Form3::Command3_Click}, {"Command4", &Form3::Command4_Click}});
+    onClicks(this,
+        {{"Command1", &Form3::Command1_Click}, {"Command2", &Form3::Command2_Click},
+            {"Command3", &Form3::Command3_Click}, {"Command4", &Form3::Command4_Click}});
 }
 
 void Form3::showResult(const char* box, double value, bool defined)
@@ -191,8 +195,9 @@ QString Form3::load()
         hideControls(this, {"Image2", "Image3"});
         Label12->setText(noResultMessage(column));
     } else if (sketch && sketch->isVisibleTo(this)) {
-        setPicture(sketch, position == FirePosition::Middle ? QStringLiteral("Form3/Image2.png")
-                                                           : QStringLiteral("Form3/Image3.png"),
+        setPicture(sketch,
+            position == FirePosition::Middle ? QStringLiteral("Form3/Image2.png")
+                                             : QStringLiteral("Form3/Image3.png"),
             false);
     }
     return {};

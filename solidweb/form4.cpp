@@ -50,8 +50,10 @@ const ControlTable kForm4Controls = {
     {"Label8", K::Label, 120, 3300, 3135, 255, "Inertie Ic", kStdFont, kPlain, kInWindow},
     {"Label12(1)", K::Label, 1740, 3600, 255, 255, "cm", kStdFont, kPlain, kInWindow},
     // Fire situation
-    {"Label10", K::Label, 3480, 1320, 4095, 495, "Mur coupe feu parallèle au portique", kStdFont, kWrap, kInWindow},
-    {"Label11", K::Label, 3480, 1920, 4095, 495, "Incendie au milieu de l'entrepôt", kStdFont, kWrap, kInWindow},
+    {"Label10", K::Label, 3480, 1320, 4095, 495, "Mur coupe feu parallèle au portique", kStdFont, kWrap,
+        kInWindow},
+    {"Label11", K::Label, 3480, 1920, 4095, 495, "Incendie au milieu de l'entrepôt", kStdFont, kWrap,
+        kInWindow},
     {"Label18", K::Label, 3480, 2520, 15, 135, "", kStdFont, kPlain, kInWindow},
     {"Label19", K::Label, 3720, 2520, 15, 135, "", kStdFont, kPlain, kInWindow},
     // L, H, f and the load
@@ -63,9 +65,11 @@ const ControlTable kForm4Controls = {
     {"Label17(2)", K::Label, 9420, 2220, 255, 255, "m", kStdFont, kPlain, kInWindow},
     {"Label29", K::Label, 7800, 2760, 2535, 255, "Charge de calcul Q", kStdFont, kPlain, kInWindow},
     // Span counts
-    {"Label22", K::Label, 10560, 1320, 3855, 495, "Nombre de cellules à gauche de la cellule en feu", kStdFont, kWrap, kInWindow},
+    {"Label22", K::Label, 10560, 1320, 3855, 495, "Nombre de cellules à gauche de la cellule en feu",
+        kStdFont, kWrap, kInWindow},
     {"Label23", K::Label, 10560, 2040, 3855, 495, "Nombre de cellules en feu", kStdFont, kWrap, kInWindow},
-    {"Label24", K::Label, 10560, 2760, 3855, 495, "Nombre de cellules à droite de la cellule en feu", kStdFont, kWrap, kInWindow},
+    {"Label24", K::Label, 10560, 2760, 3855, 495, "Nombre de cellules à droite de la cellule en feu",
+        kStdFont, kWrap, kInWindow},
     // Slope and coefficient
     {"Label27", K::Label, 120, 4440, 3015, 255, "Pente de la toiture", kStdFont, kPlain, kInWindow},
     {"Label30", K::Label, 1380, 4740, 255, 255, "%", kStdFont, kPlain, kInWindow},
@@ -99,8 +103,11 @@ const ControlTable kForm4Controls = {
 
     {"Label25", K::Label, 360, 6360, 3255, 255, "Phase de poussée", kPhase, kPlain, kInWindow},
     {"Label26", K::Label, 7800, 6360, 3255, 255, "Phase de traction", kPhase, kPlain, kInWindow},
-    {"Label45", K::Label, 360, 8040, 14535, 255, "         Nul besion de  calcul (voir Annexe 6)", kPhase, kHidden, kInWindow},
-    {"Label46", K::Label, 360, 8040, 14535, 255, "      Le code ne permet pas le calcul pour des pentes aussi importantes", kPhase, kHidden, kInWindow},
+    {"Label45", K::Label, 360, 8040, 14535, 255, "         Nul besion de  calcul (voir Annexe 6)", kPhase,
+        kHidden, kInWindow},
+    {"Label46", K::Label, 360, 8040, 14535, 255,
+        "      Le code ne permet pas le calcul pour des pentes aussi importantes", kPhase, kHidden,
+        kInWindow},
     // Said when a figure of the computed case is not a finite number.
     {"lblNoResult", K::Label, 360, 8040, 14535, 255, "", kPhase, kHidden, kInWindow},
 
@@ -188,7 +195,8 @@ QString Form4::load()
     set("Text1", m.dblInertiaBeamUser != 0 ? user : m.strBeamSection);
     set("Text2", formatGeneral(m.dblInertiaBeamUser != 0 ? m.dblInertiaBeamUser : m.dblInertiaBeamTable));
     set("Text3", m.dblInertiaColumnUser != 0 ? user : m.strColumnSection);
-    set("Text4", formatGeneral(m.dblInertiaColumnUser != 0 ? m.dblInertiaColumnUser : m.dblInertiaColumnTable));
+    set("Text4",
+        formatGeneral(m.dblInertiaColumnUser != 0 ? m.dblInertiaColumnUser : m.dblInertiaColumnTable));
     set("Text5", formatGeneral(m.dblSpanLength));
     set("Text6", formatGeneral(m.dblPortalHeight));
     set("Text7", formatGeneral(m.dblRidgeRise));
@@ -209,8 +217,8 @@ QString Form4::load()
     if (which != SolidWebCase::Computed) {
         // No results: "/" for what the case does not compute; the parallel
         // case shows the load as typed.
-        for (const char* box : {"Text13", "Text14", "Text16", "Text17", "Text18", "Text19", "Text20",
-                 "Text21", "Text22"})
+        for (const char* box :
+            {"Text13", "Text14", "Text16", "Text17", "Text18", "Text19", "Text20", "Text21", "Text22"})
             set(box, none);
         set("Text15", which == SolidWebCase::Parallel ? formatGeneral(m.dblRoofLoad) : none);
         hideControls(this, {"Text23", "Text24", "Text25", "Text26", "Text27"});

@@ -11,8 +11,8 @@ QString buildSolidWebReport(const ControlTexts& controls, const Module1& m, Repo
     const SolidWebCase which = solidWebCase(m);
 
     // Lines 117 and 118 are only printed, and so only needed, with results.
-    const LanguesRead read = readLanguesFor(which == SolidWebCase::Computed ? 118 : 116,
-                                            QStringLiteral("printing the solid-web report"));
+    const LanguesRead read = readLanguesFor(
+        which == SolidWebCase::Computed ? 118 : 116, QStringLiteral("printing the solid-web report"));
     if (!read.ok())
         return read.error;
     const Langues& table = read.table;

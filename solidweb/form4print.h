@@ -15,5 +15,4 @@ class ReportDocument;
 // Fills `doc` with the whole report. Returns an error message when the
 // translation table cannot serve the printout (the program then stops),
 // otherwise an empty string.
-QString buildSolidWebReport(const ControlTexts& controls, const Module1& record,
-                            ReportDocument* doc);
+QString buildSolidWebReport(const ControlTexts& controls, const Module1& record, ReportDocument* doc);

@@ -50,8 +50,8 @@ int main(int argc, char* argv[])
         for (int k = 1; k <= 2; ++k) {
             const QString text = parts.at(k);
             if (text.size() > 60)
-                return fail(where + QStringLiteral(": text %1 is %2 characters long (max 60)")
-                                        .arg(k).arg(text.size()));
+                return fail(where
+                    + QStringLiteral(": text %1 is %2 characters long (max 60)").arg(k).arg(text.size()));
             line += text.leftJustified(60, QLatin1Char(' '));
         }
         bool mapped = false;

@@ -86,8 +86,8 @@ int main(int argc, char* argv[])
         for (int k = 0; k < 6; ++k) {
             QString text;
             if (!numberText(cells.at(k + 1), text))
-                return fail(where + QStringLiteral(": value \"%1\" does not fit 10 columns")
-                                        .arg(cells.at(k + 1)));
+                return fail(
+                    where + QStringLiteral(": value \"%1\" does not fit 10 columns").arg(cells.at(k + 1)));
             putField(line, columns[k], text);
         }
         bool mapped = false;

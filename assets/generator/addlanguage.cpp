@@ -27,8 +27,9 @@ const Block kPage[] = {
     {Kind::Item, "3. Save it and close it."},
     {Kind::Heading, "Remarks :"},
     {Kind::Item, "-  Your text must be under 60 characters"},
-    {Kind::Item, "-  Take care to respect the number of column of the first character for every "
-                 "line (1, 61, 121, 181, 241, 301, 361...)."},
+    {Kind::Item,
+        "-  Take care to respect the number of column of the first character for every "
+        "line (1, 61, 121, 181, 241, 301, 361...)."},
     {Kind::Rule, ""},
     {Kind::Text, "De manière à ajouter votre propre langue, suivez les instructions suivantes"},
     {Kind::Item, "1. Ouvrez le fichier appelé « langues » ;"},
@@ -36,8 +37,9 @@ const Block kPage[] = {
     {Kind::Item, "3. Enregistrez et fermez la fenêtre."},
     {Kind::Heading, "Remarque :"},
     {Kind::Item, "- Votre texte doit contenir un maximum de 60 caractères"},
-    {Kind::Item, "- Prêter attention à respecter le numéro de colonne du premier caractère pour "
-                 "chaque ligne (1, 61, 121, 181, 241, 301, 361...)."},
+    {Kind::Item,
+        "- Prêter attention à respecter le numéro de colonne du premier caractère pour "
+        "chaque ligne (1, 61, 121, 181, 241, 301, 361...)."},
 };
 
 QFont fontFor(Kind kind, qreal size)

@@ -47,14 +47,13 @@ void mark(QPainter& p, const QRectF& r)
     steel.setCapStyle(Qt::FlatCap);
     p.setPen(steel);
     QPolygonF outline;
-    outline << QPointF(x0, groundY) << QPointF(x0, eave) << QPointF((x0 + x1) / 2, ridge)
-            << QPointF(x1, eave) << QPointF((x1 + x2) / 2, ridge) << QPointF(x2, eave)
-            << QPointF(x2, groundY);
+    outline << QPointF(x0, groundY) << QPointF(x0, eave) << QPointF((x0 + x1) / 2, ridge) << QPointF(x1, eave)
+            << QPointF((x1 + x2) / 2, ridge) << QPointF(x2, eave) << QPointF(x2, groundY);
     p.drawPolyline(outline);
     p.drawLine(QPointF(x1, eave), QPointF(x1, groundY));
     p.setPen(pen(kInk, qMax(1.0, member * 0.45)));
     p.drawLine(QPointF(r.left() - w * 0.04, groundY + member * 0.75),
-               QPointF(r.right() + w * 0.04, groundY + member * 0.75));
+        QPointF(r.right() + w * 0.04, groundY + member * 0.75));
     p.restore();
 }
 
@@ -145,8 +144,7 @@ void partnerSchool(QPainter& p, QPointF c)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(60, 60, 66));
     QPolygonF roof;
-    roof << QPointF(c.x() - 24, c.y() - 9) << QPointF(c.x(), c.y() - 24)
-         << QPointF(c.x() + 24, c.y() - 9);
+    roof << QPointF(c.x() - 24, c.y() - 9) << QPointF(c.x(), c.y() - 24) << QPointF(c.x() + 24, c.y() - 9);
     p.drawPolygon(roof);
     for (int i = -1; i <= 1; ++i)
         p.drawRect(QRectF(c.x() + i * 15 - 3.5, c.y() - 6, 7, 22));

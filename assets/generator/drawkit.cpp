@@ -178,8 +178,8 @@ void arrow(QPainter& p, QPointF from, QPointF to, qreal size)
     const qreal dx = to.x() - from.x();
     const qreal dy = to.y() - from.y();
     const qreal len = std::hypot(dx, dy);
-    const QPointF stop = len > size ? QPointF(to.x() - dx / len * size * 0.6, to.y() - dy / len * size * 0.6)
-                                    : from;
+    const QPointF stop
+        = len > size ? QPointF(to.x() - dx / len * size * 0.6, to.y() - dy / len * size * 0.6) : from;
     p.drawLine(from, stop);
     head(p, from, to, size);
 }
@@ -199,8 +199,7 @@ void doubleArrow(QPainter& p, QPointF a, QPointF b, qreal size)
     head(p, a, b, size);
 }
 
-void dimensionH(QPainter& p, qreal x1, qreal x2, qreal y, qreal fromY, const QString& label,
-                bool below)
+void dimensionH(QPainter& p, qreal x1, qreal x2, qreal y, qreal fromY, const QString& label, bool below)
 {
     p.save();
     p.setPen(pen(kDim, 0.8));
@@ -211,18 +210,17 @@ void dimensionH(QPainter& p, qreal x1, qreal x2, qreal y, qreal fromY, const QSt
     doubleArrow(p, QPointF(x1, y), QPointF(x2, y), 6);
     p.setPen(kInk);
     anchoredText(p, QPointF((x1 + x2) / 2, below ? y + 1 : y - 1), label,
-                 Qt::AlignHCenter | (below ? Qt::AlignTop : Qt::AlignBottom));
+        Qt::AlignHCenter | (below ? Qt::AlignTop : Qt::AlignBottom));
     p.restore();
 }
 
-void dimensionV(QPainter& p, qreal y1, qreal y2, qreal x, qreal fromX, const QString& label,
-                bool right)
+void dimensionV(QPainter& p, qreal y1, qreal y2, qreal x, qreal fromX, const QString& label, bool right)
 {
     dimensionV2(p, y1, y2, x, fromX, fromX, label, right);
 }
 
-void dimensionV2(QPainter& p, qreal y1, qreal y2, qreal x, qreal fromX1, qreal fromX2,
-                 const QString& label, bool right)
+void dimensionV2(
+    QPainter& p, qreal y1, qreal y2, qreal x, qreal fromX1, qreal fromX2, const QString& label, bool right)
 {
     p.save();
     p.setPen(pen(kDim, 0.8));
@@ -233,7 +231,7 @@ void dimensionV2(QPainter& p, qreal y1, qreal y2, qreal x, qreal fromX1, qreal f
     doubleArrow(p, QPointF(x, y1), QPointF(x, y2), 6);
     p.setPen(kInk);
     anchoredText(p, QPointF(right ? x + 4 : x - 4, (y1 + y2) / 2), label,
-                 Qt::AlignVCenter | (right ? Qt::AlignLeft : Qt::AlignRight));
+        Qt::AlignVCenter | (right ? Qt::AlignLeft : Qt::AlignRight));
     p.restore();
 }
 
@@ -322,8 +320,8 @@ void fireWall(QPainter& p, qreal x, qreal groundY, qreal topY, qreal width)
     p.restore();
 }
 
-QVector<qreal> duoPitchFrame(QPainter& p, QPointF base, qreal span, qreal height, qreal rise,
-                             int spans, qreal memberWidth)
+QVector<qreal> duoPitchFrame(
+    QPainter& p, QPointF base, qreal span, qreal height, qreal rise, int spans, qreal memberWidth)
 {
     QVector<qreal> feet;
     p.save();
@@ -354,8 +352,7 @@ QVector<qreal> portal(QPainter& p, QPointF base, qreal span, qreal height, qreal
     return feet;
 }
 
-void latticeGirder(QPainter& p, qreal x1, qreal x2, qreal top, qreal depth, int panels,
-                   qreal chordWidth)
+void latticeGirder(QPainter& p, qreal x1, qreal x2, qreal top, qreal depth, int panels, qreal chordWidth)
 {
     p.save();
     p.setPen(pen(kInk, chordWidth));
@@ -380,7 +377,7 @@ void latticeGirder(QPainter& p, qreal x1, qreal x2, qreal top, qreal depth, int 
 }
 
 void latticeFrames(QPainter& p, const QVector<qreal>& columns, qreal groundY, qreal top, qreal depth,
-                   int panelsPerSpan, qreal memberWidth, qreal baseHalf)
+    int panelsPerSpan, qreal memberWidth, qreal baseHalf)
 {
     p.save();
     p.setPen(pen(kInk, memberWidth));
@@ -447,8 +444,7 @@ QPainterPath tongue(qreal x, qreal y, qreal w, qreal h, qreal lean)
 {
     QPainterPath path;
     path.moveTo(x - w / 2, y);
-    path.cubicTo(x - w / 2, y - h * 0.45, x - w * 0.05 + lean * 0.3, y - h * 0.6,
-                 x + lean, y - h);
+    path.cubicTo(x - w / 2, y - h * 0.45, x - w * 0.05 + lean * 0.3, y - h * 0.6, x + lean, y - h);
     path.cubicTo(x + w * 0.15 + lean * 0.3, y - h * 0.55, x + w / 2, y - h * 0.4, x + w / 2, y);
     path.closeSubpath();
     return path;
@@ -481,8 +477,7 @@ void flames(QPainter& p, QPointF base, qreal width, qreal height, unsigned seed)
     for (int layer = 0; layer < 3; ++layer) {
         p.setBrush(colours[layer]);
         for (const Tongue& t : tongues)
-            p.drawPath(tongue(t.x, base.y(), t.w * scale[layer], t.h * scale[layer],
-                              t.lean * scale[layer]));
+            p.drawPath(tongue(t.x, base.y(), t.w * scale[layer], t.h * scale[layer], t.lean * scale[layer]));
     }
     p.restore();
 }
@@ -499,24 +494,23 @@ QImage toPalette(const QImage& image)
         const int v = 255 - i * 255 / 23;
         add(QColor(v, v, v));
     }
-    const QColor base[] = {kInk,        kDim,         kGround,     kWall,     kWallEdge,
-                           kFlameOuter, kFlameMiddle, kFlameInner, kSteelBlue, kDeformed};
+    const QColor base[] = {
+        kInk, kDim, kGround, kWall, kWallEdge, kFlameOuter, kFlameMiddle, kFlameInner, kSteelBlue, kDeformed};
     const qreal blends[] = {0.0, 0.2, 0.4, 0.6, 0.8};
     for (const QColor& c : base) {
         for (qreal k : blends) {
             add(QColor::fromRgbF(c.redF() + (1 - c.redF()) * k, c.greenF() + (1 - c.greenF()) * k,
-                                 c.blueF() + (1 - c.blueF()) * k));
+                c.blueF() + (1 - c.blueF()) * k));
         }
     }
     // Blends between neighbouring flame colours and with the wall grey.
-    const QColor pairs[][2] = {{kFlameOuter, kFlameMiddle}, {kFlameMiddle, kFlameInner},
-                               {kWall, kInk},              {kWall, kFlameOuter},
-                               {kWall, kFlameMiddle},      {kInk, kFlameOuter}};
+    const QColor pairs[][2] = {{kFlameOuter, kFlameMiddle}, {kFlameMiddle, kFlameInner}, {kWall, kInk},
+        {kWall, kFlameOuter}, {kWall, kFlameMiddle}, {kInk, kFlameOuter}};
     for (const auto& pair : pairs) {
         for (qreal k : {0.25, 0.5, 0.75}) {
             add(QColor::fromRgbF(pair[0].redF() * (1 - k) + pair[1].redF() * k,
-                                 pair[0].greenF() * (1 - k) + pair[1].greenF() * k,
-                                 pair[0].blueF() * (1 - k) + pair[1].blueF() * k));
+                pair[0].greenF() * (1 - k) + pair[1].greenF() * k,
+                pair[0].blueF() * (1 - k) + pair[1].blueF() * k));
         }
     }
     return image.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);

@@ -15,16 +15,16 @@
 namespace drawkit {
 
 // Colours of the drawings.
-inline const QColor kInk(24, 24, 28);          // members, lines, text
-inline const QColor kDim(70, 70, 78);           // dimension lines
-inline const QColor kGround(110, 110, 110);     // ground hatching
-inline const QColor kWall(168, 168, 172);       // fire wall fill
-inline const QColor kWallEdge(96, 96, 100);     // fire wall outline
-inline const QColor kFlameOuter(214, 56, 24);   // flames, outside
+inline const QColor kInk(24, 24, 28); // members, lines, text
+inline const QColor kDim(70, 70, 78); // dimension lines
+inline const QColor kGround(110, 110, 110); // ground hatching
+inline const QColor kWall(168, 168, 172); // fire wall fill
+inline const QColor kWallEdge(96, 96, 100); // fire wall outline
+inline const QColor kFlameOuter(214, 56, 24); // flames, outside
 inline const QColor kFlameMiddle(244, 136, 28); // flames, middle
-inline const QColor kFlameInner(255, 214, 64);  // flames, core
-inline const QColor kSteelBlue(32, 74, 135);    // accent of the marks and banners
-inline const QColor kDeformed(196, 40, 30);     // deformed shapes and push arrows
+inline const QColor kFlameInner(255, 214, 64); // flames, core
+inline const QColor kSteelBlue(32, 74, 135); // accent of the marks and banners
+inline const QColor kDeformed(196, 40, 30); // deformed shapes and push arrows
 
 // A white picture of w x h pixels.
 QImage canvas(int w, int h);
@@ -70,16 +70,16 @@ void doubleArrow(QPainter& p, QPointF a, QPointF b, qreal head = 6.0);
 
 // Horizontal dimension between x1 and x2 at height y, with extension
 // lines from `fromY` and the label above (or below when `below`).
-void dimensionH(QPainter& p, qreal x1, qreal x2, qreal y, qreal fromY, const QString& label,
-                bool below = false);
+void dimensionH(
+    QPainter& p, qreal x1, qreal x2, qreal y, qreal fromY, const QString& label, bool below = false);
 // Vertical dimension between y1 and y2 at abscissa x, extension lines from
 // `fromX`, label left of the line (right when `right`).
-void dimensionV(QPainter& p, qreal y1, qreal y2, qreal x, qreal fromX, const QString& label,
-                bool right = false);
+void dimensionV(
+    QPainter& p, qreal y1, qreal y2, qreal x, qreal fromX, const QString& label, bool right = false);
 // The same with separate starts of the two extension lines (y1 from fromX1,
 // y2 from fromX2).
-void dimensionV2(QPainter& p, qreal y1, qreal y2, qreal x, qreal fromX1, qreal fromX2,
-                 const QString& label, bool right = false);
+void dimensionV2(QPainter& p, qreal y1, qreal y2, qreal x, qreal fromX1, qreal fromX2, const QString& label,
+    bool right = false);
 
 // Ground line from x1 to x2 at y with short hatching below.
 void ground(QPainter& p, qreal x1, qreal x2, qreal y, qreal hatch = 5.0);

@@ -21,8 +21,8 @@ bool registerDrawing(const char* path, RecordFunction record);
 #define QVR_PICTURE_CONCAT2(a, b) a##b
 #define QVR_PICTURE_CONCAT(a, b) QVR_PICTURE_CONCAT2(a, b)
 // REGISTER_PICTURE("Form10/Image3.png", drawSingleFrameSketch);
-#define REGISTER_PICTURE(path, fn) \
+#define REGISTER_PICTURE(path, fn)                                                                           \
     static const bool QVR_PICTURE_CONCAT(registered_, __LINE__) = registerPicture(path, fn)
 // REGISTER_DRAWING("Form4/Image3@print.pic", recordFrenchSheet);
-#define REGISTER_DRAWING(path, fn) \
+#define REGISTER_DRAWING(path, fn)                                                                           \
     static const bool QVR_PICTURE_CONCAT(recorded_, __LINE__) = registerDrawing(path, fn)

@@ -14,7 +14,7 @@
 namespace {
 struct Job {
     const char* path;
-    DrawFunction draw;     // a picture, or
+    DrawFunction draw; // a picture, or
     RecordFunction record; // a recorded drawing
 };
 std::vector<Job>& jobs()

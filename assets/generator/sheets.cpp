@@ -51,7 +51,7 @@ void drawArrow(QPainter& p, QPointF from, QPointF to, qreal head, const QColor& 
 // the column lines that carry a fire wall; sag draws the heated rafters
 // sagging (pull phase).
 struct FrameRow {
-    QRectF box;           // ground at bottom, ridges at top
+    QRectF box; // ground at bottom, ridges at top
     int spans = 4;
     int fireFrom = 1;
     int fireTo = 2;
@@ -113,7 +113,8 @@ void drawFrameRow(QPainter& p, const FrameRow& f)
 }
 
 // Horizontal dimension line with a label (formula) centred above or below it.
-void drawDimensionH(QPainter& p, qreal x0, qreal x1, qreal y, const QString& label, qreal size, bool labelBelow)
+void drawDimensionH(
+    QPainter& p, qreal x0, qreal x1, qreal y, const QString& label, qreal size, bool labelBelow)
 {
     p.save();
     p.setPen(QPen(kRule, 0.8));
@@ -126,7 +127,8 @@ void drawDimensionH(QPainter& p, qreal x0, qreal x1, qreal y, const QString& lab
     b->draw(p, bx, labelBelow ? y + 2 + b->ascent : y - 2 - b->descent);
 }
 
-void drawDimensionV(QPainter& p, qreal x, qreal y0, qreal y1, const QString& label, qreal size, bool labelLeft)
+void drawDimensionV(
+    QPainter& p, qreal x, qreal y0, qreal y1, const QString& label, qreal size, bool labelLeft)
 {
     p.save();
     p.setPen(QPen(kRule, 0.8));
@@ -171,13 +173,13 @@ struct SheetTexts {
     QString push;
     QString pull;
     QString interpolation;
-    QString heated;     // label under the heated spans
-    QString cold;       // label under a cold part
+    QString heated; // label under the heated spans
+    QString cold; // label under a cold part
     QString cold1, cold2;
-    QString facade;     // external wall, end case
+    QString facade; // external wall, end case
     QString fireWall;
     // case 1
-    QString push1;      // displacement formula
+    QString push1; // displacement formula
     QString push1Note;
     QString stiffness1;
     QString stiffness1Note;
@@ -237,14 +239,17 @@ SheetTexts frenchTexts()
     t.push2Note2 = QStringLiteral("δ_2\\text{ : au mur coupe-feu}");
     t.equivalent = QStringLiteral("K_t = \\frac{K_1·K_2}{K_1 + K_2}");
     t.k2 = QStringLiteral("K_2 = c(m)·k");
-    t.k1 = QStringLiteral("K_1 = \\cases{0,065·k & \\text{si }n = 1 \\\\ 0,13·k & \\text{si }n = 2 \\\\ 0,13·c(m)·k & \\text{si }n ≥ 3}");
+    t.k1 = QStringLiteral("K_1 = \\cases{0,065·k & \\text{si }n = 1 \\\\ 0,13·k & \\text{si }n = 2 \\\\ "
+                          "0,13·c(m)·k & \\text{si }n ≥ 3}");
     t.force2 = QStringLiteral("F = \\cases{0,5·C_p·q·l & \\text{si }n = 1 \\\\ C_p·q·l & \\text{si }n ≥ 2}");
     t.pullDisp2 = QStringLiteral("δ_{\\mathrm{max}} = \\frac{F}{K_2}");
     t.cpNote = QStringLiteral("C_p\\text{ : tableau du cas 1}");
     t.stiffnessHeading = QStringLiteral("Rigidités (communes aux deux cas)");
     t.kDef = QStringLiteral("k = \\frac{12·α·E·I_c}{\\left(1 + 2α\\right)·\\left(h + f\\right)^3}");
-    t.alphaDef = QStringLiteral("α = \\left(1 - \\frac{f}{0,6·h}\\right)·\\frac{\\left(h + f\\right)·I_b}{l·I_c}");
-    t.cDef = QStringLiteral("c\\text{(}m\\text{)} = 1 + \\sum_{i=2}^{m}\\frac{i·\\left(1 + 2α\\right)}{2·\\left(1 + 2·i·α\\right)}");
+    t.alphaDef
+        = QStringLiteral("α = \\left(1 - \\frac{f}{0,6·h}\\right)·\\frac{\\left(h + f\\right)·I_b}{l·I_c}");
+    t.cDef = QStringLiteral("c\\text{(}m\\text{)} = 1 + \\sum_{i=2}^{m}\\frac{i·\\left(1 + "
+                            "2α\\right)}{2·\\left(1 + 2·i·α\\right)}");
     t.cNote = QStringLiteral("c(1) = 1");
     t.legendHeading = QStringLiteral("Légende");
     t.legend = QStringList{
@@ -268,8 +273,10 @@ SheetTexts frenchTexts()
     t.cthValues[0] = QStringLiteral("0,010");
     t.cthValues[1] = QStringLiteral("0,011");
     t.cthValues[2] = QStringLiteral("0,015");
-    t.cpLaw = QStringLiteral("C_p = \\cases{1,19 - 0,006·p & \\text{si }0 ≤ p ≤ 5 \\\\ 1,16 - 0,012·\\left(p - 5\\right) & \\text{si }5 < p ≤ 10}");
-    t.cthLaw = QStringLiteral("C_{\\mathrm{th}} = \\cases{0,010 + 0,0002·p & \\text{si }0 ≤ p ≤ 5 \\\\ 0,011 + 0,0008·\\left(p - 5\\right) & \\text{si }5 < p ≤ 10}");
+    t.cpLaw = QStringLiteral("C_p = \\cases{1,19 - 0,006·p & \\text{si }0 ≤ p ≤ 5 \\\\ 1,16 - 0,012·\\left(p "
+                             "- 5\\right) & \\text{si }5 < p ≤ 10}");
+    t.cthLaw = QStringLiteral("C_{\\mathrm{th}} = \\cases{0,010 + 0,0002·p & \\text{si }0 ≤ p ≤ 5 \\\\ 0,011 "
+                              "+ 0,0008·\\left(p - 5\\right) & \\text{si }5 < p ≤ 10}");
     return t;
 }
 
@@ -302,14 +309,17 @@ SheetTexts englishTexts()
     t.push2Note2 = QStringLiteral("δ_2\\text{: at the fire wall}");
     t.equivalent = QStringLiteral("K_t = \\frac{K_1·K_2}{K_1 + K_2}");
     t.k2 = QStringLiteral("K_2 = c(m)·k");
-    t.k1 = QStringLiteral("K_1 = \\cases{0.065·k & \\text{if }n = 1 \\\\ 0.13·k & \\text{if }n = 2 \\\\ 0.13·c(m)·k & \\text{if }n ≥ 3}");
+    t.k1 = QStringLiteral("K_1 = \\cases{0.065·k & \\text{if }n = 1 \\\\ 0.13·k & \\text{if }n = 2 \\\\ "
+                          "0.13·c(m)·k & \\text{if }n ≥ 3}");
     t.force2 = QStringLiteral("F = \\cases{0.5·C_p·q·l & \\text{if }n = 1 \\\\ C_p·q·l & \\text{if }n ≥ 2}");
     t.pullDisp2 = QStringLiteral("δ_{\\mathrm{max}} = \\frac{F}{K_2}");
     t.cpNote = QStringLiteral("C_p\\text{: table of case 1}");
     t.stiffnessHeading = QStringLiteral("Stiffnesses (both cases)");
     t.kDef = QStringLiteral("k = \\frac{12·α·E·I_c}{\\left(1 + 2α\\right)·\\left(h + f\\right)^3}");
-    t.alphaDef = QStringLiteral("α = \\left(1 - \\frac{f}{0.6·h}\\right)·\\frac{\\left(h + f\\right)·I_b}{l·I_c}");
-    t.cDef = QStringLiteral("c\\text{(}m\\text{)} = 1 + \\sum_{i=2}^{m}\\frac{i·\\left(1 + 2α\\right)}{2·\\left(1 + 2·i·α\\right)}");
+    t.alphaDef
+        = QStringLiteral("α = \\left(1 - \\frac{f}{0.6·h}\\right)·\\frac{\\left(h + f\\right)·I_b}{l·I_c}");
+    t.cDef = QStringLiteral("c\\text{(}m\\text{)} = 1 + \\sum_{i=2}^{m}\\frac{i·\\left(1 + "
+                            "2α\\right)}{2·\\left(1 + 2·i·α\\right)}");
     t.cNote = QStringLiteral("c(1) = 1");
     t.legendHeading = QStringLiteral("Legend");
     t.legend = QStringList{
@@ -333,8 +343,10 @@ SheetTexts englishTexts()
     t.cthValues[0] = QStringLiteral("0.010");
     t.cthValues[1] = QStringLiteral("0.011");
     t.cthValues[2] = QStringLiteral("0.015");
-    t.cpLaw = QStringLiteral("C_p = \\cases{1.19 - 0.006·p & \\text{if }0 ≤ p ≤ 5 \\\\ 1.16 - 0.012·\\left(p - 5\\right) & \\text{if }5 < p ≤ 10}");
-    t.cthLaw = QStringLiteral("C_{\\mathrm{th}} = \\cases{0.010 + 0.0002·p & \\text{if }0 ≤ p ≤ 5 \\\\ 0.011 + 0.0008·\\left(p - 5\\right) & \\text{if }5 < p ≤ 10}");
+    t.cpLaw = QStringLiteral("C_p = \\cases{1.19 - 0.006·p & \\text{if }0 ≤ p ≤ 5 \\\\ 1.16 - 0.012·\\left(p "
+                             "- 5\\right) & \\text{if }5 < p ≤ 10}");
+    t.cthLaw = QStringLiteral("C_{\\mathrm{th}} = \\cases{0.010 + 0.0002·p & \\text{if }0 ≤ p ≤ 5 \\\\ 0.011 "
+                              "+ 0.0008·\\left(p - 5\\right) & \\text{if }5 < p ≤ 10}");
     return t;
 }
 
@@ -343,9 +355,9 @@ SheetTexts englishTexts()
 // follows from the picture's proportions (about 590 to 645 units).
 
 constexpr qreal kSheetWidth = 962;
-constexpr qreal kMath = 14.5;    // formulas
-constexpr qreal kSmall = 11.5;   // notes, labels, legend
-constexpr qreal kLaw = 11.5;     // interpolation laws
+constexpr qreal kMath = 14.5; // formulas
+constexpr qreal kSmall = 11.5; // notes, labels, legend
+constexpr qreal kLaw = 11.5; // interpolation laws
 const QColor kNote(60, 60, 60);
 
 // A heading with a rule under it; returns the y below it.
@@ -376,7 +388,6 @@ void drawNote(QPainter& p, const QString& text, qreal x, qreal y)
     p.setPen(kInk);
 }
 
-
 // The table of a slope coefficient at 0, 5 and 10 %; returns its frame.
 QRectF drawSlopeTable(QPainter& p, const QString& symbol, const QString values[3], qreal x, qreal y)
 {
@@ -404,7 +415,7 @@ QRectF drawSlopeTable(QPainter& p, const QString& symbol, const QString values[3
 
 // The slope table with its interpolation law beside it; returns the y below.
 qreal drawSlopeBlock(QPainter& p, const SheetTexts& t, const QString& symbol, const QString values[3],
-                     const QString& law, qreal x, qreal y)
+    const QString& law, qreal x, qreal y)
 {
     const QRectF table = drawSlopeTable(p, symbol, values, x + 6, y);
     drawNote(p, t.interpolation, x + 6, table.bottom() + 13);
@@ -527,8 +538,10 @@ void drawCase2(QPainter& p, const SheetTexts& t, qreal x, qreal y, qreal w, qrea
         drawNote(p, facade[i], row.columnX(0) - 5 - noteMetrics.horizontalAdvance(facade[i]), lineY);
     }
     const qreal braceY = row.box.bottom() + 5;
-    drawUnderBrace(p, row.columnX(0), row.columnX(2), braceY, t.heated + QStringLiteral(" \\text{(}K_1\\text{)}"), kSmall);
-    drawUnderBrace(p, row.columnX(2), row.columnX(6), braceY, t.cold + QStringLiteral(" \\text{(}K_2\\text{)}"), kSmall);
+    drawUnderBrace(p, row.columnX(0), row.columnX(2), braceY,
+        t.heated + QStringLiteral(" \\text{(}K_1\\text{)}"), kSmall);
+    drawUnderBrace(
+        p, row.columnX(2), row.columnX(6), braceY, t.cold + QStringLiteral(" \\text{(}K_2\\text{)}"), kSmall);
     y = braceY + 28;
 
     formula::BoxPtr a = formula::layout(t.push2a, kMath);
@@ -676,10 +689,22 @@ QImage portraitSheet(const SheetTexts& t, int width, int height)
     return upright.transformed(QTransform().rotate(-90));
 }
 
-QImage frenchSheet() { return landscapeSheet(frenchTexts(), 962, 605); }
-QImage englishSheet() { return landscapeSheet(englishTexts(), 892, 572); }
-QImage frenchSheetPortrait() { return portraitSheet(frenchTexts(), 485, 726); }
-QImage englishSheetPortrait() { return portraitSheet(englishTexts(), 489, 737); }
+QImage frenchSheet()
+{
+    return landscapeSheet(frenchTexts(), 962, 605);
+}
+QImage englishSheet()
+{
+    return landscapeSheet(englishTexts(), 892, 572);
+}
+QImage frenchSheetPortrait()
+{
+    return portraitSheet(frenchTexts(), 485, 726);
+}
+QImage englishSheetPortrait()
+{
+    return portraitSheet(englishTexts(), 489, 737);
+}
 
 // The same portrait sheet recorded as painter commands, in the pixel space of
 // the portrait picture: the printer replays it into the picture's place, as
@@ -698,8 +723,14 @@ QPicture portraitSheetDrawing(const SheetTexts& t, int width, int height)
     drawing.setBoundingRect(QRect(0, 0, width, height));
     return drawing;
 }
-QPicture frenchSheetPrint() { return portraitSheetDrawing(frenchTexts(), 485, 726); }
-QPicture englishSheetPrint() { return portraitSheetDrawing(englishTexts(), 489, 737); }
+QPicture frenchSheetPrint()
+{
+    return portraitSheetDrawing(frenchTexts(), 485, 726);
+}
+QPicture englishSheetPrint()
+{
+    return portraitSheetDrawing(englishTexts(), 489, 737);
+}
 
 } // namespace
 

@@ -84,7 +84,7 @@ QImage solidWebInputSketch()
 struct PushCase {
     int width;
     qreal firstFoot;
-    int fireSpan;  // 0-based span in fire
+    int fireSpan; // 0-based span in fire
     bool wallLeft; // fire wall at the left end of the fire span (else the gable)
 };
 

@@ -23,14 +23,14 @@ namespace {
 
 constexpr int kWidth = 1761;
 constexpr int kHeight = 647;
-constexpr qreal kBoxWidth = 601;  // shown size of the slide box
+constexpr qreal kBoxWidth = 601; // shown size of the slide box
 constexpr qreal kBoxHeight = 337;
 
 // Warehouse geometry in metres: x along the length, y across, z up.
-constexpr qreal kBay = 10.0;    // frame spacing
-constexpr int kFrames = 5;      // frame lines x = 0, 10, ..., 40
-constexpr int kWallFrame = 2;   // the fire wall stands in the middle frame line
-constexpr qreal kSpan = 15.0;   // two spans across
+constexpr qreal kBay = 10.0; // frame spacing
+constexpr int kFrames = 5; // frame lines x = 0, 10, ..., 40
+constexpr int kWallFrame = 2; // the fire wall stands in the middle frame line
+constexpr qreal kSpan = 15.0; // two spans across
 constexpr qreal kEaves = 7.0;
 constexpr qreal kRise = 1.6;
 constexpr qreal kChainDepth = 5.2;
@@ -53,19 +53,17 @@ QPointF project(const QVector3D& v)
 
 // Deformation of the heated frames at one step of the show.
 struct Stage {
-    qreal bow;   // upward bow of the rafters and outward push of the outer column heads (m)
+    qreal bow; // upward bow of the rafters and outward push of the outer column heads (m)
     qreal chain; // 0 straight ... 1 hanging as a chain
-    qreal fire;  // flame size, 0 ... 1
+    qreal fire; // flame size, 0 ... 1
 };
 
 Stage stage(int step)
 {
-    static const qreal bow[18] = {0, 0, 0, 0.35, 0.7, 1.05, 1.35, 1.5, 1.2,
-                                  0.8, 0.4, 0.1, 0, 0, 0, 0, 0, 0};
-    static const qreal chain[18] = {0, 0, 0, 0, 0, 0, 0, 0, 0.12,
-                                    0.25, 0.38, 0.5, 0.62, 0.73, 0.83, 0.91, 0.97, 1.0};
-    static const qreal fire[18] = {0.25, 0.45, 0.65, 0.8, 0.9, 1, 1, 1, 1,
-                                   1,    1,    1,    1,   1,   1, 1, 0.95, 0.9};
+    static const qreal bow[18] = {0, 0, 0, 0.35, 0.7, 1.05, 1.35, 1.5, 1.2, 0.8, 0.4, 0.1, 0, 0, 0, 0, 0, 0};
+    static const qreal chain[18]
+        = {0, 0, 0, 0, 0, 0, 0, 0, 0.12, 0.25, 0.38, 0.5, 0.62, 0.73, 0.83, 0.91, 0.97, 1.0};
+    static const qreal fire[18] = {0.25, 0.45, 0.65, 0.8, 0.9, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0.95, 0.9};
     return {bow[step], chain[step], fire[step]};
 }
 
@@ -187,8 +185,8 @@ void drawFire(QPainter& p, int step, qreal size, qreal xFrom, qreal xTo)
         qreal x, y, width, height;
     };
     // Seats of the fire on the floor of the front compartment, back to front.
-    const Seat seats[] = {{17, 22, 5.5, 3.6}, {15, 7, 5.0, 3.4}, {12, 15, 6.5, 4.6},
-                          {7, 24, 5.0, 3.6},  {6, 10, 6.5, 4.8}, {3, 18, 4.5, 3.2}};
+    const Seat seats[] = {{17, 22, 5.5, 3.6}, {15, 7, 5.0, 3.4}, {12, 15, 6.5, 4.6}, {7, 24, 5.0, 3.6},
+        {6, 10, 6.5, 4.8}, {3, 18, 4.5, 3.2}};
     unsigned seed = 3;
     for (const Seat& s : seats) {
         ++seed;
@@ -231,8 +229,7 @@ QImage slide(int step)
     return toPalette(image);
 }
 
-template <int Step>
-QImage slideStep()
+template <int Step> QImage slideStep()
 {
     return slide(Step);
 }

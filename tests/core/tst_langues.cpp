@@ -83,7 +83,7 @@ void LanguesTest::noLineEnd()
     const LanguesRead r = readOf(field(QStringLiteral("FRANCAIS")).toLatin1() + "ENGLISH   Longueur");
     QVERIFY(!r.ok());
     QVERIFY2(r.error.contains(QLatin1String("fixture")) && r.error.contains(QLatin1String("no line ends")),
-             qPrintable(r.error));
+        qPrintable(r.error));
 }
 
 // A table saved as UTF-8 (with or without its mark) reads as the same text
@@ -92,7 +92,8 @@ void LanguesTest::encodings_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     const QString header = field(QStringLiteral("FRANCAIS")) + QStringLiteral("ENGLISH   ");
-    const QString text = field(QStringLiteral("Épaisseur de l'âme (tw) – œ €")) + QStringLiteral("Web thickness (tw)");
+    const QString text
+        = field(QStringLiteral("Épaisseur de l'âme (tw) – œ €")) + QStringLiteral("Web thickness (tw)");
     const QByteArray utf8 = (header + "\r\n" + text + "\r\n").toUtf8();
     QTest::newRow("Windows-1252") << makeLangues({header, text});
     QTest::newRow("UTF-8") << utf8;
@@ -120,10 +121,8 @@ void LanguesTest::translatedText_data()
     QTest::newRow("English field, padded") << full << 61.0 << field(QStringLiteral("Length (L)"));
     QTest::newRow("line ends inside the field")
         << field(QStringLiteral("Longueur")) + QStringLiteral("Len") << 61.0 << QStringLiteral("Len");
-    QTest::newRow("line ends before the column")
-        << QStringLiteral("Longueur") << 61.0 << QString();
-    QTest::newRow("column between fields") << full << 9.0
-                                          << full.mid(8, 60);
+    QTest::newRow("line ends before the column") << QStringLiteral("Longueur") << 61.0 << QString();
+    QTest::newRow("column between fields") << full << 9.0 << full.mid(8, 60);
 }
 
 void LanguesTest::translatedText()
@@ -138,9 +137,9 @@ void LanguesTest::translatedText()
 void LanguesTest::joinedKeepsBlanks()
 {
     const Langues t = tableOf(makeLangues({QStringLiteral("FRANCAIS"),
-                                           field(QStringLiteral("Charge totale de calcul ")),
-                                           QStringLiteral("sur toiture")}));
-    QCOMPARE(t.joined(2, 2, 1), field(QStringLiteral("Charge totale de calcul ")) + QStringLiteral("sur toiture"));
+        field(QStringLiteral("Charge totale de calcul ")), QStringLiteral("sur toiture")}));
+    QCOMPARE(
+        t.joined(2, 2, 1), field(QStringLiteral("Charge totale de calcul ")) + QStringLiteral("sur toiture"));
 }
 
 void LanguesTest::languageList_data()
@@ -151,10 +150,10 @@ void LanguesTest::languageList_data()
         << kHeader70 << QStringList{QStringLiteral("FRANCAIS  "), QStringLiteral("DEUTSCH   ")};
     QTest::newRow("blanks past column 121 give a blank item")
         << kHeader70 + QString(60, QLatin1Char(' '))
-        << QStringList{QStringLiteral("FRANCAIS  "), QStringLiteral("DEUTSCH   "), QString(10, QLatin1Char(' '))};
-    QTest::newRow("last field cut short")
-        << field(QStringLiteral("FRANCAIS")) + QStringLiteral("ENG")
-        << QStringList{QStringLiteral("FRANCAIS  "), QStringLiteral("ENG")};
+        << QStringList{
+               QStringLiteral("FRANCAIS  "), QStringLiteral("DEUTSCH   "), QString(10, QLatin1Char(' '))};
+    QTest::newRow("last field cut short") << field(QStringLiteral("FRANCAIS")) + QStringLiteral("ENG")
+                                          << QStringList{QStringLiteral("FRANCAIS  "), QStringLiteral("ENG")};
     QTest::newRow("header ends exactly at a field start")
         << field(QStringLiteral("FRANCAIS")) + field(QStringLiteral("ENGLISH"))
         << QStringList{QStringLiteral("FRANCAIS  "), QStringLiteral("ENGLISH   ")};
@@ -189,8 +188,8 @@ void LanguesTest::columnSearch()
 
 void LanguesTest::headerOnLaterLine()
 {
-    const Langues t = tableOf(makeLangues({QStringLiteral("notes"), QStringLiteral("more notes"), kHeader70,
-                                           QStringLiteral("text")}));
+    const Langues t = tableOf(makeLangues(
+        {QStringLiteral("notes"), QStringLiteral("more notes"), kHeader70, QStringLiteral("text")}));
     QCOMPARE(t.headerLine(), 3);
     QCOMPARE(t.languageNames().size(), 2);
     QCOMPARE(t.columnOf(QStringLiteral("DEUTSCH   ")), 61);
@@ -206,9 +205,10 @@ void LanguesTest::windows1252()
     // some of them would pass for UTF-8 ("\xC3\xA9" is "Ã©" here).
     QCOMPARE(tableOf(QByteArray("FRANCAIS\r\n\xC3\xA9 \xE9\r\n")).text(2, 1), QStringLiteral("Ã© é"));
     // A character outside the Basic Multilingual Plane is one column.
-    const QString delta = QStringLiteral("𝛿 = 5") + QString(55, QLatin1Char(' ')); // 60 characters, 61 code units
-    const Langues wide = tableOf((field(QStringLiteral("FRANCAIS")) + "\r\n" + delta + QStringLiteral("delta")).toUtf8()
-                                 + "\r\n");
+    const QString delta
+        = QStringLiteral("𝛿 = 5") + QString(55, QLatin1Char(' ')); // 60 characters, 61 code units
+    const Langues wide = tableOf(
+        (field(QStringLiteral("FRANCAIS")) + "\r\n" + delta + QStringLiteral("delta")).toUtf8() + "\r\n");
     QCOMPARE(wide.text(2, 61), QStringLiteral("delta"));
     QCOMPARE(wide.text(2, 1), delta);
 }
@@ -220,7 +220,8 @@ void LanguesTest::failures_data()
     QTest::addColumn<int>("needLines");
     QTest::addColumn<QString>("expected");
     QTest::newRow("missing") << QByteArray() << false << 1 << "cannot be found";
-    QTest::newRow("a named pipe") << QByteArray("fifo") << false << 1 << "named pipe (FIFO), not a regular file";
+    QTest::newRow("a named pipe") << QByteArray("fifo") << false << 1
+                                  << "named pipe (FIFO), not a regular file";
     QTest::newRow("a folder") << QByteArray("folder") << false << 1 << "it is a folder";
     QTest::newRow("no line end") << QByteArray("FRANCAIS  ENGLISH") << true << 1 << "no line ends";
     QTest::newRow("no header") << QByteArray("ENGLISH\r\nx\r\n") << true << 1 << "FRANCAIS";
@@ -275,7 +276,8 @@ void LanguesTest::readOnceUntilChanged()
     {
         QFile f(QStringLiteral("Langues"));
         QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        QVERIFY(
+            f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     }
     QCOMPARE(readLangues().table.line(2), QStringLiteral("deux"));
 
@@ -284,7 +286,8 @@ void LanguesTest::readOnceUntilChanged()
     other.writeLangues(makeLangues(second));
     const LanguesRead there = readLangues();
     QCOMPARE(there.table.line(2), QStringLiteral("deux"));
-    QVERIFY2(there.table.fileName.startsWith(QDir::toNativeSeparators(other.path())), qPrintable(there.table.fileName));
+    QVERIFY2(there.table.fileName.startsWith(QDir::toNativeSeparators(other.path())),
+        qPrintable(there.table.fileName));
 }
 
 QTEST_GUILESS_MAIN(LanguesTest)

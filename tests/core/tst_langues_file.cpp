@@ -62,7 +62,7 @@ void LanguesFileTest::lineEndsAndCount()
             QVERIFY2(i > 0 && bytes.at(i - 1) == '\r', qPrintable(QString("lone LF at byte %1").arg(i)));
         if (bytes.at(i) == '\r')
             QVERIFY2(i + 1 < bytes.size() && bytes.at(i + 1) == '\n',
-                     qPrintable(QString("lone CR at byte %1").arg(i)));
+                qPrintable(QString("lone CR at byte %1").arg(i)));
     }
     QVERIFY(rawLines(bytes).size() >= kLastLine);
     QVERIFY(table.lineCount() >= kLastLine);
@@ -82,9 +82,11 @@ void LanguesFileTest::everyFieldFilled()
 {
     for (int n = 2; n <= kLastLine; ++n) {
         const QString line = table.line(n);
-        QVERIFY2(line.size() == 120, qPrintable(QString("line %1 is %2 characters long").arg(n).arg(line.size())));
+        QVERIFY2(
+            line.size() == 120, qPrintable(QString("line %1 is %2 characters long").arg(n).arg(line.size())));
         QVERIFY2(!table.text(n, 1).trimmed().isEmpty(), qPrintable(QString("line %1: French blank").arg(n)));
-        QVERIFY2(!table.text(n, 61).trimmed().isEmpty(), qPrintable(QString("line %1: English blank").arg(n)));
+        QVERIFY2(
+            !table.text(n, 61).trimmed().isEmpty(), qPrintable(QString("line %1: English blank").arg(n)));
     }
 }
 
@@ -118,13 +120,12 @@ void LanguesFileTest::designTexts_data()
     fr("method sheet button", 81, 1, "Aperçu du Code de calcul");
     fr("back, shared", 120, 1, "Précédent");
     fr("lattice type, two lines", 124, 2,
-       "Portiques composés de poutres en treillis et de poteaux en profilé H");
+        "Portiques composés de poutres en treillis et de poteaux en profilé H");
     fr("multi-span note", 126, 1, "H < 15 m");
     fr("lattice message, two lines", 135, 2,
-       "Nul besoin de calculs, référez-vous au chapitre 6 du Design Guide");
+        "Nul besoin de calculs, référez-vous au chapitre 6 du Design Guide");
     fr("lattice chapter 6 button", 137, 1, "Ouvrir le chapitre 6");
-    fr("pull force, two lines", 147, 2,
-       "Force de traction horizontale aux extrémités du compartiment :");
+    fr("pull force, two lines", 147, 2, "Force de traction horizontale aux extrémités du compartiment :");
     fr("risk verdict", 166, 1, "Attention : risque");
     QTest::newRow("report title, English") << 54 << 1 << 61.0 << QStringLiteral("Report");
     QTest::newRow("back, English") << 120 << 1 << 61.0 << QStringLiteral("Back");
@@ -144,9 +145,8 @@ void LanguesFileTest::joinedTextsHaveNoGaps_data()
     QTest::addColumn<int>("line");
     QTest::addColumn<int>("count");
     // Every text of the table that spans more than one line.
-    const int multi[][2] = {{27, 2},  {50, 2},  {87, 2},  {89, 2},  {91, 2},  {93, 2},
-                            {95, 2},  {97, 2},  {100, 2}, {103, 2}, {105, 2}, {113, 2},
-                            {124, 2}, {135, 2}, {147, 2}, {158, 2}, {169, 2}, {179, 3}};
+    const int multi[][2] = {{27, 2}, {50, 2}, {87, 2}, {89, 2}, {91, 2}, {93, 2}, {95, 2}, {97, 2}, {100, 2},
+        {103, 2}, {105, 2}, {113, 2}, {124, 2}, {135, 2}, {147, 2}, {158, 2}, {169, 2}, {179, 3}};
     for (const auto& m : multi)
         QTest::addRow("lines %d-%d", m[0], m[0] + m[1] - 1) << m[0] << m[1];
 }
@@ -168,7 +168,7 @@ void LanguesFileTest::joinedTextsHaveNoGaps()
                 const QString a = table.text(line + k, column);
                 const QString b = table.text(line + k + 1, column);
                 QVERIFY2(a.endsWith(QLatin1Char(' ')) || b.startsWith(QLatin1Char(' ')),
-                         qPrintable(QString("line %1 breaks inside a word").arg(line + k)));
+                    qPrintable(QString("line %1 breaks inside a word").arg(line + k)));
             }
         }
     }

@@ -25,29 +25,51 @@ void NumbersTest::parse_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<double>("value");
-    QTest::newRow("integer") << "C" << "24000" << true << 24000.0;
-    QTest::newRow("point decimal") << "C" << "2.5" << true << 2.5;
-    QTest::newRow("negative") << "C" << "-12.25" << true << -12.25;
-    QTest::newRow("blanks around") << "C" << " 7 " << true << 7.0;
+    QTest::newRow("integer") << "C"
+                             << "24000" << true << 24000.0;
+    QTest::newRow("point decimal") << "C"
+                                   << "2.5" << true << 2.5;
+    QTest::newRow("negative") << "C"
+                              << "-12.25" << true << -12.25;
+    QTest::newRow("blanks around") << "C"
+                                   << " 7 " << true << 7.0;
     // Group separators are refused, so either mark is the decimal mark.
-    QTest::newRow("comma in C locale") << "C" << "6000,5" << true << 6000.5;
-    QTest::newRow("comma in French locale") << "fr_FR" << "2,5" << true << 2.5;
-    QTest::newRow("point in French locale") << "fr_FR" << "12345.5" << true << 12345.5;
-    QTest::newRow("comma in English locale") << "en_US" << "1,000" << true << 1.0;
-    QTest::newRow("two marks") << "en_US" << "1,000.5" << false << 0.0;
-    QTest::newRow("French group separator") << "fr_FR" << "1\u202F000" << false << 0.0;
-    QTest::newRow("blank inside") << "fr_FR" << "1 000" << false << 0.0;
-    QTest::newRow("U+2212 minus") << "C" << "\u221220000" << true << -20000.0;
-    QTest::newRow("U+2212 minus, French") << "fr_FR" << "\u22122,5" << true << -2.5;
-    QTest::newRow("U+2212 in the exponent") << "C" << "2e\u22123" << true << 0.002;
-    QTest::newRow("Arabic-Indic digits and mark") << "ar_EG" << "\u0661\u0662\u066B\u0665" << true << 12.5;
-    QTest::newRow("empty") << "C" << "" << false << 0.0;
-    QTest::newRow("lone minus") << "C" << "-" << false << 0.0;
-    QTest::newRow("lone plus") << "C" << "+" << false << 0.0;
-    QTest::newRow("lone separator") << "C" << "." << false << 0.0;
-    QTest::newRow("letters") << "C" << "12a" << false << 0.0;
-    QTest::newRow("lone U+2212") << "C" << "\u2212" << false << 0.0;
-    QTest::newRow("infinite") << "C" << "1e999" << false << 0.0;
+    QTest::newRow("comma in C locale") << "C"
+                                       << "6000,5" << true << 6000.5;
+    QTest::newRow("comma in French locale") << "fr_FR"
+                                            << "2,5" << true << 2.5;
+    QTest::newRow("point in French locale") << "fr_FR"
+                                            << "12345.5" << true << 12345.5;
+    QTest::newRow("comma in English locale") << "en_US"
+                                             << "1,000" << true << 1.0;
+    QTest::newRow("two marks") << "en_US"
+                               << "1,000.5" << false << 0.0;
+    QTest::newRow("French group separator") << "fr_FR"
+                                            << "1\u202F000" << false << 0.0;
+    QTest::newRow("blank inside") << "fr_FR"
+                                  << "1 000" << false << 0.0;
+    QTest::newRow("U+2212 minus") << "C"
+                                  << "\u221220000" << true << -20000.0;
+    QTest::newRow("U+2212 minus, French") << "fr_FR"
+                                          << "\u22122,5" << true << -2.5;
+    QTest::newRow("U+2212 in the exponent") << "C"
+                                            << "2e\u22123" << true << 0.002;
+    QTest::newRow("Arabic-Indic digits and mark") << "ar_EG"
+                                                  << "\u0661\u0662\u066B\u0665" << true << 12.5;
+    QTest::newRow("empty") << "C"
+                           << "" << false << 0.0;
+    QTest::newRow("lone minus") << "C"
+                                << "-" << false << 0.0;
+    QTest::newRow("lone plus") << "C"
+                               << "+" << false << 0.0;
+    QTest::newRow("lone separator") << "C"
+                                    << "." << false << 0.0;
+    QTest::newRow("letters") << "C"
+                             << "12a" << false << 0.0;
+    QTest::newRow("lone U+2212") << "C"
+                                 << "\u2212" << false << 0.0;
+    QTest::newRow("infinite") << "C"
+                              << "1e999" << false << 0.0;
 }
 
 void NumbersTest::parse()
@@ -120,13 +142,20 @@ void NumbersTest::general_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("no trailing zeros") << 61.725 << "C" << "61.725";
-    QTest::newRow("whole") << 50.0 << "C" << "50";
-    QTest::newRow("15 significant digits") << 329999.99999999994 << "C" << "330000";
-    QTest::newRow("one third") << 1.0 / 3.0 << "C" << "0.333333333333333";
-    QTest::newRow("decimal comma") << 0.4 << "fr_FR" << "0,4";
-    QTest::newRow("large") << 1e16 << "C" << "1E+16";
-    QTest::newRow("zero") << 0.0 << "C" << "0";
+    QTest::newRow("no trailing zeros") << 61.725 << "C"
+                                       << "61.725";
+    QTest::newRow("whole") << 50.0 << "C"
+                           << "50";
+    QTest::newRow("15 significant digits") << 329999.99999999994 << "C"
+                                           << "330000";
+    QTest::newRow("one third") << 1.0 / 3.0 << "C"
+                               << "0.333333333333333";
+    QTest::newRow("decimal comma") << 0.4 << "fr_FR"
+                                   << "0,4";
+    QTest::newRow("large") << 1e16 << "C"
+                           << "1E+16";
+    QTest::newRow("zero") << 0.0 << "C"
+                          << "0";
 }
 
 void NumbersTest::general()

@@ -27,7 +27,8 @@ QByteArray fileBytes(const QString& path)
 QByteArray randomBytes(QRandomGenerator& rng, int size)
 {
     static const QByteArray special("\r\n,. -+eE0123456789END FRANCAIS\xE9\x80");
-    static const QString utf8Special = QStringLiteral("\r\n,. -+eE0123456789END FRANCAIS\u00e9\u2212\u20ac\U0001D6FF");
+    static const QString utf8Special
+        = QStringLiteral("\r\n,. -+eE0123456789END FRANCAIS\u00e9\u2212\u20ac\U0001D6FF");
     switch (rng.bounded(3)) {
     case 0: {
         QString text;
@@ -38,7 +39,8 @@ QByteArray randomBytes(QRandomGenerator& rng, int size)
     default: {
         QByteArray out(size, '\0');
         for (int i = 0; i < size; ++i)
-            out[i] = rng.bounded(4) == 0 ? char(rng.bounded(256)) : special.at(rng.bounded(int(special.size())));
+            out[i]
+                = rng.bounded(4) == 0 ? char(rng.bounded(256)) : special.at(rng.bounded(int(special.size())));
         return out;
     }
     }
@@ -51,9 +53,15 @@ QByteArray mangled(QRandomGenerator& rng, QByteArray bytes)
     for (int e = 0; e < edits && !bytes.isEmpty(); ++e) {
         const int at = rng.bounded(int(bytes.size()));
         switch (rng.bounded(3)) {
-        case 0: bytes[at] = char(rng.bounded(256)); break;
-        case 1: bytes.truncate(at); break;
-        default: bytes.insert(at, bytes.mid(at, rng.bounded(200))); break;
+        case 0:
+            bytes[at] = char(rng.bounded(256));
+            break;
+        case 1:
+            bytes.truncate(at);
+            break;
+        default:
+            bytes.insert(at, bytes.mid(at, rng.bounded(200)));
+            break;
         }
     }
     return bytes;
@@ -122,8 +130,8 @@ private slots:
     void mangledRealFilesNeverCrash()
     {
         const QByteArray sources[] = {fileBytes(QStringLiteral(APP_DIR "/Langues")),
-                                      fileBytes(QStringLiteral(APP_DIR "/hegeom.dat")),
-                                      fileBytes(QStringLiteral(APP_DIR "/american.dat"))};
+            fileBytes(QStringLiteral(APP_DIR "/hegeom.dat")),
+            fileBytes(QStringLiteral(APP_DIR "/american.dat"))};
         QRandomGenerator rng(17);
         for (const QByteArray& source : sources) {
             QVERIFY(!source.isEmpty());

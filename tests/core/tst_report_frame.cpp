@@ -148,14 +148,13 @@ void TstReportFrame::section1DiffersPerReport()
     QFETCH(int, indent);
     QFETCH(bool, lastParagraphs);
 
-    const ReportFrame frame = report == 0   ? solidWebReportFrame(QStringLiteral("T"))
-                              : report == 1 ? latticeReportFrame(QStringLiteral("T"))
-                                            : singleFrameReportFrame(QStringLiteral("T"));
+    const ReportFrame frame = report == 0 ? solidWebReportFrame(QStringLiteral("T"))
+        : report == 1                     ? latticeReportFrame(QStringLiteral("T"))
+                                          : singleFrameReportFrame(QStringLiteral("T"));
     IntroductionTexts t;
-    for (const char* name : {"Label1", "Label3", "Label5", "Label2", "Label9", "Label6", "Label10",
-                             "Label13", "Label14", "Label15", "Label16", "Label17", "Label18",
-                             "Label19", "Label20", "Label21", "Label4", "Label7", "Label11",
-                             "Label8", "Label12"})
+    for (const char* name : {"Label1", "Label3", "Label5", "Label2", "Label9", "Label6", "Label10", "Label13",
+             "Label14", "Label15", "Label16", "Label17", "Label18", "Label19", "Label20", "Label21", "Label4",
+             "Label7", "Label11", "Label8", "Label12"})
         t.introduction.insert(QString::fromLatin1(name), QString::fromLatin1(name));
     t.structureTypes.insert(QStringLiteral("Check1"), QStringLiteral("solid web"));
     t.scopeNote1 = QStringLiteral("n1");
@@ -194,7 +193,7 @@ void TstReportFrame::footerAndPageNumber()
 void TstReportFrame::sheetChoice_data()
 {
     QTest::addColumn<double>("column");
-    QTest::addColumn<bool>("french");    // the sheet printed
+    QTest::addColumn<bool>("french"); // the sheet printed
     QTest::addColumn<QString>("window"); // what the report window's button shows
     QTest::newRow("French") << 1.0 << true << "French";
     QTest::newRow("English") << 61.0 << false << "English";
@@ -210,10 +209,10 @@ void TstReportFrame::sheetChoice()
     QFETCH(bool, french);
     QCOMPARE(frenchMethodSheet(column), french);
     const MethodSheetWindow shown = methodSheetWindow(column);
-    QTEST(shown == MethodSheetWindow::French    ? QStringLiteral("French")
-              : shown == MethodSheetWindow::English ? QStringLiteral("English")
-                                                    : QStringLiteral("chooser"),
-          "window");
+    QTEST(shown == MethodSheetWindow::French      ? QStringLiteral("French")
+            : shown == MethodSheetWindow::English ? QStringLiteral("English")
+                                                  : QStringLiteral("chooser"),
+        "window");
 }
 
 void TstReportFrame::pageHeadsFromFinerPieces()
@@ -230,10 +229,11 @@ void TstReportFrame::pageHeadsFromFinerPieces()
     addPicture(doc, QStringLiteral("push.png"), 1000, 5000);
     addPageNumberBlock(doc, 2, 3, 10);
     addPageHead(doc, frame, 3, 3, 1);
-    QCOMPARE(outline(doc), QStringList({QStringLiteral("e3 L1 e2 ") + banner + QStringLiteral(" e1"),
-                                        QStringLiteral("[overview.png 1000,1500] ") + banner
-                                            + QStringLiteral(" [push.png 1000,5000] e3 L1 e10"),
-                                        banner + QStringLiteral(" e3 L1 e1")}));
+    QCOMPARE(outline(doc),
+        QStringList({QStringLiteral("e3 L1 e2 ") + banner + QStringLiteral(" e1"),
+            QStringLiteral("[overview.png 1000,1500] ") + banner
+                + QStringLiteral(" [push.png 1000,5000] e3 L1 e10"),
+            banner + QStringLiteral(" e3 L1 e1")}));
     // The page-number line sets 10 pt: the empty lines after it are 10 pt high.
     const QList<PrintedLine> lines = doc.printedLines();
     QCOMPARE(lines.last().font.size, 10.0);
@@ -252,8 +252,8 @@ QStringList page(const QStringList& pages)
 {
     QStringList out;
     for (const QString& p : pages)
-        out.append(QString(p).replace(QStringLiteral("%B"),
-                                      QStringLiteral("[common/small_banner.png 2000,25]")));
+        out.append(
+            QString(p).replace(QStringLiteral("%B"), QStringLiteral("[common/small_banner.png 2000,25]")));
     return out;
 }
 
@@ -261,26 +261,22 @@ const QList<ReportShape>& reportShapeTable()
 {
     static const QList<ReportShape> table = {
         {"solid-web, computed, middle", [] { return solidWebReport(false, 5, true, 1); },
-         page({
-             "e2 L1 %B e5 L3 e2 L1 e1 L1 e1 L1 e1 L1 e1 L2 e1 L2 e1 L1 e1 L8 e1 L2 e1 L1 e1 L2 e1 "
-             "L2 e1 L1 e1 L1 e1 L4 e1 L4 e1",
-             "%B e2 L1 e6 L1 e1 L1 e1 L1 e1 L1 e1 L6 e1 L3 e1 L1 e1 L1 e2 L1 e1 L1 e1 L2 e1 L1 e1 "
-             "L3 e1 L1 e1 L3",
-             "%B e2 L1 e6 L1 e1 L1 e1 L1 e1 L2 e1 L1 e1 L1 e1 L1 e1 L1 e1 L2 e4 L1 e1 L1",
-             "%B e3 L1 e2 [Form4/Image3.png 500,2000]"})},
+            page({"e2 L1 %B e5 L3 e2 L1 e1 L1 e1 L1 e1 L1 e1 L2 e1 L2 e1 L1 e1 L8 e1 L2 e1 L1 e1 L2 e1 "
+                  "L2 e1 L1 e1 L1 e1 L4 e1 L4 e1",
+                "%B e2 L1 e6 L1 e1 L1 e1 L1 e1 L1 e1 L6 e1 L3 e1 L1 e1 L1 e2 L1 e1 L1 e1 L2 e1 L1 e1 "
+                "L3 e1 L1 e1 L3",
+                "%B e2 L1 e6 L1 e1 L1 e1 L1 e1 L2 e1 L1 e1 L1 e1 L1 e1 L1 e1 L2 e4 L1 e1 L1",
+                "%B e3 L1 e2 [Form4/Image3.png 500,2000]"})},
         {"solid-web, steep", [] { return solidWebReport(false, 12, true, 61); },
-         page({
-             "e2 L1 %B e5 L3 e2 L1 e1 L1 e1 L1 e1 L1 e1 L2 e1 L2 e1 L1 e1 L8 e1 L2 e1 L1 e1 L2 e1 "
-             "L2 e1 L1 e1 L1 e1 L4 e1 L4 e1",
-             "%B e2 L1 e6 L1 e1 L1 e1 L1 e1 L1 e1 L6 e1 L3 e1 L1 e1 L1 e2 L1 e1 L1 e1 L2 e1 L1 e1 "
-             "L3 e1 L1 e1 L3",
-             "%B e2 L1 e6 L1 e1 L1",
-             "%B e3 L1 e2 [Form4/Image4.png 500,2000]"})},
+            page({"e2 L1 %B e5 L3 e2 L1 e1 L1 e1 L1 e1 L1 e1 L2 e1 L2 e1 L1 e1 L8 e1 L2 e1 L1 e1 L2 e1 "
+                  "L2 e1 L1 e1 L1 e1 L4 e1 L4 e1",
+                "%B e2 L1 e6 L1 e1 L1 e1 L1 e1 L1 e1 L6 e1 L3 e1 L1 e1 L1 e2 L1 e1 L1 e1 L2 e1 L1 e1 "
+                "L3 e1 L1 e1 L3",
+                "%B e2 L1 e6 L1 e1 L1", "%B e3 L1 e2 [Form4/Image4.png 500,2000]"})},
         {"single frame", singleFrameReport,
-         page({
-             "e3 L1 e2 %B e1 L3 e2 L1 e1 L1 e1 L1 e1 L2 e1 L2 e1 L1 e1 L8 e1 L2 e1 L1 e1 L2 e1 L1 "
-             "e1 L1 [Form17/Image4.png 1000,12500] e9 L1 e1 L1",
-             "%B e3 L1 e3 L1 e2 L1 e1 L1 e3 L1 e1 L1"})},
+            page({"e3 L1 e2 %B e1 L3 e2 L1 e1 L1 e1 L1 e1 L2 e1 L2 e1 L1 e1 L8 e1 L2 e1 L1 e1 L2 e1 L1 "
+                  "e1 L1 [Form17/Image4.png 1000,12500] e9 L1 e1 L1",
+                "%B e3 L1 e3 L1 e2 L1 e1 L1 e3 L1 e1 L1"})},
     };
     return table;
 }

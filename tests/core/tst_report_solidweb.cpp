@@ -19,15 +19,75 @@ namespace {
 // Every control of the report window named in the printout, each holding its
 // own name in brackets, so a line reads as the list of what it prints.
 const char* const kControls[] = {
-    "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8",
-    "Label10", "Label11", "Label22", "Label23", "Label24", "Label25", "Label26", "Label27",
-    "Label28", "Label29", "Label39(0)", "Label40(0)", "Label39(1)", "Label40(1)", "Label41",
-    "Label44", "Label45", "Label46", "Label12(0)", "Label13(0)", "Label14", "Label15",
-    "Label16", "Label17(0)", "Label30", "Label31", "Label32", "Label33", "Label34", "Label35",
-    "Label36", "Label37", "Label38", "Label42(0)", "Label42(3)", "Label43", "Text1", "Text2",
-    "Text3", "Text4", "Text5", "Text6", "Text7", "Text10", "Text11", "Text12", "Text13",
-    "Text14", "Text15", "Text16", "Text17", "Text18", "Text19", "Text20", "Text21", "Text22",
-    "Text23", "Text24", "Text25", "Text26", "Text27",
+    "Label1",
+    "Label2",
+    "Label3",
+    "Label4",
+    "Label5",
+    "Label6",
+    "Label7",
+    "Label8",
+    "Label10",
+    "Label11",
+    "Label22",
+    "Label23",
+    "Label24",
+    "Label25",
+    "Label26",
+    "Label27",
+    "Label28",
+    "Label29",
+    "Label39(0)",
+    "Label40(0)",
+    "Label39(1)",
+    "Label40(1)",
+    "Label41",
+    "Label44",
+    "Label45",
+    "Label46",
+    "Label12(0)",
+    "Label13(0)",
+    "Label14",
+    "Label15",
+    "Label16",
+    "Label17(0)",
+    "Label30",
+    "Label31",
+    "Label32",
+    "Label33",
+    "Label34",
+    "Label35",
+    "Label36",
+    "Label37",
+    "Label38",
+    "Label42(0)",
+    "Label42(3)",
+    "Label43",
+    "Text1",
+    "Text2",
+    "Text3",
+    "Text4",
+    "Text5",
+    "Text6",
+    "Text7",
+    "Text10",
+    "Text11",
+    "Text12",
+    "Text13",
+    "Text14",
+    "Text15",
+    "Text16",
+    "Text17",
+    "Text18",
+    "Text19",
+    "Text20",
+    "Text21",
+    "Text22",
+    "Text23",
+    "Text24",
+    "Text25",
+    "Text26",
+    "Text27",
 };
 
 ControlTexts namedControls()
@@ -143,30 +203,25 @@ void TstReportSolidWeb::pageOneFollowsTheTable()
         return QString();
     };
     QStringList expected;
-    expected << E(ReportDocument::kStartSize, 2) << L(10, 194, "1") << E(10, 5)
-             << L(22, 37, "[Label2]") << L(22, 41, "QVR") << L(22, 36, "-------------") << E(22, 2)
-             << L(14, 8, "1] " + intro("Label1")) << E(14)
-             << L(10, 4, table.text(123, 1)) << E(10)
-             << L(12, 14, "1.1] " + intro("Label3")) << E(12)
-             << L(10, 3, intro("Label5")) << E(10)
-             << L(10, 3, intro("Label2")) << L(10, 3, intro("Label9")) << E(10)
-             << L(10, 3, intro("Label6")) << L(10, 3, intro("Label10")) << E(10)
-             << L(10, 3, intro("Label13")) << E(10);
+    expected << E(ReportDocument::kStartSize, 2) << L(10, 194, "1") << E(10, 5) << L(22, 37, "[Label2]")
+             << L(22, 41, "QVR") << L(22, 36, "-------------") << E(22, 2)
+             << L(14, 8, "1] " + intro("Label1")) << E(14) << L(10, 4, table.text(123, 1)) << E(10)
+             << L(12, 14, "1.1] " + intro("Label3")) << E(12) << L(10, 3, intro("Label5")) << E(10)
+             << L(10, 3, intro("Label2")) << L(10, 3, intro("Label9")) << E(10) << L(10, 3, intro("Label6"))
+             << L(10, 3, intro("Label10")) << E(10) << L(10, 3, intro("Label13")) << E(10);
     for (const char* item : {"Label14", "Label15", "Label16", "Label17"})
         expected << L(10, 3, intro(item));
     expected << L(10, 12, intro("Label18"));
     for (const char* item : {"Label19", "Label20", "Label21"})
         expected << L(10, 3, intro(item));
     expected << E(10) << L(10, 3, "note one  ") << L(10, 3, "note two note three") << E(10)
-             << L(12, 14, "1.2] " + intro("Label4")) << E(12)
-             << L(10, 3, intro("Label7")) << L(10, 3, intro("Label11")) << E(10)
-             << L(10, 3, intro("Label8")) << L(10, 3, intro("Label12")) << E(10)
-             << L(14, 6, "2] [Label1]") << E(14)
-             << L(12, 14, "2.1] " + line(103) + line(104)) << E(12)
-             << L(10, 10, "[Label5]") << L(10, 14, "[Text1]")
-             << L(10, 10, "[Label7]") << L(10, 14, "[Text2] [Label12(0)][Label13(0)]") << E(6)
-             << L(10, 10, "[Label6]") << L(10, 14, "[Text3]")
-             << L(10, 10, "[Label8]") << L(10, 14, "[Text4] [Label12(0)][Label13(0)]") << E(10);
+             << L(12, 14, "1.2] " + intro("Label4")) << E(12) << L(10, 3, intro("Label7"))
+             << L(10, 3, intro("Label11")) << E(10) << L(10, 3, intro("Label8")) << L(10, 3, intro("Label12"))
+             << E(10) << L(14, 6, "2] [Label1]") << E(14) << L(12, 14, "2.1] " + line(103) + line(104))
+             << E(12) << L(10, 10, "[Label5]") << L(10, 14, "[Text1]") << L(10, 10, "[Label7]")
+             << L(10, 14, "[Text2] [Label12(0)][Label13(0)]") << E(6) << L(10, 10, "[Label6]")
+             << L(10, 14, "[Text3]") << L(10, 10, "[Label8]") << L(10, 14, "[Text4] [Label12(0)][Label13(0)]")
+             << E(10);
     QCOMPARE(page(doc, 1), expected);
 
     const QList<PlacedPicture> pictures = doc.pictures();
@@ -193,25 +248,20 @@ void TstReportSolidWeb::pageTwoFollowsTheTable()
     const ReportDocument doc = build(record(Case(which), Position(where)));
 
     QStringList expected;
-    expected << E(12, 2) << L(10, 194, "2") << E(10, 6)
-             << L(12, 14, "2.2] " + line(105) + line(106)) << E(12)
+    expected << E(12, 2) << L(10, 194, "2") << E(10, 6) << L(12, 14, "2.2] " + line(105) + line(106)) << E(12)
              << L(10, 10, "[Label10]") << E(6) << L(10, 10, "[Label11]") << E(10)
-             << L(12, 14, "2.3] " + line(107)) << E(12)
-             << L(10, 10, line(108)) << L(10, 16, "[Label14]  =  [Text5]  [Label17(0)]")
-             << L(10, 10, line(109)) << L(10, 16, "[Label15]  =  [Text6]  [Label17(0)]")
-             << L(10, 10, line(110)) << L(10, 16, "[Label16]  =  [Text7]  [Label17(0)]") << E(10)
+             << L(12, 14, "2.3] " + line(107)) << E(12) << L(10, 10, line(108))
+             << L(10, 16, "[Label14]  =  [Text5]  [Label17(0)]") << L(10, 10, line(109))
+             << L(10, 16, "[Label15]  =  [Text6]  [Label17(0)]") << L(10, 10, line(110))
+             << L(10, 16, "[Label16]  =  [Text7]  [Label17(0)]") << E(10)
              << L(10, 10, "[Text10]  :  [Label22]") << L(10, 10, "[Text11]  :  [Label23]")
-             << L(10, 10, "[Text12]  :  [Label24]") << E(10)
-             << L(12, 14, "2.4] [Label29]") << E(12)
-             << L(10, 10, "q = [Text15]  N/m") << E(10, 2)
-             << L(14, 6, "3] [Label3]") << E(14)
+             << L(10, 10, "[Text12]  :  [Label24]") << E(10) << L(12, 14, "2.4] [Label29]") << E(12)
+             << L(10, 10, "q = [Text15]  N/m") << E(10, 2) << L(14, 6, "3] [Label3]") << E(14)
              << L(12, 14, "3.1] " + line(113) + line(114)) << E(12)
-             << L(10, 10, "[Text13] [Label30]  :  [Label27]") << L(10, 10, "[Text14]  :  [Label28]")
-             << E(12) << L(12, 14, "3.2] " + line(115)) << E(12)
-             << L(10, 10, "[Label32]  :  [Text16]") << L(10, 10, "[Label33]  :  [Text17]")
-             << L(10, 10, "[Label34]  :  [Text18]") << E(10)
-             << L(12, 14, "3.3] " + line(116)) << E(12)
-             << L(10, 10, "[Label35]  :  [Text19]  [Label31]")
+             << L(10, 10, "[Text13] [Label30]  :  [Label27]") << L(10, 10, "[Text14]  :  [Label28]") << E(12)
+             << L(12, 14, "3.2] " + line(115)) << E(12) << L(10, 10, "[Label32]  :  [Text16]")
+             << L(10, 10, "[Label33]  :  [Text17]") << L(10, 10, "[Label34]  :  [Text18]") << E(10)
+             << L(12, 14, "3.3] " + line(116)) << E(12) << L(10, 10, "[Label35]  :  [Text19]  [Label31]")
              << L(10, 10, "[Label36]  :  [Text20]  [Label31]")
              << L(10, 10, "[Label37]  :  [Text21]  [Label31]");
     if (where == End)
@@ -246,8 +296,7 @@ void TstReportSolidWeb::pageThreeFollowsTheTable()
                  << L(10, 21, "[Text23]  [Label42(0)]  :  [Label39(0)]")
                  << L(10, 21, "[Text24]  [Label42(0)]  :  [Label40(0)]") << E(10)
                  << L(12, 10, "4.2] [Label26]") << E(12) << L(11, 14, line(118)) << E(6)
-                 << L(10, 21, "[Text25]  [Label43]  :  [Label41]") << E(10)
-                 << L(11, 14, line(117)) << E(6);
+                 << L(10, 21, "[Text25]  [Label43]  :  [Label41]") << E(10) << L(11, 14, line(117)) << E(6);
         if (where == Middle)
             expected << L(10, 21, "[Text26]  [Label42(3)]  :  [Label39(1)]")
                      << L(10, 21, "[Text27]  [Label42(3)]  :  [Label40(1)]");

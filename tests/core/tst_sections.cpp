@@ -122,8 +122,7 @@ void TestSections::listing_data()
         << table({"a,b,c", rec("A"), rec("ENDURO"), rec("B"), "END"}) << QStringList{pad("A")};
     QTest::newRow("lower-case end does not")
         << table({"a,b,c", rec("end"), rec("End"), "END"}) << QStringList{pad("end"), pad("End")};
-    QTest::newRow("blank before END does not")
-        << table({"a,b,c", " END", "END"}) << QStringList{pad(" END")};
+    QTest::newRow("blank before END does not") << table({"a,b,c", " END", "END"}) << QStringList{pad(" END")};
     QTest::newRow("a comma splits a record line into items")
         << table({"a,b,c", "ABC,DEF", "END"}) << QStringList{pad("ABC"), pad("DEF")};
     QTest::newRow("an empty line is an item of blanks")
@@ -131,12 +130,13 @@ void TestSections::listing_data()
     QTest::newRow("LF line ends") << table({"a,b,c", rec("A"), "END"}, "\n") << QStringList{pad("A")};
     QTest::newRow("lone CR line ends") << table({"a,b,c", rec("A"), "END"}, "\r") << QStringList{pad("A")};
     QTest::newRow("END without a line end") << QByteArray("a,b,c\r\nA\r\nEND") << QStringList{pad("A")};
-    QTest::newRow("Windows-1252 name")
-        << table({"a,b,c", QByteArray("PROFIL\xC9 1"), "END"}) << QStringList{pad(QStringLiteral("PROFILÉ 1"))};
-    QTest::newRow("UTF-8 name")
-        << table({"a,b,c", QByteArray("PROFIL\xC3\x89 1"), "END"}) << QStringList{pad(QStringLiteral("PROFILÉ 1"))};
-    QTest::newRow("UTF-8 mark before the header")
-        << table({"\xEF\xBB\xBF" "a,b,c", rec("A"), "END"}) << QStringList{pad("A")};
+    QTest::newRow("Windows-1252 name") << table({"a,b,c", QByteArray("PROFIL\xC9 1"), "END"})
+                                       << QStringList{pad(QStringLiteral("PROFILÉ 1"))};
+    QTest::newRow("UTF-8 name") << table({"a,b,c", QByteArray("PROFIL\xC3\x89 1"), "END"})
+                                << QStringList{pad(QStringLiteral("PROFILÉ 1"))};
+    QTest::newRow("UTF-8 mark before the header") << table({"\xEF\xBB\xBF"
+                                                            "a,b,c",
+        rec("A"), "END"}) << QStringList{pad("A")};
 }
 
 void TestSections::listing()
@@ -219,14 +219,14 @@ void TestSections::picking_data()
 
     QTest::newRow("second of two") << "two_records.dat" << QStringLiteral("TEST 200       ") << true
                                    << QList<double>{203, 7.5, 9.25, 15, 18, 5696.5};
-    QTest::newRow("long name by its first 15") << "edge.dat" << pad("ABCDEFGHIJKLMNO") << true
-                                               << QList<double>{1, 2, 3, 4, 5, 111};
-    QTest::newRow("duplicate: first wins") << "edge.dat" << pad("DUP") << true
-                                           << QList<double>{10, 0, 0, 0, 0, 10};
+    QTest::newRow("long name by its first 15")
+        << "edge.dat" << pad("ABCDEFGHIJKLMNO") << true << QList<double>{1, 2, 3, 4, 5, 111};
+    QTest::newRow("duplicate: first wins")
+        << "edge.dat" << pad("DUP") << true << QList<double>{10, 0, 0, 0, 0, 10};
     QTest::newRow("case counts") << "two_records.dat" << QStringLiteral("test 200       ") << false
                                  << QList<double>{};
-    QTest::newRow("trailing blanks count") << "two_records.dat" << QStringLiteral("TEST 200") << false
-                                           << QList<double>{};
+    QTest::newRow("trailing blanks count")
+        << "two_records.dat" << QStringLiteral("TEST 200") << false << QList<double>{};
 }
 
 void TestSections::picking()
@@ -251,14 +251,18 @@ void TestSections::unusableRecords_data()
 {
     QTest::addColumn<QByteArray>("record");
     QTest::addColumn<QString>("fault");
-    QTest::newRow("negative inertia") << recI("BAD", "-349.2") << "second moment of area I (columns 165-174) reads \"-349.2\", which is not above zero";
+    QTest::newRow("negative inertia") << recI("BAD",
+        "-349.2") << "second moment of area I (columns 165-174) reads \"-349.2\", which is not above zero";
     QTest::newRow("zero inertia") << recI("BAD", "0.0") << "not above zero";
     QTest::newRow("inertia not a number") << recI("BAD", "n/a") << "reads \"n/a\", which is not a number";
     QTest::newRow("inertia out of range") << recI("BAD", "1e400") << "reads \"1e400\", a number out of range";
     QTest::newRow("blank inertia") << recI("BAD", "") << "second moment of area I (columns 165-174) is blank";
-    QTest::newRow("record ends before the inertia") << QByteArray("BAD                          100.0") << "is blank";
-    QTest::newRow("negative height") << recI("BAD", "10.0", "-96.0") << "height h (columns 30-39) reads \"-96.0\", which is negative";
-    QTest::newRow("height out of range") << recI("BAD", "10.0", "9e999") << "height h (columns 30-39) reads \"9e999\", a number out of range";
+    QTest::newRow("record ends before the inertia")
+        << QByteArray("BAD                          100.0") << "is blank";
+    QTest::newRow("negative height") << recI("BAD", "10.0", "-96.0")
+                                     << "height h (columns 30-39) reads \"-96.0\", which is negative";
+    QTest::newRow("height out of range")
+        << recI("BAD", "10.0", "9e999") << "height h (columns 30-39) reads \"9e999\", a number out of range";
     QTest::newRow("a usable record for contrast") << recI("BAD", "12.5") << "";
 }
 
@@ -275,7 +279,8 @@ void TestSections::unusableRecords()
         return;
     }
     QVERIFY(!pick.ok());
-    for (const QString& part : {fault, QStringLiteral("\"BAD\" (record 2, line 3"), QStringLiteral("mem.dat")})
+    for (const QString& part :
+        {fault, QStringLiteral("\"BAD\" (record 2, line 3"), QStringLiteral("mem.dat")})
         QVERIFY2(pick.error.contains(part), qPrintable(pick.error));
     QCOMPARE(pick.record.inertia, 0.0); // nothing taken
     // The table still lists it, and its other records stay usable.
@@ -290,14 +295,15 @@ void TestSections::utf8Tables_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("name");
     const QByteArray line = QByteArray("PROFIL\xC3\x89 \xE2\x84\x96 1").leftJustified(29 + 3, ' ')
-        + QByteArray("203.0").rightJustified(10, ' ') + QByteArray(164 - 39, ' ') + QByteArray("1234.0").rightJustified(10, ' ');
+        + QByteArray("203.0").rightJustified(10, ' ') + QByteArray(164 - 39, ' ')
+        + QByteArray("1234.0").rightJustified(10, ' ');
     const QString name = pad(QStringLiteral("PROFILÉ № 1"));
     QTest::newRow("without mark") << table({"a,b,c", line, "END"}) << name;
     QTest::newRow("with mark") << QByteArray("\xEF\xBB\xBF") + table({"a,b,c", line, "END"}) << name;
-    QTest::newRow("Windows-1252 as before")
-        << table({"a,b,c", QByteArray("PROFIL\xC9").leftJustified(29, ' ') + QByteArray("203.0").rightJustified(10, ' ')
-                  + QByteArray(164 - 39, ' ') + QByteArray("1234.0").rightJustified(10, ' '), "END"})
-        << pad(QStringLiteral("PROFILÉ"));
+    QTest::newRow("Windows-1252 as before") << table({"a,b,c",
+        QByteArray("PROFIL\xC9").leftJustified(29, ' ') + QByteArray("203.0").rightJustified(10, ' ')
+            + QByteArray(164 - 39, ' ') + QByteArray("1234.0").rightJustified(10, ' '),
+        "END"}) << pad(QStringLiteral("PROFILÉ"));
 }
 
 void TestSections::utf8Tables()
@@ -317,9 +323,15 @@ void TestSections::fileFaults_data()
     QTest::addColumn<QString>("name"); // file in a temporary folder
     QTest::addColumn<QString>("make"); // what to put at that name
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing") << "hegeom.dat" << "" << "cannot be found";
-    QTest::newRow("a folder, not a file") << "ipegeom.dat" << "folder" << "it is a folder";
-    QTest::newRow("a pipe, not a file") << "american.dat" << "fifo" << "a named pipe (FIFO), not a regular file";
+    QTest::newRow("missing") << "hegeom.dat"
+                             << ""
+                             << "cannot be found";
+    QTest::newRow("a folder, not a file") << "ipegeom.dat"
+                                          << "folder"
+                                          << "it is a folder";
+    QTest::newRow("a pipe, not a file") << "american.dat"
+                                        << "fifo"
+                                        << "a named pipe (FIFO), not a regular file";
 }
 
 void TestSections::fileFaults()
@@ -349,8 +361,9 @@ void TestSections::fileFaults()
 
     // So does a table that holds no section.
     const SectionListRead none = listOf(table({"a,b,c", "END"}));
-    QVERIFY2(none.error.contains(QLatin1String("mem.dat")) && none.error.contains(QLatin1String("holds no section")),
-             qPrintable(none.error));
+    QVERIFY2(none.error.contains(QLatin1String("mem.dat"))
+            && none.error.contains(QLatin1String("holds no section")),
+        qPrintable(none.error));
 }
 
 // Every row of the published data, listed in order and read back exactly.
@@ -359,9 +372,12 @@ void TestSections::shippedTables_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("csv");
     QTest::addColumn<QString>("sample");
-    QTest::newRow("HE") << "HE" << "he.csv" << QStringLiteral("HE 400 B");
-    QTest::newRow("IPE") << "IPE" << "ipe.csv" << QStringLiteral("IPE 500");
-    QTest::newRow("AMERICAN") << "AMERICAN" << "american.csv" << QStringLiteral("W14x90");
+    QTest::newRow("HE") << "HE"
+                        << "he.csv" << QStringLiteral("HE 400 B");
+    QTest::newRow("IPE") << "IPE"
+                         << "ipe.csv" << QStringLiteral("IPE 500");
+    QTest::newRow("AMERICAN") << "AMERICAN"
+                              << "american.csv" << QStringLiteral("W14x90");
 }
 
 void TestSections::shippedTables()
@@ -408,9 +424,12 @@ void TestSections::decimalCommaLocale()
     setProgramFolder(QStringLiteral(APP_DIR));
     QVERIFY(useDecimalCommaLocale());
     QCOMPARE(std::strtod("349.2", nullptr), 349.0); // the comma locale is in force
-    const SectionPickRead he = findSection(sectionTablePath(QStringLiteral("HE")), pad(QStringLiteral("HE 100 A")));
-    const SectionPickRead ipe = findSection(sectionTablePath(QStringLiteral("IPE")), pad(QStringLiteral("IPE 120")));
-    const double fieldValue = sectionField(QStringLiteral("NAME").leftJustified(29, QLatin1Char(' ')) + "   7.5", 30);
+    const SectionPickRead he
+        = findSection(sectionTablePath(QStringLiteral("HE")), pad(QStringLiteral("HE 100 A")));
+    const SectionPickRead ipe
+        = findSection(sectionTablePath(QStringLiteral("IPE")), pad(QStringLiteral("IPE 120")));
+    const double fieldValue
+        = sectionField(QStringLiteral("NAME").leftJustified(29, QLatin1Char(' ')) + "   7.5", 30);
     useCLocale();
     QVERIFY(he.found && ipe.found);
     QCOMPARE(he.record.inertia, 349.2);

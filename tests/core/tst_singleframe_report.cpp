@@ -16,12 +16,12 @@ private slots:
 
 private:
     static SingleFrameReportTexts texts(double span, double height, const QString& ratio,
-                                        const QString& verdict, const QString& displacement);
+        const QString& verdict, const QString& displacement);
     static IntroductionTexts intro();
 };
 
-SingleFrameReportTexts TstSingleFrameReport::texts(double span, double height, const QString& ratio,
-                                                   const QString& verdict, const QString& displacement)
+SingleFrameReportTexts TstSingleFrameReport::texts(
+    double span, double height, const QString& ratio, const QString& verdict, const QString& displacement)
 {
     SingleFrameReportTexts t;
     t.title = QStringLiteral("Single frame report   ");
@@ -42,10 +42,11 @@ SingleFrameReportTexts TstSingleFrameReport::texts(double span, double height, c
 IntroductionTexts TstSingleFrameReport::intro()
 {
     IntroductionTexts in;
-    for (const char* name : {"Label1", "Label3", "Label4", "Label5", "Label2", "Label9", "Label6",
-                             "Label10", "Label7", "Label11", "Label8", "Label12", "Label13", "Label14",
-                             "Label15", "Label16", "Label17", "Label18", "Label19", "Label20", "Label21"})
-        in.introduction.insert(QString::fromLatin1(name), QStringLiteral("intro %1").arg(QLatin1String(name)));
+    for (const char* name : {"Label1", "Label3", "Label4", "Label5", "Label2", "Label9", "Label6", "Label10",
+             "Label7", "Label11", "Label8", "Label12", "Label13", "Label14", "Label15", "Label16", "Label17",
+             "Label18", "Label19", "Label20", "Label21"})
+        in.introduction.insert(
+            QString::fromLatin1(name), QStringLiteral("intro %1").arg(QLatin1String(name)));
     in.scopeNote1 = QStringLiteral("note1");
     in.scopeNote2 = QStringLiteral("note2");
     in.scopeNote3 = QStringLiteral("note3");
@@ -87,7 +88,8 @@ void TstSingleFrameReport::pagesPicturesAndFrame()
 
     // The document ends with the footer; bold and Arial to the end.
     const int n = lines.size();
-    QCOMPARE(lines[n - 3].text(), QString(71, QLatin1Char(' ')) + QStringLiteral("Made with the Software ZAVO"));
+    QCOMPARE(
+        lines[n - 3].text(), QString(71, QLatin1Char(' ')) + QStringLiteral("Made with the Software ZAVO"));
     QVERIFY(lines[n - 2].empty);
     QCOMPARE(lines[n - 1].text(), QString(255, QLatin1Char('-')));
     for (int i = 7; i < n; ++i) {
@@ -105,14 +107,26 @@ void TstSingleFrameReport::sectionTwoAndThree_data()
     QTest::addColumn<QString>("displacement");
     QTest::addColumn<QString>("spanLine");
     QTest::addColumn<QString>("heightLine");
-    QTest::newRow("20000/5000") << 20000.0 << 5000.0 << "0.25" << "No risk" << "100"
-                                << "    L = 20 m " << "    H = 5 m ";
-    QTest::newRow("risk prints /") << 10000.0 << 4000.0 << "0.4" << "Caution: risk" << "/"
-                                   << "    L = 10 m " << "    H = 4 m ";
-    QTest::newRow("shown 0.4, no risk") << 10000.0 << 3999.0 << "0.4" << "No risk" << "50"
-                                        << "    L = 10 m " << "    H = 3.999 m ";
-    QTest::newRow("decimals in L") << 12345.6 << 4000.0 << "0.324" << "No risk" << "61.728"
-                                   << "    L = 12.3456 m " << "    H = 4 m ";
+    QTest::newRow("20000/5000") << 20000.0 << 5000.0 << "0.25"
+                                << "No risk"
+                                << "100"
+                                << "    L = 20 m "
+                                << "    H = 5 m ";
+    QTest::newRow("risk prints /") << 10000.0 << 4000.0 << "0.4"
+                                   << "Caution: risk"
+                                   << "/"
+                                   << "    L = 10 m "
+                                   << "    H = 4 m ";
+    QTest::newRow("shown 0.4, no risk") << 10000.0 << 3999.0 << "0.4"
+                                        << "No risk"
+                                        << "50"
+                                        << "    L = 10 m "
+                                        << "    H = 3.999 m ";
+    QTest::newRow("decimals in L") << 12345.6 << 4000.0 << "0.324"
+                                   << "No risk"
+                                   << "61.728"
+                                   << "    L = 12.3456 m "
+                                   << "    H = 4 m ";
 }
 
 void TstSingleFrameReport::sectionTwoAndThree()
@@ -122,8 +136,8 @@ void TstSingleFrameReport::sectionTwoAndThree()
     QFETCH(QString, ratio);
     QFETCH(QString, verdict);
     QFETCH(QString, displacement);
-    const ReportDocument doc =
-        buildSingleFrameReport(texts(span, height, ratio, verdict, displacement), intro(), QLocale::c());
+    const ReportDocument doc
+        = buildSingleFrameReport(texts(span, height, ratio, verdict, displacement), intro(), QLocale::c());
     const QList<PrintedLine> lines = doc.printedLines();
 
     // Section 2 follows section 1 at once: heading (14 pt), empty, the type (10 pt).
@@ -155,11 +169,12 @@ void TstSingleFrameReport::sectionTwoAndThree()
     QCOMPARE(lines[s3 + 3].text(), QStringLiteral("    H/L = ") + ratio + QStringLiteral("    ") + verdict);
     QCOMPARE(lines[s3 + 3].font.size, 10.0);
     QVERIFY(lines[s3 + 4].empty);
-    QCOMPARE(lines[s3 + 5].text(), QStringLiteral("    d = ") + displacement
-                                       + QStringLiteral(" mm    Column-head displacement   "));
+    QCOMPARE(lines[s3 + 5].text(),
+        QStringLiteral("    d = ") + displacement + QStringLiteral(" mm    Column-head displacement   "));
     for (int i = 6; i < 9; ++i)
         QVERIFY(lines[s3 + i].empty);
-    QCOMPARE(lines[s3 + 9].text(), QString(71, QLatin1Char(' ')) + QStringLiteral("Made with the Software ZAVO"));
+    QCOMPARE(
+        lines[s3 + 9].text(), QString(71, QLatin1Char(' ')) + QStringLiteral("Made with the Software ZAVO"));
     QCOMPARE(lines.size(), s3 + 12);
 }
 
@@ -175,7 +190,8 @@ void TstSingleFrameReport::noResultsParagraphsInSection1()
     QVERIFY(!all.contains(QStringLiteral("   intro Label12")));
     // The structure type is in section 2, not section 1.
     QCOMPARE(all.count(QStringLiteral("   Single portal frame ")), 1);
-    QVERIFY(all.indexOf(QStringLiteral("   Single portal frame ")) > all.indexOf(QStringLiteral("        2] Input data")));
+    QVERIFY(all.indexOf(QStringLiteral("   Single portal frame "))
+        > all.indexOf(QStringLiteral("        2] Input data")));
 }
 
 void TstSingleFrameReport::samePressSameDocument()

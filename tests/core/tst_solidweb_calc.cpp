@@ -70,20 +70,12 @@ void end(Module1& m, Integer n, Integer left, Integer right)
 }
 
 const std::vector<Expect> kMiddle223 = {
-    {F(dblInertiaColumn), 57680, -1},
-    {F(dblCp), 1.1, 1},
-    {F(dblAlpha), 0.2976985, 7},
-    {F(dblCLeft), 1.7282278, 7},
-    {F(dblCRight), 2.5871407, 7},
-    {F(dblStiffnessK), 190491.72, 2},
-    {F(dblStiffnessLeft), 329213.08, 2},
-    {F(dblStiffnessRight), 492828.89, 2},
-    {F(dblPushDisplacementLeft), 1002.390, 3},
-    {F(dblPushDisplacementRight), 669.604, 3},
-    {F(dblPullForce), 329999.99999999994, -1},
-    {F(dblPullDisplacementLeft), 1002.390, 3},
-    {F(dblPullDisplacementRight), 669.604, 3},
-    {F(dblCth), kOldCth, -1},
+    {F(dblInertiaColumn), 57680, -1}, {F(dblCp), 1.1, 1}, {F(dblAlpha), 0.2976985, 7},
+    {F(dblCLeft), 1.7282278, 7}, {F(dblCRight), 2.5871407, 7}, {F(dblStiffnessK), 190491.72, 2},
+    {F(dblStiffnessLeft), 329213.08, 2}, {F(dblStiffnessRight), 492828.89, 2},
+    {F(dblPushDisplacementLeft), 1002.390, 3}, {F(dblPushDisplacementRight), 669.604, 3},
+    {F(dblPullForce), 329999.99999999994, -1}, {F(dblPullDisplacementLeft), 1002.390, 3},
+    {F(dblPullDisplacementRight), 669.604, 3}, {F(dblCth), kOldCth, -1},
     {F(dblEquivalentStiffness), kOldKt, -1}, // the middle case never writes Kt
 };
 
@@ -102,83 +94,69 @@ void TestSolidWebCalc::workedExamples()
     const std::vector<Case> cases = {
         {"middle, n 2, left 2, right 3", [](Module1& m) { middle(m, 2, 2, 3); }, kMiddle223, 2},
         {"middle, n 5 computed as 2", [](Module1& m) { middle(m, 5, 2, 3); }, kMiddle223, 2},
-        {"end at the right end, n 1, left 2",
-         [](Module1& m) { end(m, 1, 2, 0); },
-         {
-             {F(dblCth), 0.015, 3},
-             {F(dblCp), 1.1, 1},
-             {F(dblAlpha), 0.2976985, 7},
-             {F(dblStiffnessK), 19049172.24, 2},
-             // exchanged: the cold part K2 is on the left, the heated part K1 on the right
-             {F(dblStiffnessLeft), 32921308.14, 2},
-             {F(dblStiffnessRight), 1238196.20, 2},
-             {F(dblEquivalentStiffness), 1193314.70, 2},
-             {F(dblPushDisplacementLeft), 13.593, 3},
-             {F(dblPushDisplacementRight), 361.407, 3},
-             {F(dblPullForce), 82499.99999999999, -1},
-             {F(dblPullDisplacementLeft), 250.598, 3},
-             {F(dblPullDisplacementRight), 0, -1},
-             {F(dblCLeft), 1.7282278, 7},
-             {F(dblCRight), kOldCLeft, -1}, // what the left c held before the run
-         },
-         1},
-        {"end at the left end, n 4, right 3",
-         [](Module1& m) { end(m, 4, 0, 3); },
-         {
-             {F(dblCLeft), 2.5871407, 7},
-             {F(dblCRight), 2.5871407, 7},
-             {F(dblStiffnessRight), 49282888.52, 2},
-             {F(dblStiffnessLeft), 6406775.51, 2},
-             {F(dblEquivalentStiffness), 5669712.84, 2},
-             {F(dblPushDisplacementLeft), 1327.434, 3},
-             {F(dblPushDisplacementRight), 172.566, 3},
-             {F(dblPullForce), 165000, 0},
-             {F(dblPullDisplacementLeft), 334.802, 3},
-             {F(dblPullDisplacementRight), 0, -1},
-         },
-         4},
-        {"end at the right end, n 2, left 1: a cold part of one span",
-         [](Module1& m) { end(m, 2, 1, 0); },
-         {
-             // K2 = k without c, K1 = 0.13 k; both exchanged to their sides
-             {F(dblStiffnessK), 19049172.24, 2},
-             {F(dblStiffnessLeft), 19049172.24, 2},
-             {F(dblStiffnessRight), 2476392.39, 2},
-             {F(dblEquivalentStiffness), 2191497.69, 2},
-             {F(dblPushDisplacementLeft), 86.283, 3},
-             {F(dblPushDisplacementRight), 663.717, 3},
-             {F(dblPullForce), 165000, 0},
-             {F(dblPullDisplacementLeft), 866.179, 3},
-             // no c written; the exchange moves the kept values
-             {F(dblCLeft), kOldCRight, -1},
-             {F(dblCRight), kOldCLeft, -1},
-         },
-         2},
-        {"slope 0 %",
-         [](Module1& m) { end(m, 1, 2, 0), m.dblRoofSlope = 0; },
-         {{F(dblCp), 1.19, 2}, {F(dblCth), 0.01, 2}}},
-        {"slope 5 % (first range)",
-         [](Module1& m) { end(m, 1, 2, 0), m.dblRoofSlope = 5; },
-         {{F(dblCp), 1.16, -1}, {F(dblCth), 0.011, 3}}},
-        {"slope 10 % (second range)",
-         [](Module1& m) { end(m, 1, 2, 0); },
-         {{F(dblCp), 1.1, 2}, {F(dblCth), 0.015, 3}}},
+        {"end at the right end, n 1, left 2", [](Module1& m) { end(m, 1, 2, 0); },
+            {
+                {F(dblCth), 0.015, 3}, {F(dblCp), 1.1, 1}, {F(dblAlpha), 0.2976985, 7},
+                {F(dblStiffnessK), 19049172.24, 2},
+                // exchanged: the cold part K2 is on the left, the heated part K1 on the right
+                {F(dblStiffnessLeft), 32921308.14, 2}, {F(dblStiffnessRight), 1238196.20, 2},
+                {F(dblEquivalentStiffness), 1193314.70, 2}, {F(dblPushDisplacementLeft), 13.593, 3},
+                {F(dblPushDisplacementRight), 361.407, 3}, {F(dblPullForce), 82499.99999999999, -1},
+                {F(dblPullDisplacementLeft), 250.598, 3}, {F(dblPullDisplacementRight), 0, -1},
+                {F(dblCLeft), 1.7282278, 7},
+                {F(dblCRight), kOldCLeft, -1}, // what the left c held before the run
+            },
+            1},
+        {"end at the left end, n 4, right 3", [](Module1& m) { end(m, 4, 0, 3); },
+            {
+                {F(dblCLeft), 2.5871407, 7},
+                {F(dblCRight), 2.5871407, 7},
+                {F(dblStiffnessRight), 49282888.52, 2},
+                {F(dblStiffnessLeft), 6406775.51, 2},
+                {F(dblEquivalentStiffness), 5669712.84, 2},
+                {F(dblPushDisplacementLeft), 1327.434, 3},
+                {F(dblPushDisplacementRight), 172.566, 3},
+                {F(dblPullForce), 165000, 0},
+                {F(dblPullDisplacementLeft), 334.802, 3},
+                {F(dblPullDisplacementRight), 0, -1},
+            },
+            4},
+        {"end at the right end, n 2, left 1: a cold part of one span", [](Module1& m) { end(m, 2, 1, 0); },
+            {
+                // K2 = k without c, K1 = 0.13 k; both exchanged to their sides
+                {F(dblStiffnessK), 19049172.24, 2},
+                {F(dblStiffnessLeft), 19049172.24, 2},
+                {F(dblStiffnessRight), 2476392.39, 2},
+                {F(dblEquivalentStiffness), 2191497.69, 2},
+                {F(dblPushDisplacementLeft), 86.283, 3},
+                {F(dblPushDisplacementRight), 663.717, 3},
+                {F(dblPullForce), 165000, 0},
+                {F(dblPullDisplacementLeft), 866.179, 3},
+                // no c written; the exchange moves the kept values
+                {F(dblCLeft), kOldCRight, -1},
+                {F(dblCRight), kOldCLeft, -1},
+            },
+            2},
+        {"slope 0 %", [](Module1& m) { end(m, 1, 2, 0), m.dblRoofSlope = 0; },
+            {{F(dblCp), 1.19, 2}, {F(dblCth), 0.01, 2}}},
+        {"slope 5 % (first range)", [](Module1& m) { end(m, 1, 2, 0), m.dblRoofSlope = 5; },
+            {{F(dblCp), 1.16, -1}, {F(dblCth), 0.011, 3}}},
+        {"slope 10 % (second range)", [](Module1& m) { end(m, 1, 2, 0); },
+            {{F(dblCp), 1.1, 2}, {F(dblCth), 0.015, 3}}},
         {"slope 10.0001 % keeps both coefficients",
-         [](Module1& m) { end(m, 1, 2, 0), m.dblRoofSlope = 10.0001; },
-         {{F(dblCp), kOldCp, -1}, {F(dblCth), kOldCth, -1}}},
-        {"negative slope keeps Cp in the middle",
-         [](Module1& m) { middle(m, 2, 2, 3), m.dblRoofSlope = -1; },
-         {{F(dblCp), kOldCp, -1}}},
-        {"middle, one span each side: no c, part stiffness is k",
-         [](Module1& m) { middle(m, 1, 1, 1); },
-         {
-             {F(dblCLeft), kOldCLeft, -1},
-             {F(dblCRight), kOldCRight, -1},
-             {F(dblStiffnessK), 190491.72, 2},
-             {F(dblStiffnessLeft), 190491.72, 2},
-             {F(dblStiffnessRight), 190491.72, 2},
-         },
-         1},
+            [](Module1& m) { end(m, 1, 2, 0), m.dblRoofSlope = 10.0001; },
+            {{F(dblCp), kOldCp, -1}, {F(dblCth), kOldCth, -1}}},
+        {"negative slope keeps Cp in the middle", [](Module1& m) { middle(m, 2, 2, 3), m.dblRoofSlope = -1; },
+            {{F(dblCp), kOldCp, -1}}},
+        {"middle, one span each side: no c, part stiffness is k", [](Module1& m) { middle(m, 1, 1, 1); },
+            {
+                {F(dblCLeft), kOldCLeft, -1},
+                {F(dblCRight), kOldCRight, -1},
+                {F(dblStiffnessK), 190491.72, 2},
+                {F(dblStiffnessLeft), 190491.72, 2},
+                {F(dblStiffnessRight), 190491.72, 2},
+            },
+            1},
     };
 
     for (const Case& c : cases) {
@@ -189,10 +167,10 @@ void TestSolidWebCalc::workedExamples()
             const double actual = m.*e.field;
             const double shown = e.decimals < 0 ? actual : roundHalfEven(actual, e.decimals);
             QVERIFY2(shown == e.value,
-                     qPrintable(QStringLiteral("%1: %2 is %3, expected %4")
-                                    .arg(QLatin1String(c.name), QLatin1String(e.name))
-                                    .arg(actual, 0, 'g', 17)
-                                    .arg(e.value, 0, 'g', 17)));
+                qPrintable(QStringLiteral("%1: %2 is %3, expected %4")
+                               .arg(QLatin1String(c.name), QLatin1String(e.name))
+                               .arg(actual, 0, 'g', 17)
+                               .arg(e.value, 0, 'g', 17)));
         }
         if (c.spansFireAfter >= 0)
             QVERIFY2(m.intSpansFire == c.spansFireAfter, c.name);

@@ -158,12 +158,12 @@ void TstForm17::opening()
     QCOMPARE(module1().dblSpanLength, 0.0);
     QCOMPARE(module1().dblPortalHeight, 0.0);
     QVERIFY(!print()->isEnabled());
-    for (const char* hidden : {"Line2", "Line3", "Line4", "Label5", "Label6", "Label7", "Label9",
-                               "Label10", "Label8", "Label4(2)", "Text3", "Text4", "Label11",
-                               "Image3", "Image4", "lblWarningL", "lblWarningH"})
+    for (const char* hidden :
+        {"Line2", "Line3", "Line4", "Label5", "Label6", "Label7", "Label9", "Label10", "Label8", "Label4(2)",
+            "Text3", "Text4", "Label11", "Image3", "Image4", "lblWarningL", "lblWarningH"})
         QVERIFY2(!control(hidden)->isVisible(), hidden);
     for (const char* shown : {"Label12", "Label3", "Label1", "Text1", "Label4(1)", "Label2", "Text2",
-                              "Label4(0)", "Image1", "Line1", "Image2", "Command1", "Command2"})
+             "Label4(0)", "Image1", "Line1", "Image2", "Command1", "Command2"})
         QVERIFY2(control(shown)->isVisible(), shown);
     QVERIFY(box("Text1")->text().isEmpty());
     QVERIFY(box("Text2")->text().isEmpty());
@@ -186,10 +186,18 @@ void TstForm17::results_data()
     QTest::addColumn<QString>("ratio");
     QTest::addColumn<bool>("risk");
     QTest::addColumn<QString>("displacement");
-    QTest::newRow("10000/4000 at the threshold") << "10000" << "4000" << "0.4" << true << "/";
-    QTest::newRow("10000/3999 shown 0.4, no risk") << "10000" << "3999" << "0.4" << false << "50";
-    QTest::newRow("20000/5000") << "20000" << "5000" << "0.25" << false << "100";
-    QTest::newRow("12345/4000 d unrounded") << "12345" << "4000" << "0.324" << false << "61.725";
+    QTest::newRow("10000/4000 at the threshold") << "10000"
+                                                 << "4000"
+                                                 << "0.4" << true << "/";
+    QTest::newRow("10000/3999 shown 0.4, no risk") << "10000"
+                                                   << "3999"
+                                                   << "0.4" << false << "50";
+    QTest::newRow("20000/5000") << "20000"
+                                << "5000"
+                                << "0.25" << false << "100";
+    QTest::newRow("12345/4000 d unrounded") << "12345"
+                                            << "4000"
+                                            << "0.324" << false << "61.725";
 }
 
 void TstForm17::results()
@@ -211,8 +219,8 @@ void TstForm17::results()
     QCOMPARE(control("Label7")->isVisible(), !risk);
     QCOMPARE(control("Label9")->geometry(), control("Label7")->geometry());
     QVERIFY(print()->isEnabled());
-    for (const char* shown : {"Line2", "Line3", "Line4", "Label5", "Label6", "Label8", "Label10",
-                              "Label4(2)", "Text3", "Text4"})
+    for (const char* shown :
+        {"Line2", "Line3", "Line4", "Label5", "Label6", "Label8", "Label10", "Label4(2)", "Text3", "Text4"})
         QVERIFY2(control(shown)->isVisible(), shown);
 }
 
@@ -223,9 +231,15 @@ void TstForm17::noFigure_data()
     QTest::addColumn<QString>("span");
     QTest::addColumn<QString>("ratio");
     QTest::addColumn<QString>("verdict"); // the verdict label shown, or none
-    QTest::newRow("L 1e308: d = L x 5 overflows") << "1e308" << "0" << "Label7";
-    QTest::newRow("L 3.6e307: d = L x 5 overflows") << "3.6e307" << "0" << "Label7";
-    QTest::newRow("L 1e-308: H/L overflows") << "1e-308" << "/" << "";
+    QTest::newRow("L 1e308: d = L x 5 overflows") << "1e308"
+                                                  << "0"
+                                                  << "Label7";
+    QTest::newRow("L 3.6e307: d = L x 5 overflows") << "3.6e307"
+                                                    << "0"
+                                                    << "Label7";
+    QTest::newRow("L 1e-308: H/L overflows") << "1e-308"
+                                             << "/"
+                                             << "";
 }
 
 void TstForm17::noFigure()
@@ -252,7 +266,7 @@ void TstForm17::noFigure()
             page2 << line.text();
     const QString verdictText = verdict.isEmpty() ? QString() : ::control<QLabel>(form, "Label7")->text();
     QVERIFY2(page2.contains(QStringLiteral("    H/L = ") + ratio + QStringLiteral("    ") + verdictText),
-             qPrintable(page2.join(QLatin1Char('\n'))));
+        qPrintable(page2.join(QLatin1Char('\n'))));
     QVERIFY(page2.contains(QStringLiteral("    d = / mm    ") + ::control<QLabel>(form, "Label10")->text()));
     QVERIFY(page2.join(QLatin1Char(' ')).simplified().contains(noResultMessage(61)));
     // Once both figures are numbers again, the message goes.
@@ -327,10 +341,18 @@ void TstForm17::limits_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("other");
     QTest::addColumn<bool>("warned");
-    QTest::newRow("L 30000") << "Text1" << "30000" << "5000" << false;
-    QTest::newRow("L 30000.5") << "Text1" << "30000.5" << "5000" << true;
-    QTest::newRow("H 12500") << "Text2" << "12500" << "20000" << false;
-    QTest::newRow("H 12500.5") << "Text2" << "12500.5" << "20000" << true;
+    QTest::newRow("L 30000") << "Text1"
+                             << "30000"
+                             << "5000" << false;
+    QTest::newRow("L 30000.5") << "Text1"
+                               << "30000.5"
+                               << "5000" << true;
+    QTest::newRow("H 12500") << "Text2"
+                             << "12500"
+                             << "20000" << false;
+    QTest::newRow("H 12500.5") << "Text2"
+                               << "12500.5"
+                               << "20000" << true;
 }
 
 void TstForm17::limits()
@@ -374,10 +396,14 @@ void TstForm17::refusesWhatIsNotALength_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
     QTest::addColumn<double>("stored");
-    QTest::newRow("letters") << "4x0a00" << "4000" << 4000.0;
-    QTest::newRow("minus sign") << "-4000" << "4000" << 4000.0;
-    QTest::newRow("second separator") << "40.0.5" << "40.05" << 40.05;
-    QTest::newRow("comma as the decimal mark") << "4000,5" << "4000,5" << 4000.5;
+    QTest::newRow("letters") << "4x0a00"
+                             << "4000" << 4000.0;
+    QTest::newRow("minus sign") << "-4000"
+                                << "4000" << 4000.0;
+    QTest::newRow("second separator") << "40.0.5"
+                                      << "40.05" << 40.05;
+    QTest::newRow("comma as the decimal mark") << "4000,5"
+                                               << "4000,5" << 4000.5;
 }
 
 void TstForm17::refusesWhatIsNotALength()
@@ -466,16 +492,20 @@ void TstForm17::printWritesTheTwoPages_data()
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("page1");
     QTest::addColumn<QString>("page2");
-    QTest::newRow("no risk") << "20000" << "5000" << "L = 20 m H = 5 m"
+    QTest::newRow("no risk") << "20000"
+                             << "5000"
+                             << "L = 20 m H = 5 m"
                              << "H/L = 0.25 No risk d = 100 mm Column-head displacement";
-    QTest::newRow("risk") << "10000" << "4000" << "L = 10 m H = 4 m"
+    QTest::newRow("risk") << "10000"
+                          << "4000"
+                          << "L = 10 m H = 4 m"
                           << "H/L = 0.4 Caution: risk d = / mm Column-head displacement";
 }
 
 void TstForm17::printWritesTheTwoPages()
 {
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
-             "pdftotext (poppler-utils) is needed; setup.sh installs it");
+        "pdftotext (poppler-utils) is needed; setup.sh installs it");
     QFETCH(QString, span);
     QFETCH(QString, height);
     module1().strScopeNote1 = QStringLiteral("First scope note");
@@ -490,16 +520,18 @@ void TstForm17::printWritesTheTwoPages()
     const QString printed = ::control<QLabel>(form, "lblPrinted")->text();
     QVERIFY(printed.contains(pdfs.first()));
     QVERIFY(printed.startsWith(QStringLiteral("No printer found")));
-    QVERIFY(runTool(QStringLiteral("pdfinfo"), {file}).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
+    QVERIFY(runTool(QStringLiteral("pdfinfo"), {file})
+                .contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
 
-    const QStringList pages = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")})
-                                  .split(QLatin1Char('\f'));
+    const QStringList pages
+        = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")})
+              .split(QLatin1Char('\f'));
     QVERIFY(pages.size() >= 2);
     const QString one = squeezed(pages[0]);
     const QString two = squeezed(pages[1]);
-    for (const QString& expected : {QStringLiteral("1 Report: single portal frame QVR -------------"),
-                                    QStringLiteral("1] Introduction"), QStringLiteral("First scope note"),
-                                    QStringLiteral("2] Input data Single portal frame")})
+    for (const QString& expected :
+        {QStringLiteral("1 Report: single portal frame QVR -------------"), QStringLiteral("1] Introduction"),
+            QStringLiteral("First scope note"), QStringLiteral("2] Input data Single portal frame")})
         QVERIFY2(one.contains(squeezed(expected)), qPrintable(expected));
     QFETCH(QString, page1);
     QVERIFY2(one.endsWith(squeezed(page1)), qPrintable(one.right(80)));
@@ -508,7 +540,7 @@ void TstForm17::printWritesTheTwoPages()
     QVERIFY2(two.contains(squeezed(page2)), qPrintable(two));
     // The line of dashes runs past the page edge, so only its start is on paper.
     QVERIFY2(two.contains(squeezed(QStringLiteral("Made with the Software ZAVO ----------"))),
-             qPrintable(two.right(80)));
+        qPrintable(two.right(80)));
 
     // The window stays as it was, ready for another press.
     QVERIFY(print()->isEnabled());

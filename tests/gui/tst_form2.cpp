@@ -163,9 +163,8 @@ void TestForm2::run(const QStringList& steps)
 void TestForm2::fillAll()
 {
     run({"pick:cboType=HE", "pick:cboProfile=" + pad("TEST 100"), "pick:cboTypeBeam=HE",
-         "pick:cboProfileBeam=" + pad("TEST 200"), "click:Check1", "click:Option1",
-         "txtLenght=20000", "txtHeight=6000", "Text1=1000", "Text7=5000", "Text4=2", "Text5=1",
-         "Text6=1"});
+        "pick:cboProfileBeam=" + pad("TEST 200"), "click:Check1", "click:Option1", "txtLenght=20000",
+        "txtHeight=6000", "Text1=1000", "Text7=5000", "Text4=2", "Text5=1", "Text6=1"});
 }
 
 // ---------------------------------------------------------------------------
@@ -211,12 +210,11 @@ void TestForm2::opening()
 
     QCOMPARE(form->size(), QSize(tw(15240), tw(10005)));
     QCOMPARE(form->windowTitle(), QStringLiteral("QVR"));
-    const QStringList shown = {
-        "Image3", "Label1", "Label2", "Label5", "fraProfile", "Frame1", "cboType", "cboTypeBeam",
-        "cboProfile", "cboProfileBeam", "Check1", "Check2", "Option1", "Option2", "Label14",
-        "Text7", "Label8", "Image1", "txtLenght", "txtHeight", "Text1", "Text4", "Text5", "Text6",
-        "Text2", "Text9", "cmdNext", "cmdMainmenu", "cmdQuit", "lblProfile(0)", "lblProfile(34)",
-        "lblProfile(21)", "lblProfile(35)", "Label17(0)", "Label9(1)"};
+    const QStringList shown = {"Image3", "Label1", "Label2", "Label5", "fraProfile", "Frame1", "cboType",
+        "cboTypeBeam", "cboProfile", "cboProfileBeam", "Check1", "Check2", "Option1", "Option2", "Label14",
+        "Text7", "Label8", "Image1", "txtLenght", "txtHeight", "Text1", "Text4", "Text5", "Text6", "Text2",
+        "Text9", "cmdNext", "cmdMainmenu", "cmdQuit", "lblProfile(0)", "lblProfile(34)", "lblProfile(21)",
+        "lblProfile(35)", "Label17(0)", "Label9(1)"};
     for (const QString& name : shown)
         QVERIFY2(control<QWidget>(form, name)->isVisible(), qPrintable(name));
     for (int i = 0; i < 10; ++i)
@@ -269,7 +267,8 @@ void TestForm2::texts()
         lines << QStringLiteral("junk %1").arg(i);
     lines << QStringLiteral("FRANCAIS").leftJustified(60, QLatin1Char(' ')) + "ENGLISH   ";
     for (int k = 1; k <= 30; ++k)
-        lines << QStringLiteral("F%1").arg(k).leftJustified(60, QLatin1Char(' ')) + QStringLiteral("E%1").arg(k);
+        lines << QStringLiteral("F%1").arg(k).leftJustified(60, QLatin1Char(' '))
+                + QStringLiteral("E%1").arg(k);
     folder->writeLangues(makeLangues(lines));
     module1().strLanguage = language == 0 ? QStringLiteral("FRANCAIS  ") : QStringLiteral("ENGLISH   ");
     form = openWindow<Form2>();
@@ -281,15 +280,33 @@ void TestForm2::texts()
                              : QStringLiteral("E%1").arg(k);
     };
     const QList<QPair<const char*, int>> expected = {
-        {"Label1", 1},          {"Label2", 2},          {"Label5", 3},
-        {"lblProfile(5)", 5},   {"lblProfile(33)", 5},  {"lblProfile(6)", 6},
-        {"lblProfile(32)", 6},  {"lblProfile(7)", 7},   {"lblProfile(31)", 7},
-        {"lblProfile(8)", 8},   {"lblProfile(30)", 8},  {"lblProfile(9)", 9},
-        {"lblProfile(28)", 9},  {"lblProfile(10)", 10}, {"lblProfile(29)", 10},
-        {"lblProfile(11)", 11}, {"lblProfile(27)", 11}, {"Label12", 12},
-        {"Label18", 12},        {"Label3", 17},         {"lblHeight", 18},
-        {"Label6", 19},         {"Label11", 20},        {"Label19", 21},
-        {"Label10", 22},        {"Label13", 23},        {"Label20", 24},
+        {"Label1", 1},
+        {"Label2", 2},
+        {"Label5", 3},
+        {"lblProfile(5)", 5},
+        {"lblProfile(33)", 5},
+        {"lblProfile(6)", 6},
+        {"lblProfile(32)", 6},
+        {"lblProfile(7)", 7},
+        {"lblProfile(31)", 7},
+        {"lblProfile(8)", 8},
+        {"lblProfile(30)", 8},
+        {"lblProfile(9)", 9},
+        {"lblProfile(28)", 9},
+        {"lblProfile(10)", 10},
+        {"lblProfile(29)", 10},
+        {"lblProfile(11)", 11},
+        {"lblProfile(27)", 11},
+        {"Label12", 12},
+        {"Label18", 12},
+        {"Label3", 17},
+        {"lblHeight", 18},
+        {"Label6", 19},
+        {"Label11", 20},
+        {"Label19", 21},
+        {"Label10", 22},
+        {"Label13", 23},
+        {"Label20", 24},
     };
     for (const auto& [name, k] : expected)
         QCOMPARE(control<QLabel>(form, name)->text(), text(k));
@@ -317,12 +334,12 @@ void TestForm2::sectionPick_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<int>("pick");
     QTest::addColumn<QStringList>("entries"); // empty: not checked
-    QTest::addColumn<QStringList>("shown");   // h, b, tf, tw, r, I
+    QTest::addColumn<QStringList>("shown"); // h, b, tf, tw, r, I
     QTest::addColumn<double>("inertia");
 
     const QStringList two = {pad("TEST 100"), pad("TEST 200")};
     const QStringList edge = {pad("ABCDEFGHIJKLMNO"), pad("ABCDEFGHIJKLMNO"), pad("DUP"), pad("DUP"),
-                              pad("end lower"),       pad("LETTERS"),         pad("SHORT"), pad("NOINERTIA")};
+        pad("end lower"), pad("LETTERS"), pad("SHORT"), pad("NOINERTIA")};
     QTest::newRow("column: second of two 8-character names")
         << false << "HE" << 1 << two << QStringList{"203", "7.5", "15", "9.25", "18", "5696.5"} << 5696.5;
     QTest::newRow("beam: second long name takes the first")
@@ -359,11 +376,10 @@ void TestForm2::sectionPick()
         pick = list->findText(pad("W14x90"));
     chooseEntry(list, pick);
 
-    const QStringList labels = isBeam
-        ? QStringList{"lblProfile(21)", "lblProfile(20)", "lblProfile(19)", "lblProfile(18)",
-                      "lblProfile(17)", "lblProfile(35)"}
-        : QStringList{"lblProfile(0)", "lblProfile(1)", "lblProfile(2)", "lblProfile(3)",
-                      "lblProfile(4)", "lblProfile(34)"};
+    const QStringList labels = isBeam ? QStringList{"lblProfile(21)", "lblProfile(20)", "lblProfile(19)",
+                                   "lblProfile(18)", "lblProfile(17)", "lblProfile(35)"}
+                                      : QStringList{"lblProfile(0)", "lblProfile(1)", "lblProfile(2)",
+                                          "lblProfile(3)", "lblProfile(4)", "lblProfile(34)"};
     for (int i = 0; i < 6; ++i) {
         QVERIFY(control<QLabel>(form, labels.at(i))->isVisible());
         QCOMPARE(control<QLabel>(form, labels.at(i))->text(), shown.at(i));
@@ -393,7 +409,7 @@ void TestForm2::unusablePick()
     QFETCH(QString, fault);
     QVERIFY(open());
     run({"pick:cboTypeBeam=HE", "pick:cboProfileBeam=" + pad("TEST 200"), "pick:cboTypeBeam=IPE",
-         "pick:cboProfileBeam=" + name});
+        "pick:cboProfileBeam=" + name});
     auto* message = control<QLabel>(form, "lblTableMessage");
     QVERIFY(message->isVisible());
     for (const QString& part : {fault, QStringLiteral("ipegeom.dat"), QStringLiteral("cannot be used")})
@@ -489,10 +505,9 @@ void TestForm2::keptDimensionTexts()
 {
     QVERIFY(open());
     Module1& m = module1();
-    QString Module1::*const kept[10] = {
-        &Module1::strColumnH, &Module1::strColumnB, &Module1::strColumnTf, &Module1::strColumnTw,
-        &Module1::strColumnR, &Module1::strBeamR,   &Module1::strBeamTf,   &Module1::strBeamTw,
-        &Module1::strBeamB,   &Module1::strBeamH};
+    QString Module1::*const kept[10] = {&Module1::strColumnH, &Module1::strColumnB, &Module1::strColumnTf,
+        &Module1::strColumnTw, &Module1::strColumnR, &Module1::strBeamR, &Module1::strBeamTf,
+        &Module1::strBeamTw, &Module1::strBeamB, &Module1::strBeamH};
     for (int i = 0; i < 10; ++i) {
         auto* box = control<QLineEdit>(form, QStringLiteral("txtProfile(%1)").arg(i));
         QTest::keyClicks(box, QStringLiteral("%1x").arg(i + 10));
@@ -540,16 +555,20 @@ void TestForm2::spanAndSlope_data()
     QTest::addColumn<double>("rise");
     QTest::addColumn<double>("slope");
     QTest::addColumn<Integer>("riseMarker");
-    QTest::newRow("L then f") << QStringList{"txtLenght=20000", "Text1=1000"} << 20.0 << 1.0 << 10.0 << Integer(1);
-    QTest::newRow("f then L") << QStringList{"Text1=1000", "txtLenght=20000"} << 20.0 << 1.0 << 10.0 << Integer(4);
-    QTest::newRow("f with no span computes no slope") << QStringList{"Text1=500"} << 0.0 << 0.5 << 0.0 << Integer(3);
+    QTest::newRow("L then f") << QStringList{"txtLenght=20000", "Text1=1000"} << 20.0 << 1.0 << 10.0
+                              << Integer(1);
+    QTest::newRow("f then L") << QStringList{"Text1=1000", "txtLenght=20000"} << 20.0 << 1.0 << 10.0
+                              << Integer(4);
+    QTest::newRow("f with no span computes no slope")
+        << QStringList{"Text1=500"} << 0.0 << 0.5 << 0.0 << Integer(3);
     QTest::newRow("L read as 0 stores no span, keeps the slope")
         << QStringList{"txtLenght=20000", "Text1=1000", "txtLenght=0.00"} << 0.0 << 1.0 << 10.0 << Integer(1);
     QTest::newRow("emptied f keeps rise and slope")
         << QStringList{"txtLenght=20000", "Text1=1000", "Text1="} << 20.0 << 1.0 << 10.0 << Integer(0);
     QTest::newRow("emptied L keeps the slope")
         << QStringList{"txtLenght=20000", "Text1=1000", "txtLenght="} << 0.0 << 1.0 << 10.0 << Integer(1);
-    QTest::newRow("flat roof") << QStringList{"Text1=0", "txtLenght=24000"} << 24.0 << 0.0 << 0.0 << Integer(1);
+    QTest::newRow("flat roof") << QStringList{"Text1=0", "txtLenght=24000"} << 24.0 << 0.0 << 0.0
+                               << Integer(1);
 }
 
 void TestForm2::spanAndSlope()
@@ -591,15 +610,33 @@ void TestForm2::counts_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text"); // after Enter
     QTest::addColumn<Integer>("count");
-    QTest::newRow("2.5 to 2") << "Text4" << "2.5" << "2.5" << Integer(2);
-    QTest::newRow("3.5 to 4") << "Text4" << "3.5" << "3.5" << Integer(4);
-    QTest::newRow("-2.5 to -2") << "Text4" << "-2.5" << "-2.5" << Integer(-2);
-    QTest::newRow("largest count") << "Text4" << "32767" << "32767" << Integer(32767);
-    QTest::newRow("beyond 16 bits refused") << "Text4" << "32768" << "3276" << Integer(3276);
-    QTest::newRow("32767.5 rounds out of range, refused") << "Text4" << "32767.5" << "32767." << Integer(32767);
-    QTest::newRow("exponent beyond range refused") << "Text5" << "1e5" << "1" << Integer(1);
-    QTest::newRow("0 left spans") << "Text5" << "0" << "0" << Integer(0);
-    QTest::newRow("right spans halves to even") << "Text6" << "0.5" << "0.5" << Integer(0);
+    QTest::newRow("2.5 to 2") << "Text4"
+                              << "2.5"
+                              << "2.5" << Integer(2);
+    QTest::newRow("3.5 to 4") << "Text4"
+                              << "3.5"
+                              << "3.5" << Integer(4);
+    QTest::newRow("-2.5 to -2") << "Text4"
+                                << "-2.5"
+                                << "-2.5" << Integer(-2);
+    QTest::newRow("largest count") << "Text4"
+                                   << "32767"
+                                   << "32767" << Integer(32767);
+    QTest::newRow("beyond 16 bits refused") << "Text4"
+                                            << "32768"
+                                            << "3276" << Integer(3276);
+    QTest::newRow("32767.5 rounds out of range, refused") << "Text4"
+                                                          << "32767.5"
+                                                          << "32767." << Integer(32767);
+    QTest::newRow("exponent beyond range refused") << "Text5"
+                                                   << "1e5"
+                                                   << "1" << Integer(1);
+    QTest::newRow("0 left spans") << "Text5"
+                                  << "0"
+                                  << "0" << Integer(0);
+    QTest::newRow("right spans halves to even") << "Text6"
+                                                << "0.5"
+                                                << "0.5" << Integer(0);
 }
 
 void TestForm2::counts()
@@ -642,22 +679,52 @@ void TestForm2::refusals_data()
     QTest::addColumn<double>("storedWhileTyping"); // dblRoofLoad, 7 before typing
     QTest::addColumn<QString>("afterEnter");
     QTest::addColumn<double>("storedAfter");
-    QTest::newRow("letters") << "C" << "abc" << "" << 7.0 << "" << 7.0;
-    QTest::newRow("letters among digits") << "C" << "12a3" << "123" << 123.0 << "123" << 123.0;
-    QTest::newRow("lone minus") << "C" << "-" << "-" << 7.0 << "" << 0.0;
-    QTest::newRow("lone separator") << "C" << "." << "." << 7.0 << "" << 0.0;
-    QTest::newRow("lone sign and separator") << "C" << "-." << "-." << 7.0 << "" << 0.0;
-    QTest::newRow("negative") << "C" << "-5" << "-5" << -5.0 << "-5" << -5.0;
-    QTest::newRow("leading separator") << "C" << ".5" << ".5" << 0.5 << ".5" << 0.5;
-    QTest::newRow("second separator") << "C" << "1.5.2" << "1.52" << 1.52 << "1.52" << 1.52;
-    QTest::newRow("second separator, the other mark") << "C" << "1,5.2" << "1,52" << 1.52 << "1,52" << 1.52;
-    QTest::newRow("comma as the decimal mark") << "C" << "6000,5" << "6000,5" << 6000.5 << "6000,5" << 6000.5;
-    QTest::newRow("U+2212 minus") << "C" << "\u22125" << "\u22125" << -5.0 << "\u22125" << -5.0;
-    QTest::newRow("exponent waiting for digits") << "C" << "2e" << "2e" << 2.0 << "2" << 2.0;
-    QTest::newRow("exponent") << "C" << "2e3" << "2e3" << 2000.0 << "2e3" << 2000.0;
-    QTest::newRow("decimal comma") << "fr_FR" << "1,5" << "1,5" << 1.5 << "1,5" << 1.5;
+    QTest::newRow("letters") << "C"
+                             << "abc"
+                             << "" << 7.0 << "" << 7.0;
+    QTest::newRow("letters among digits") << "C"
+                                          << "12a3"
+                                          << "123" << 123.0 << "123" << 123.0;
+    QTest::newRow("lone minus") << "C"
+                                << "-"
+                                << "-" << 7.0 << "" << 0.0;
+    QTest::newRow("lone separator") << "C"
+                                    << "."
+                                    << "." << 7.0 << "" << 0.0;
+    QTest::newRow("lone sign and separator") << "C"
+                                             << "-."
+                                             << "-." << 7.0 << "" << 0.0;
+    QTest::newRow("negative") << "C"
+                              << "-5"
+                              << "-5" << -5.0 << "-5" << -5.0;
+    QTest::newRow("leading separator") << "C"
+                                       << ".5"
+                                       << ".5" << 0.5 << ".5" << 0.5;
+    QTest::newRow("second separator") << "C"
+                                      << "1.5.2"
+                                      << "1.52" << 1.52 << "1.52" << 1.52;
+    QTest::newRow("second separator, the other mark") << "C"
+                                                      << "1,5.2"
+                                                      << "1,52" << 1.52 << "1,52" << 1.52;
+    QTest::newRow("comma as the decimal mark") << "C"
+                                               << "6000,5"
+                                               << "6000,5" << 6000.5 << "6000,5" << 6000.5;
+    QTest::newRow("U+2212 minus") << "C"
+                                  << "\u22125"
+                                  << "\u22125" << -5.0 << "\u22125" << -5.0;
+    QTest::newRow("exponent waiting for digits") << "C"
+                                                 << "2e"
+                                                 << "2e" << 2.0 << "2" << 2.0;
+    QTest::newRow("exponent") << "C"
+                              << "2e3"
+                              << "2e3" << 2000.0 << "2e3" << 2000.0;
+    QTest::newRow("decimal comma") << "fr_FR"
+                                   << "1,5"
+                                   << "1,5" << 1.5 << "1,5" << 1.5;
     QTest::newRow("dot as the decimal mark with a decimal comma")
-        << "fr_FR" << "12345.5" << "12345.5" << 12345.5 << "12345.5" << 12345.5;
+        << "fr_FR"
+        << "12345.5"
+        << "12345.5" << 12345.5 << "12345.5" << 12345.5;
 }
 
 // Typed into the empty roof-load box; Enter finishes the entry as leaving
@@ -756,11 +823,13 @@ void TestForm2::warnings_data()
     QTest::addColumn<bool>("heightWarning");
     QTest::addColumn<double>("span");
     QTest::addColumn<double>("height");
-    QTest::newRow("at the limits") << QStringList{"txtLenght=40000", "txtHeight=20000"} << false << false << 40.0 << 20.0;
+    QTest::newRow("at the limits") << QStringList{"txtLenght=40000", "txtHeight=20000"} << false << false
+                                   << 40.0 << 20.0;
     QTest::newRow("above the limits")
         << QStringList{"txtLenght=40000.5", "txtHeight=20000.5"} << true << true << 40.0005 << 20.0005;
     QTest::newRow("back under the limit")
-        << QStringList{"txtLenght=50000", "txtLenght=30000", "txtHeight=25000", "txtHeight="} << false << false << 30.0 << 0.0;
+        << QStringList{"txtLenght=50000", "txtLenght=30000", "txtHeight=25000", "txtHeight="} << false
+        << false << 30.0 << 0.0;
 }
 
 void TestForm2::warnings()
@@ -789,7 +858,8 @@ void TestForm2::wallBoxes_data()
     QTest::addColumn<int>("perpendicular");
     QTest::addColumn<int>("parallel");
     QTest::newRow("perpendicular") << QStringList{"1"} << true << false << 1 << 0;
-    QTest::newRow("switch to parallel leaves none ticked") << QStringList{"1", "2"} << false << false << 0 << 1;
+    QTest::newRow("switch to parallel leaves none ticked")
+        << QStringList{"1", "2"} << false << false << 0 << 1;
     QTest::newRow("then parallel once more") << QStringList{"1", "2", "2"} << false << true << 0 << 1;
     QTest::newRow("switch to perpendicular") << QStringList{"2", "1"} << false << false << 1 << 0;
     QTest::newRow("untick keeps the orientation") << QStringList{"1", "1"} << false << false << 1 << 0;
@@ -858,26 +928,31 @@ void TestForm2::nextRule_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<bool>("enabled");
     const QString he100 = pad("TEST 100"), he200 = pad("TEST 200");
-    const QStringList values = {"txtLenght=20000", "txtHeight=6000", "Text1=1000", "Text7=5000",
-                                "Text4=2", "Text5=1", "Text6=1"};
-    const QStringList sections = {"pick:cboType=HE", "pick:cboProfile=" + he100, "pick:cboTypeBeam=HE",
-                                  "pick:cboProfileBeam=" + he200};
+    const QStringList values
+        = {"txtLenght=20000", "txtHeight=6000", "Text1=1000", "Text7=5000", "Text4=2", "Text5=1", "Text6=1"};
+    const QStringList sections = {
+        "pick:cboType=HE", "pick:cboProfile=" + he100, "pick:cboTypeBeam=HE", "pick:cboProfileBeam=" + he200};
     QTest::newRow("everything") << QStringList{"all"} << true;
     QTest::newRow("no wall box") << sections + QStringList{"click:Option1"} + values << false;
     QTest::newRow("no position") << sections + QStringList{"click:Check2"} + values << false;
-    QTest::newRow("no beam section")
-        << QStringList{"pick:cboType=HE", "pick:cboProfile=" + he100, "click:Check1", "click:Option2"} + values << false;
-    QTest::newRow("typed inertias")
-        << QStringList{"Text2=300", "Text9=800", "click:Check1", "click:Option1"} + values << true;
-    QTest::newRow("typed inertia of 0") << QStringList{"Text2=0", "Text9=800", "click:Check1", "click:Option1"} + values << false;
+    QTest::newRow("no beam section") << QStringList{"pick:cboType=HE", "pick:cboProfile=" + he100,
+                                            "click:Check1", "click:Option2"}
+            + values << false;
+    QTest::newRow("typed inertias") << QStringList{"Text2=300", "Text9=800", "click:Check1", "click:Option1"}
+            + values << true;
+    QTest::newRow("typed inertia of 0")
+        << QStringList{"Text2=0", "Text9=800", "click:Check1", "click:Option1"} + values << false;
     QTest::newRow("flat roof counts") << QStringList{"all", "Text1=", "Text1=0"} << true;
-    QTest::newRow("no cold spans count")
-        << sections + QStringList{"click:Check1", "click:Option1", "txtLenght=20000", "txtHeight=6000",
-                                  "Text1=1000", "Text7=5000", "Text4=2", "Text5=0", "Text6=0"} << true;
+    QTest::newRow("no cold spans count") << sections
+            + QStringList{"click:Check1", "click:Option1", "txtLenght=20000", "txtHeight=6000", "Text1=1000",
+                "Text7=5000", "Text4=2", "Text5=0", "Text6=0"}
+                                         << true;
     QTest::newRow("n of 0") << sections + QStringList{"click:Check1", "click:Option1"} + values.mid(0, 4)
-            + QStringList{"Text5=1", "Text6=1", "Text4=0"} << false;
-    QTest::newRow("H of 0") << sections + QStringList{"click:Check1", "click:Option1", "txtHeight=0"} + values.mid(2)
-            + QStringList{"txtLenght=20000"} << false;
+            + QStringList{"Text5=1", "Text6=1", "Text4=0"}
+                            << false;
+    QTest::newRow("H of 0") << sections + QStringList{"click:Check1", "click:Option1", "txtHeight=0"}
+            + values.mid(2) + QStringList{"txtLenght=20000"}
+                            << false;
     QTest::newRow("span above the limit counts") << QStringList{"all", "txtLenght=50000"} << true;
     QTest::newRow("roof load 0 typed keeps it enabled") << QStringList{"all", "Text7=0"} << true;
     QTest::newRow("H 0 typed keeps it enabled") << QStringList{"all", "txtHeight=0"} << true;
@@ -1000,8 +1075,9 @@ void TestForm2::bothTablesAtFault()
     run({"pick:cboType=HE", "pick:cboTypeBeam=IPE"});
     auto* message = control<QLabel>(form, "lblTableMessage");
     QVERIFY(message->isVisible());
-    QVERIFY2(message->text().contains(QLatin1String("hegeom.dat")) && message->text().contains(QLatin1String("ipegeom.dat")),
-             qPrintable(message->text()));
+    QVERIFY2(message->text().contains(QLatin1String("hegeom.dat"))
+            && message->text().contains(QLatin1String("ipegeom.dat")),
+        qPrintable(message->text()));
     QVERIFY(message->height() >= message->heightForWidth(message->width()));
     QVERIFY(message->geometry().bottom() < form->height());
 }
@@ -1025,9 +1101,12 @@ void TestForm2::navigation_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("opens"); // empty: the program ends
-    QTest::newRow("Suivant") << "cmdNext" << "Form3";
-    QTest::newRow("Précédent") << "cmdMainmenu" << "Form10";
-    QTest::newRow("Quitter") << "cmdQuit" << "";
+    QTest::newRow("Suivant") << "cmdNext"
+                             << "Form3";
+    QTest::newRow("Précédent") << "cmdMainmenu"
+                               << "Form10";
+    QTest::newRow("Quitter") << "cmdQuit"
+                             << "";
 }
 
 void TestForm2::navigation()

@@ -31,8 +31,8 @@ struct Inputs {
     QString q = QStringLiteral("6000");
     QString n = QStringLiteral("2"), left = QStringLiteral("2"), right = QStringLiteral("3");
     bool typedSections = false; // else HE 400 B column and IPE 500 beam from the tables
-    bool decimalComma = false;  // the user's locale writes 1250,5
-    QStringList after;          // steps typed last, just before "Suivant" ("txtHeight=0")
+    bool decimalComma = false; // the user's locale writes 1250,5
+    QStringList after; // steps typed last, just before "Suivant" ("txtHeight=0")
 };
 
 } // namespace
@@ -41,7 +41,7 @@ namespace {
 
 // Typed sections with the inertias of HE 400 B and IPE 500.
 const QStringList kColumnDims = {"400", "300", "24", "13.5", "27"}; // txtProfile(0..4)
-const QStringList kBeamDims = {"21", "16", "10.2", "200", "500"};   // txtProfile(5..9)
+const QStringList kBeamDims = {"21", "16", "10.2", "200", "500"}; // txtProfile(5..9)
 
 const Langues& table()
 {
@@ -153,9 +153,8 @@ void TestForm3::results_data()
     QTest::addColumn<QStringList>("boxes");
 
     const QString none;
-    const auto lines = [](int first, int count, double column) {
-        return table().joined(first, count, column);
-    };
+    const auto lines
+        = [](int first, int count, double column) { return table().joined(first, count, column); };
     Inputs typical;
     QTest::newRow("middle, slope exactly 10 %, rounding")
         << typical << none << "results report line2 Image2"
@@ -251,11 +250,12 @@ void TestForm3::noResult()
     const Row rows[] = {
         {"negative cold span count", [](Module1& m) { m.intSpansLeft = -1; }},
         // alpha = (1 - 900 / 600) x (1900 x 10000 / (19000 x 1000)) = -0.5, slope 9.5 %
-        {"alpha -0.5", [](Module1& m) {
-             m.dblSpanLength = 19, m.dblPortalHeight = 1, m.dblRidgeRise = 0.9;
-             m.dblRoofSlope = 200 * 0.9 / 19;
-             m.dblInertiaBeamUser = 10000;
-         }},
+        {"alpha -0.5",
+            [](Module1& m) {
+                m.dblSpanLength = 19, m.dblPortalHeight = 1, m.dblRidgeRise = 0.9;
+                m.dblRoofSlope = 200 * 0.9 / 19;
+                m.dblInertiaBeamUser = 10000;
+            }},
     };
     for (const Row& row : rows) {
         Module1& m = module1();
@@ -290,7 +290,8 @@ void TestForm3::noFigureAnywhere_data()
         change(in);
         QTest::newRow(name) << in;
     };
-    row("end without cold spans", [](Inputs& in) { in.middle = false, in.n = "1", in.left = "0", in.right = "0"; });
+    row("end without cold spans",
+        [](Inputs& in) { in.middle = false, in.n = "1", in.left = "0", in.right = "0"; });
     row("ridge rise 0.6 H, slope 10 %: alpha 0", [](Inputs& in) { in.f = "6000", in.L = "120000"; });
     row("32767 cold spans", [](Inputs& in) { in.left = "32767"; });
     row("negative cold span count", [](Inputs& in) { in.right = "-3"; });
@@ -436,8 +437,10 @@ void TestForm3::back()
         QCOMPARE(module1().dblInertiaColumnUser, 57680.0);
     } else {
         QCOMPARE(control<QComboBox>(form2, "cboType")->currentText(), QStringLiteral("HE"));
-        QCOMPARE(control<QComboBox>(form2, "cboProfile")->currentText().trimmed(), QStringLiteral("HE 400 B"));
-        QCOMPARE(control<QComboBox>(form2, "cboProfileBeam")->currentText().trimmed(), QStringLiteral("IPE 500"));
+        QCOMPARE(
+            control<QComboBox>(form2, "cboProfile")->currentText().trimmed(), QStringLiteral("HE 400 B"));
+        QCOMPARE(
+            control<QComboBox>(form2, "cboProfileBeam")->currentText().trimmed(), QStringLiteral("IPE 500"));
         QCOMPARE(module1().dblInertiaColumnTable, 57680.0); // picked again from the table
         QCOMPARE(module1().dblInertiaBeamTable, 48200.0);
     }
@@ -514,11 +517,10 @@ void TestForm3::designGuide()
     QCOMPARE(started.size(), 3);
     QCOMPARE(started.last().program, designGuideCommand().program);
     QVERIFY(started.last().arguments.last().endsWith(QLatin1String("designguide.pdf")));
-    QCOMPARE(QFileInfo(started.last().arguments.last()).absoluteFilePath(),
-             QFileInfo(guide).absoluteFilePath());
+    QCOMPARE(
+        QFileInfo(started.last().arguments.last()).absoluteFilePath(), QFileInfo(guide).absoluteFilePath());
     QCOMPARE(message->text(), before);
 }
-
 
 // A table shorter than the lines a case reads stops the program with a message.
 void TestForm3::shortTable()
@@ -530,9 +532,9 @@ void TestForm3::shortTable()
         Case kase;
         bool stops;
     };
-    for (const Row& row : {Row{48, Results, true}, Row{52, Results, false}, Row{51, Parallel, true},
-                           Row{52, Parallel, false}, Row{52, Steep, true}, Row{53, Steep, false},
-                           Row{158, Layout, true}, Row{159, Layout, false}}) {
+    for (const Row& row :
+        {Row{48, Results, true}, Row{52, Results, false}, Row{51, Parallel, true}, Row{52, Parallel, false},
+            Row{52, Steep, true}, Row{53, Steep, false}, Row{158, Layout, true}, Row{159, Layout, false}}) {
         QStringList lines{QStringLiteral("FRANCAIS  ENGLISH")};
         for (int n = 2; n <= row.lines; ++n)
             lines << QStringLiteral("line %1").arg(n);

@@ -106,7 +106,7 @@ void TstForm4::initTestCase()
     pinTestLocale();
     setIgnoreDefaultPrinter(true);
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
-             "pdftotext (poppler-utils) is needed; setup.sh installs it");
+        "pdftotext (poppler-utils) is needed; setup.sh installs it");
 }
 
 void TstForm4::init()
@@ -178,19 +178,20 @@ void TstForm4::bannerKeepsItsProportions()
 void TstForm4::cases_data()
 {
     QTest::addColumn<int>("setup");
-    QTest::addColumn<QStringList>("texts");   // "Text<n>=<shown>"
-    QTest::addColumn<QStringList>("hidden");  // controls hidden
+    QTest::addColumn<QStringList>("texts"); // "Text<n>=<shown>"
+    QTest::addColumn<QStringList>("hidden"); // controls hidden
     QTest::addColumn<QStringList>("visible"); // controls shown
 
-    const QStringList inputs = {"Text1=IPE 400", "Text2=23130", "Text3=User", "Text4=20000.5",
-                                "Text5=24", "Text6=7.5", "Text7=1.2", "Text11=3", "Text12=4"};
+    const QStringList inputs = {"Text1=IPE 400", "Text2=23130", "Text3=User", "Text4=20000.5", "Text5=24",
+        "Text6=7.5", "Text7=1.2", "Text11=3", "Text12=4"};
     QStringList slash;
     for (int n = 16; n <= 22; ++n)
         slash << QStringLiteral("Text%1=/").arg(n);
     const QStringList results = {"Text23", "Text24", "Text25", "Text26", "Text27"};
 
     QTest::newRow("parallel: q unrounded, no results")
-        << int(Parallel) << inputs + slash + QStringList{"Text13=/", "Text14=/", "Text15=1234.5678", "Text10=2"}
+        << int(Parallel)
+        << inputs + slash + QStringList{"Text13=/", "Text14=/", "Text15=1234.5678", "Text10=2"}
         << results + QStringList{"Label46", "Label44"}
         << QStringList{"Label45", "Label25", "Label26", "Label39(1)", "Label41", "Label38", "Text22"};
     QTest::newRow("steep: slash everywhere, q included")
@@ -206,8 +207,8 @@ void TstForm4::cases_data()
     QTest::newRow("10 % exactly computes; middle")
         << int(Middle)
         << QStringList{"Text13=10", "Text14=1.1", "Text15=1234.568", "Text16=0.123", "Text17=1",
-                       "Text18=2.062", "Text19=123450", "Text20=250", "Text21=350", "Text23=2",
-                       "Text24=4", "Text25=45679", "Text26=12", "Text27=-8"}
+               "Text18=2.062", "Text19=123450", "Text20=250", "Text21=350", "Text23=2", "Text24=4",
+               "Text25=45679", "Text26=12", "Text27=-8"}
         << QStringList{"Label44", "Text22", "Label38", "Label45", "Label46"}
         << results + QStringList{"Label39(1)", "Label40(1)", "Label42(2)"};
     QTest::newRow("end: Kt, one pull displacement")
@@ -350,8 +351,8 @@ void TstForm4::methodSheet()
     QVERIFY(shown);
     QVERIFY(!openWindowByName(QStringLiteral("Form5")));
     QVERIFY(!control<QLabel>(shown, "Picture")->pixmap().isNull());
-    QCOMPARE(control<QLabel>(shown, "Picture")->pixmap().width(),
-             sheet == QLatin1String("Form6") ? 962 : 892);
+    QCOMPARE(
+        control<QLabel>(shown, "Picture")->pixmap().width(), sheet == QLatin1String("Form6") ? 962 : 892);
 
     // The report window stays usable; a second press raises the same sheet.
     QVERIFY(form->isVisible());

@@ -34,7 +34,7 @@ void TstForm4Print::initTestCase()
     setIgnoreDefaultPrinter(true);
     installTestHooks();
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
-             "pdftotext (poppler-utils) is needed; setup.sh installs it");
+        "pdftotext (poppler-utils) is needed; setup.sh installs it");
 }
 
 void TstForm4Print::cleanup()

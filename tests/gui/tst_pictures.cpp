@@ -41,25 +41,44 @@ void TestPictures::sizeAndContent_data()
         const char* path;
         int w, h;
     } table[] = {
-        {"FrmLanguage/Image4.png", 125, 73},  {"common/partners.png", 568, 80},
-        {"common/emblem.png", 616, 209},      {"Form8/Image1.png", 420, 497},
-        {"Form10/Image3.png", 752, 94},       {"Form10/Image1.png", 618, 107},
-        {"Form10/Image2.png", 590, 99},       {"Form2/Image1.png", 415, 108},
-        {"common/banner.png", 933, 121},      {"Form3/Image2.png", 776, 192},
-        {"Form3/Image3.png", 767, 192},       {"common/small_banner.png", 443, 62},
-        {"Form17/Image1.png", 720, 240},      {"Form17/Image4.png", 598, 98},
-        {"Form6/Image1.png", 962, 605},       {"Form7/Image1.png", 892, 572},
-        {"Form4/Image3.png", 485, 726},       {"Form4/Image4.png", 489, 737},
-        {"common/sheet_logo.png", 607, 272}, {"Form11/Image1.png", 801, 129},
-        {"Form11/Image2.png", 687, 109},      {"Form12/Image1.png", 583, 125},
-        {"Form12/Image2.png", 579, 125},      {"Form12/Image6.png", 785, 144},
-        {"Form12/Image7.png", 805, 195},      {"Form12/Image8.png", 581, 188},
-        {"Form12/Image9.png", 807, 191},      {"Form13/Image5.png", 608, 95},
-        {"Form13/Image10.png", 606, 81},      {"Form13/Image6.png", 1040, 183},
-        {"Form13/Image11.png", 606, 114},     {"Form13/Image12.png", 606, 139},
-        {"Form13/Image13.png", 606, 186},     {"Form13/Image14.png", 606, 137},
-        {"Form16/Image1.png", 704, 784},      {"Form14/Picture.png", 867, 878},
-        {"Form13/Image16.png", 720, 793},     {"Form13/Image15.png", 750, 760},
+        {"FrmLanguage/Image4.png", 125, 73},
+        {"common/partners.png", 568, 80},
+        {"common/emblem.png", 616, 209},
+        {"Form8/Image1.png", 420, 497},
+        {"Form10/Image3.png", 752, 94},
+        {"Form10/Image1.png", 618, 107},
+        {"Form10/Image2.png", 590, 99},
+        {"Form2/Image1.png", 415, 108},
+        {"common/banner.png", 933, 121},
+        {"Form3/Image2.png", 776, 192},
+        {"Form3/Image3.png", 767, 192},
+        {"common/small_banner.png", 443, 62},
+        {"Form17/Image1.png", 720, 240},
+        {"Form17/Image4.png", 598, 98},
+        {"Form6/Image1.png", 962, 605},
+        {"Form7/Image1.png", 892, 572},
+        {"Form4/Image3.png", 485, 726},
+        {"Form4/Image4.png", 489, 737},
+        {"common/sheet_logo.png", 607, 272},
+        {"Form11/Image1.png", 801, 129},
+        {"Form11/Image2.png", 687, 109},
+        {"Form12/Image1.png", 583, 125},
+        {"Form12/Image2.png", 579, 125},
+        {"Form12/Image6.png", 785, 144},
+        {"Form12/Image7.png", 805, 195},
+        {"Form12/Image8.png", 581, 188},
+        {"Form12/Image9.png", 807, 191},
+        {"Form13/Image5.png", 608, 95},
+        {"Form13/Image10.png", 606, 81},
+        {"Form13/Image6.png", 1040, 183},
+        {"Form13/Image11.png", 606, 114},
+        {"Form13/Image12.png", 606, 139},
+        {"Form13/Image13.png", 606, 186},
+        {"Form13/Image14.png", 606, 137},
+        {"Form16/Image1.png", 704, 784},
+        {"Form14/Picture.png", 867, 878},
+        {"Form13/Image16.png", 720, 793},
+        {"Form13/Image15.png", 750, 760},
     };
     for (const auto& row : table)
         QTest::newRow(row.path) << QString::fromLatin1(row.path) << QSize(row.w, row.h);
@@ -89,9 +108,9 @@ void TestPictures::slideShowMoves()
     for (int i = 5; i <= 22; ++i) {
         const QImage current(picture(QStringLiteral("FrmLanguage/Image%1.png").arg(i)));
         QVERIFY(!current.isNull());
-        QVERIFY2(current.convertToFormat(QImage::Format_RGB32) !=
-                     previous.convertToFormat(QImage::Format_RGB32),
-                 qPrintable(QStringLiteral("slide %1 repeats the one before").arg(i)));
+        QVERIFY2(
+            current.convertToFormat(QImage::Format_RGB32) != previous.convertToFormat(QImage::Format_RGB32),
+            qPrintable(QStringLiteral("slide %1 repeats the one before").arg(i)));
         previous = current;
     }
 }

@@ -99,8 +99,12 @@ void TstReportPrinter::pictureAtNaturalSizeAndTwipPosition()
     QCOMPARE(banner.size(), QSize(443, 62));
     const QRect ink = inked(image);
     const QRect place(100, 50, 443, 62);
-    QVERIFY2(place.contains(ink), qPrintable(QStringLiteral("ink at %1,%2 %3x%4")
-                                                 .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+    QVERIFY2(place.contains(ink),
+        qPrintable(QStringLiteral("ink at %1,%2 %3x%4")
+                       .arg(ink.x())
+                       .arg(ink.y())
+                       .arg(ink.width())
+                       .arg(ink.height())));
     // Not shrunk: the drawing spans most of the picture's natural width.
     QVERIFY(ink.width() > 443 * 3 / 4);
 }
@@ -152,12 +156,13 @@ void TstReportPrinter::newPageStartsAtTheTop()
     QImage image = page96(100, 200);
     int pages = 1;
     QPainter painter(&image);
-    QCOMPARE(paintReport(doc, painter, [&] {
-                 ++pages;
-                 image.fill(Qt::white); // the next sheet
-                 return true;
-             }),
-             QString());
+    QCOMPARE(paintReport(doc, painter,
+                 [&] {
+                     ++pages;
+                     image.fill(Qt::white); // the next sheet
+                     return true;
+                 }),
+        QString());
     painter.end();
     QCOMPARE(pages, 2);
     QVERIFY(inked(image).top() < 15);
@@ -165,7 +170,10 @@ void TstReportPrinter::newPageStartsAtTheTop()
     int refused = 0;
     QImage other = page96(100, 200);
     QPainter p2(&other);
-    QVERIFY(!paintReport(doc, p2, [&] { ++refused; return false; }).isEmpty());
+    QVERIFY(!paintReport(doc, p2, [&] {
+        ++refused;
+        return false;
+    }).isEmpty());
     QCOMPARE(refused, 1);
 }
 
@@ -212,8 +220,10 @@ void TstReportPrinter::methodSheetPrintsSharpInItsPlace_data()
 {
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<QString>("title"); // a text of the sheet
-    QTest::newRow("French") << "Form4/Image3.png" << "Fiche de méthode";
-    QTest::newRow("English") << "Form4/Image4.png" << "Method sheet";
+    QTest::newRow("French") << "Form4/Image3.png"
+                            << "Fiche de méthode";
+    QTest::newRow("English") << "Form4/Image4.png"
+                             << "Method sheet";
 }
 
 void TstReportPrinter::methodSheetPrintsSharpInItsPlace()
@@ -233,7 +243,11 @@ void TstReportPrinter::methodSheetPrintsSharpInItsPlace()
     painter.end();
     const QRect ink = inked(page);
     QVERIFY2(QRect(100, 50, screen.width(), screen.height()).adjusted(-1, -1, 1, 1).contains(ink),
-             qPrintable(QStringLiteral("ink at %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+        qPrintable(QStringLiteral("ink at %1,%2 %3x%4")
+                       .arg(ink.x())
+                       .arg(ink.y())
+                       .arg(ink.width())
+                       .arg(ink.height())));
     QVERIFY(ink.width() > screen.width() * 9 / 10 && ink.height() > screen.height() * 9 / 10);
 
     // In a PDF it is drawn, not a picture of itself: no pixels that could blur
@@ -293,7 +307,8 @@ void TstReportPrinter::copiedTextReadsAsPrinted()
     const QString pdf = writePdf(doc, folder->filePath(QStringLiteral("text.pdf")));
     QVERIFY(!pdf.isEmpty());
 
-    const QString text = runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const QString text
+        = runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     QVERIFY2(text.contains(QStringLiteral("2.3] Geometry of the frame")), qPrintable(text.left(300)));
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("q = 1234.5 +N/m"))));
     QVERIFY(!text.contains(QLatin1Char('\t')));
@@ -302,8 +317,8 @@ void TstReportPrinter::copiedTextReadsAsPrinted()
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    const QRegularExpression maps(QStringLiteral("begin(bfrange|bfchar)(.*?)end\\1"),
-                                  QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression maps(
+        QStringLiteral("begin(bfrange|bfchar)(.*?)end\\1"), QRegularExpression::DotMatchesEverythingOption);
     int count = 0;
     for (const QRegularExpressionMatch& m : maps.globalMatch(QString::fromLatin1(bytes))) {
         ++count;

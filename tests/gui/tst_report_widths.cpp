@@ -176,8 +176,8 @@ void TstReportWidths::everyLineFitsTheWidth_data()
     const struct {
         const char* name;
         int which;
-    } lattice[] = {{"middle, one span", MiddleOne}, {"middle, six spans", MiddleSix}, {"end, one span", EndOne},
-        {"end, six spans", EndSix}, {"no result", NoResult}};
+    } lattice[] = {{"middle, one span", MiddleOne}, {"middle, six spans", MiddleSix},
+        {"end, one span", EndOne}, {"end, six spans", EndSix}, {"no result", NoResult}};
     const struct {
         const char* name;
         double column;
@@ -191,7 +191,8 @@ void TstReportWidths::everyLineFitsTheWidth_data()
             QTest::addRow("single frame, %s, %s", c.name, language.name)
                 << int(SingleFrame) << c.which << language.column;
         for (const auto& c : lattice)
-            QTest::addRow("lattice, %s, %s", c.name, language.name) << int(Lattice) << c.which << language.column;
+            QTest::addRow("lattice, %s, %s", c.name, language.name)
+                << int(Lattice) << c.which << language.column;
     }
 }
 

@@ -111,7 +111,7 @@ void ShellTest::startWindowList()
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
     // Nor does a turn of the mouse wheel over the list.
     QWheelEvent wheel(QPointF(5, 5), combo->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(combo, &wheel);
     QVERIFY(module1().strLanguage.isEmpty());
     QVERIFY(!openWindowByName(QStringLiteral("Form9")));
@@ -201,7 +201,7 @@ void ShellTest::pickLanguageShowsIntroduction()
     QCOMPARE(control<QPushButton>(intro, "Command2")->text(), table.text(120, column));
     QCOMPARE(module1().strScopeNote2, table.text(180, column));
     QCOMPARE(control<QLabel>(intro, "Label22")->text(),
-             module1().strScopeNote1 + module1().strScopeNote2 + module1().strScopeNote3);
+        module1().strScopeNote1 + module1().strScopeNote2 + module1().strScopeNote3);
     QVERIFY(!module1().strScopeNote1.trimmed().isEmpty());
 }
 
@@ -254,7 +254,7 @@ void ShellTest::blankItemAndLaterHeader()
     QCOMPARE(module1().dblLanguageColumn, 9.0);
     // Lines still count from the top of the file: line 84 is the table's "FR 83".
     QCOMPARE(control<QLabel>(intro, "Label1")->text(),
-             (field(QStringLiteral("FR 83")) + field(QStringLiteral("EN 83"))).mid(8, 60));
+        (field(QStringLiteral("FR 83")) + field(QStringLiteral("EN 83"))).mid(8, 60));
 }
 
 void ShellTest::languesChangeShowsInNextWindow()
@@ -294,14 +294,30 @@ void ShellTest::structureBoxes_data()
     QTest::addColumn<QString>("clicks");
     QTest::addColumn<QString>("ticked");
     QTest::addColumn<QString>("chosen"); // S single, W solid web, L lattice
-    QTest::newRow("tick 1") << "Check1" << "Check1" << "W";
-    QTest::newRow("tick 2") << "Check2" << "Check2" << "L";
-    QTest::newRow("tick 3") << "Check3" << "Check3" << "S";
-    QTest::newRow("tick 3, untick 3") << "Check3,Check3" << "" << "S";
-    QTest::newRow("tick 2, then 1") << "Check2,Check1" << "" << "W";
-    QTest::newRow("tick 2, then 3") << "Check2,Check3" << "" << "S";
-    QTest::newRow("tick 1, then 2") << "Check1,Check2" << "" << "L";
-    QTest::newRow("tick 3, then 1, then 2") << "Check3,Check1,Check2" << "Check2" << "L";
+    QTest::newRow("tick 1") << "Check1"
+                            << "Check1"
+                            << "W";
+    QTest::newRow("tick 2") << "Check2"
+                            << "Check2"
+                            << "L";
+    QTest::newRow("tick 3") << "Check3"
+                            << "Check3"
+                            << "S";
+    QTest::newRow("tick 3, untick 3") << "Check3,Check3"
+                                      << ""
+                                      << "S";
+    QTest::newRow("tick 2, then 1") << "Check2,Check1"
+                                    << ""
+                                    << "W";
+    QTest::newRow("tick 2, then 3") << "Check2,Check3"
+                                    << ""
+                                    << "S";
+    QTest::newRow("tick 1, then 2") << "Check1,Check2"
+                                    << ""
+                                    << "L";
+    QTest::newRow("tick 3, then 1, then 2") << "Check3,Check1,Check2"
+                                            << "Check2"
+                                            << "L";
 }
 
 void ShellTest::structureBoxes()
@@ -322,8 +338,13 @@ void ShellTest::structureBoxes()
             tickedNow.append(QLatin1String(name));
     QCOMPARE(tickedNow.join(QLatin1Char(',')), ticked);
     const Module1& m = module1();
-    const QString flags = QStringLiteral("%1%2%3").arg(m.intSinglePortalFrame).arg(m.intSolidWebFrames).arg(m.intLatticeFrames);
-    const QString expected = chosen == QLatin1String("S") ? "100" : chosen == QLatin1String("W") ? "010" : "001";
+    const QString flags = QStringLiteral("%1%2%3")
+                              .arg(m.intSinglePortalFrame)
+                              .arg(m.intSolidWebFrames)
+                              .arg(m.intLatticeFrames);
+    const QString expected = chosen == QLatin1String("S") ? "100"
+        : chosen == QLatin1String("W")                    ? "010"
+                                                          : "001";
     QCOMPARE(flags, expected);
 }
 
@@ -331,10 +352,14 @@ void ShellTest::okOpensChosenPath_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("opens");
-    QTest::newRow("single portal frame") << "Check3" << "Form17";
-    QTest::newRow("solid web") << "Check1" << "Form2";
-    QTest::newRow("lattice") << "Check2" << "Form11";
-    QTest::newRow("nothing chosen") << "" << "";
+    QTest::newRow("single portal frame") << "Check3"
+                                         << "Form17";
+    QTest::newRow("solid web") << "Check1"
+                               << "Form2";
+    QTest::newRow("lattice") << "Check2"
+                             << "Form11";
+    QTest::newRow("nothing chosen") << ""
+                                    << "";
 }
 
 void ShellTest::okOpensChosenPath()
@@ -421,9 +446,12 @@ void ShellTest::exitEndsProgram_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("button");
-    QTest::newRow("start window Exit") << "FrmLanguage" << "Command2";
-    QTest::newRow("introduction Quitter") << "Form9" << "Command3";
-    QTest::newRow("structure type Quitter") << "Form10" << "Command2";
+    QTest::newRow("start window Exit") << "FrmLanguage"
+                                       << "Command2";
+    QTest::newRow("introduction Quitter") << "Form9"
+                                          << "Command3";
+    QTest::newRow("structure type Quitter") << "Form10"
+                                            << "Command2";
 }
 
 void ShellTest::exitEndsProgram()
@@ -465,12 +493,18 @@ void ShellTest::badTable_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << "missing" << "cannot be found";
-    QTest::newRow("unreadable") << "unreadable" << "cannot be read: it is a folder";
-    QTest::newRow("a named pipe") << "fifo" << "cannot be read: it is a named pipe (FIFO), not a regular file";
-    QTest::newRow("no line end") << "oneline" << "has no line ends";
-    QTest::newRow("no FRANCAIS line") << "noheader" << "FRANCAIS";
-    QTest::newRow("180 lines") << "short" << "has 180 lines";
+    QTest::newRow("missing") << "missing"
+                             << "cannot be found";
+    QTest::newRow("unreadable") << "unreadable"
+                                << "cannot be read: it is a folder";
+    QTest::newRow("a named pipe") << "fifo"
+                                  << "cannot be read: it is a named pipe (FIFO), not a regular file";
+    QTest::newRow("no line end") << "oneline"
+                                 << "has no line ends";
+    QTest::newRow("no FRANCAIS line") << "noheader"
+                                      << "FRANCAIS";
+    QTest::newRow("180 lines") << "short"
+                               << "has 180 lines";
 }
 
 void ShellTest::badTable()
@@ -483,7 +517,8 @@ void ShellTest::badTable()
     if (kind == QLatin1String("unreadable")) {
         QDir().mkdir(folder.filePath(QStringLiteral("Langues"))); // a folder cannot be read as a file
     } else if (kind == QLatin1String("fifo")) {
-        QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("Langues"))).constData(), 0600), 0);
+        QCOMPARE(
+            ::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("Langues"))).constData(), 0600), 0);
     } else if (kind == QLatin1String("oneline")) {
         folder.writeLangues(makeLangues(lines).replace("\r\n", ""));
     } else if (kind == QLatin1String("noheader")) {

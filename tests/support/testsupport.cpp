@@ -110,7 +110,7 @@ QWidget* openPathFromStart(int languageIndex, const char* typeBox)
     clickButton(types, "Command3");
     const QString first = QLatin1String(typeBox) == QLatin1String("Check3") ? QStringLiteral("Form17")
         : QLatin1String(typeBox) == QLatin1String("Check1")                 ? QStringLiteral("Form2")
-                                                                             : QStringLiteral("Form11");
+                                                                            : QStringLiteral("Form11");
     return waitForWindow(first);
 }
 
