@@ -36,14 +36,16 @@ const DesignFont kBold = {"MS Sans Serif", 8.25, true};
 const ControlTable kForm3Controls = {
     // The blanks that pad a table text do not push the wrapped title aside.
     {"Label1", K::Label, 4680, 360, 6495, 615, "Résultats des calculs", kTitle, kCentred | kWrap, kInWindow},
-    // Frame around the result area, and the rule between push and pull.
+    {"Image2", K::PictureBox, 3720, 1560, 11640, 2880, "", kStdFont, kPlain, kInWindow},
+    {"Image3", K::PictureBox, 3720, 1560, 11505, 2880, "", kStdFont, kPlain, kInWindow},
+    // Frame around the result area, and the rule between push and pull; made
+    // after the sketches, whose white reaches past the frame, so the frame
+    // lies in front of them.
     {"Line4", K::Line, 240, 1320, 15000, 1320, "", kStdFont, kPlain, kInWindow},
     {"Line5", K::Line, 15000, 1320, 15000, 7800, "", kStdFont, kPlain, kInWindow},
     {"Line6", K::Line, 240, 7800, 15000, 7800, "", kStdFont, kPlain, kInWindow},
     {"Line7", K::Line, 240, 1320, 240, 7800, "", kStdFont, kPlain, kInWindow},
     {"Line1", K::Line, 480, 4560, 15000, 4560, "", kStdFont, kPlain, kInWindow},
-    {"Image2", K::PictureBox, 3720, 1560, 11640, 2880, "", kStdFont, kPlain, kInWindow},
-    {"Image3", K::PictureBox, 3720, 1560, 11505, 2880, "", kStdFont, kPlain, kInWindow},
 
     // Push phase
     {"Label2", K::Label, 480, 1560, 2175, 375, "Phase de Poussée", kHeading, kPlain, kInWindow},
