@@ -62,6 +62,12 @@ const Wording kWordings[] = {
         "le fichier a peut-être changé depuis que la liste a été remplie.",
         "The translation table \"%1\" has no language named \"%2\" in its header line; it may have "
         "changed since the list was filled."},
+    {MessageId::TableWithoutLineEnds,
+        "La table de traduction « %1 » n'a aucune fin de ligne : ses %2 octets se lisent comme une "
+        "seule ligne, elle ne contient donc aucun texte. Remettez-en une copie avec un texte par "
+        "ligne.",
+        "The translation table \"%1\" has no line ends: its %2 bytes read as a single line, so it "
+        "holds no texts. Restore a copy with one text per line."},
     {MessageId::SectionTableMissing, "La table de profilés « %1 » est introuvable.",
         "The section table \"%1\" cannot be found."},
     {MessageId::SectionTableUnreadable, "La table de profilés « %1 » ne peut pas être lue : %2.",
@@ -79,10 +85,47 @@ const Wording kWordings[] = {
     {MessageId::SectionGone,
         "La table de profilés « %1 » ne contient plus le profilé « %2 » ; rien n'en a été repris.",
         "The section table \"%1\" no longer holds the section \"%2\"; nothing was taken from it."},
+    {MessageId::SectionTableWithoutSections,
+        "La table de profilés « %1 » ne contient aucun profilé : son premier enregistrement "
+        "(ligne %2) est l'enregistrement END.",
+        "The section table \"%1\" holds no section: its first record (line %2) is the END record."},
+    {MessageId::SectionUnusable,
+        "Le profilé « %1 » (enregistrement %2, ligne %3 de la table de profilés « %4 ») ne peut "
+        "pas servir : %5. Rien n'en a été repris.",
+        "The section \"%1\" (record %2, line %3 of the section table \"%4\") cannot be used: %5. "
+        "Nothing was taken from it."},
+    {MessageId::SectionFieldOutOfRange, "%1 contient « %2 », un nombre hors limites",
+        "%1 reads \"%2\", a number out of range"},
+    {MessageId::SectionFieldBlank, "%1 est vide", "%1 is blank"},
+    {MessageId::SectionFieldNotANumber, "%1 contient « %2 », qui n'est pas un nombre",
+        "%1 reads \"%2\", which is not a number"},
+    {MessageId::SectionFieldNotAboveZero, "%1 contient « %2 », qui n'est pas supérieur à zéro",
+        "%1 reads \"%2\", which is not above zero"},
+    {MessageId::SectionFieldNegative, "%1 contient « %2 », qui est négatif",
+        "%1 reads \"%2\", which is negative"},
+    {MessageId::SectionField, "%1 (colonnes %2 à %3)", "its %1 (columns %2-%3)"},
+    {MessageId::SectionFieldHeight, "sa hauteur h", "height h"},
+    {MessageId::SectionFieldFlangeWidth, "sa largeur b", "flange width b"},
+    {MessageId::SectionFieldWebThickness, "son épaisseur d'âme tw", "web thickness tw"},
+    {MessageId::SectionFieldFlangeThickness, "son épaisseur de semelle tf", "flange thickness tf"},
+    {MessageId::SectionFieldRootRadius, "son rayon de filet r", "root radius r"},
+    {MessageId::SectionFieldInertia, "son moment d'inertie I", "second moment of area I"},
     {MessageId::IsAFolder, "c'est un dossier", "it is a folder"},
     {MessageId::NotAFile, "ce n'est pas un fichier", "not a file"},
+    {MessageId::DoesNotExist, "il n'existe pas", "it does not exist"},
+    {MessageId::LinkToNothing, "c'est un lien qui ne mène à rien", "it is a link to nothing"},
+    {MessageId::NotARegularFile, "c'est %1, pas un fichier ordinaire", "it is %1, not a regular file"},
+    {MessageId::KindFolder, "un dossier", "a folder"},
+    {MessageId::KindNamedPipe, "un tube nommé (FIFO)", "a named pipe (FIFO)"},
+    {MessageId::KindDevice, "un périphérique", "a device"},
+    {MessageId::KindSocket, "un socket", "a socket"},
+    {MessageId::KindSpecialFile, "un fichier spécial", "a special file"},
     {MessageId::LatticeNotAvailable, "Portiques à poutres en treillis : non disponibles dans cette version.",
         "Lattice-girder frames: not available in this version."},
+    {MessageId::LatticeTooManySpans, "Au plus 6 travées !", "At most 6 spans!"},
+    {MessageId::LatticeSpanBeyondRange,
+        "%1 : portée au-delà de 40000 mm, hors du domaine courant de la méthode (valeur retenue)",
+        "%1: span above 40000 mm, beyond the usual range of the method (value kept)"},
 };
 
 // Replaces each %N (N from 1 to 9) by args[N-1]; a marker without an

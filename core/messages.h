@@ -33,18 +33,50 @@ enum class MessageId {
     TableNoHeader,
     TableTooShort,
     TableWithoutLanguage,
+    TableWithoutLineEnds, // %2 the byte count
     // Section tables. %1 the file; %2 why, section count or section name.
     SectionTableMissing,
     SectionTableUnreadable,
     SectionTableEndsInHeader,
     SectionTableWithoutEnd,
     SectionGone,
+    SectionTableWithoutSections, // %2 the line of the END record
+    // A section that cannot be used. %1 the section, %2 its record, %3 its
+    // line, %4 the file, %5 why (one of the field faults below).
+    SectionUnusable,
+    // Field faults: %1 the field as SectionField gives it, %2 the field's text.
+    SectionFieldOutOfRange,
+    SectionFieldBlank,
+    SectionFieldNotANumber,
+    SectionFieldNotAboveZero,
+    SectionFieldNegative,
+    // A field of a section record. %1 its name; %2 and %3 its first and last column.
+    SectionField,
+    SectionFieldHeight,
+    SectionFieldFlangeWidth,
+    SectionFieldWebThickness,
+    SectionFieldFlangeThickness,
+    SectionFieldRootRadius,
+    SectionFieldInertia,
     // Reasons given after a file name.
     IsAFolder,
     NotAFile,
+    DoesNotExist,
+    LinkToNothing,
+    NotARegularFile, // %1 what it is: one of the kinds below
+    // Kinds of path that are not regular files.
+    KindFolder,
+    KindNamedPipe,
+    KindDevice,
+    KindSocket,
+    KindSpecialFile,
     // Lattice input window.
     LatticeNotAvailable,
+    LatticeTooManySpans,
+    LatticeSpanBeyondRange, // %1 the spans, as "L2, L5"
 };
+// The last of the ids above; a new id goes before it or takes its place here.
+constexpr MessageId kLastMessageId = MessageId::LatticeSpanBeyondRange;
 
 // True for the French wording: language column 1 exactly.
 bool frenchMessages(double languageColumn);

@@ -153,15 +153,15 @@ FileStamp stampOf(const QString& path)
     s.exists = true;
     s.regular = S_ISREG(st.st_mode);
     if (S_ISDIR(st.st_mode))
-        s.kind = QStringLiteral("a folder");
+        s.kind = MessageId::KindFolder;
     else if (S_ISFIFO(st.st_mode))
-        s.kind = QStringLiteral("a named pipe (FIFO)");
+        s.kind = MessageId::KindNamedPipe;
     else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
-        s.kind = QStringLiteral("a device");
+        s.kind = MessageId::KindDevice;
     else if (S_ISSOCK(st.st_mode))
-        s.kind = QStringLiteral("a socket");
+        s.kind = MessageId::KindSocket;
     else if (!s.regular)
-        s.kind = QStringLiteral("a special file");
+        s.kind = MessageId::KindSpecialFile;
     s.device = quint64(st.st_dev);
     s.inode = quint64(st.st_ino);
     s.size = qint64(st.st_size);
@@ -174,9 +174,9 @@ FileStamp stampOf(const QString& path)
     s.exists = true;
     s.regular = info.isFile();
     if (info.isDir())
-        s.kind = QStringLiteral("a folder");
+        s.kind = MessageId::KindFolder;
     else if (!s.regular)
-        s.kind = QStringLiteral("a special file");
+        s.kind = MessageId::KindSpecialFile;
     s.size = info.size();
     s.modifiedNs = info.lastModified().toMSecsSinceEpoch() * 1000000;
     s.changedNs = info.metadataChangeTime().toMSecsSinceEpoch() * 1000000;
@@ -184,19 +184,20 @@ FileStamp stampOf(const QString& path)
     return s;
 }
 
-bool readRegularFile(const QString& path, QByteArray& bytes, QString& why, bool& missing)
+bool readRegularFile(
+    const QString& path, double languageColumn, QByteArray& bytes, QString& why, bool& missing)
 {
     missing = false;
     const FileStamp stamp = stampOf(path);
     if (!stamp.exists) {
         missing = !QFileInfo(path).isSymLink(); // a link to nothing exists, but cannot be read
-        why = missing ? QStringLiteral("it does not exist") : QStringLiteral("it is a link to nothing");
+        why = message(missing ? MessageId::DoesNotExist : MessageId::LinkToNothing, languageColumn);
         return false;
     }
     if (!stamp.regular) {
-        why = stamp.kind == QLatin1String("a folder")
-            ? QStringLiteral("it is a folder")
-            : QStringLiteral("it is %1, not a regular file").arg(stamp.kind);
+        why = stamp.kind == MessageId::KindFolder
+            ? message(MessageId::IsAFolder, languageColumn)
+            : message(MessageId::NotARegularFile, languageColumn, {message(stamp.kind, languageColumn)});
         return false;
     }
     QFile file(path);

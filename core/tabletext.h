@@ -3,6 +3,8 @@
 // bytes into text, counting columns in characters, and reading a whole file
 // with a clear reason when it cannot be read.
 
+#include "core/messages.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -29,7 +31,9 @@ qsizetype charCount(const QString& text);
 struct FileStamp {
     bool exists = false;
     bool regular = false;
-    QString kind; // for a path that is not a regular file: "a folder", "a named pipe (FIFO)", ...
+    // For a path that is not a regular file, what it is: KindFolder,
+    // KindNamedPipe, KindDevice, KindSocket or KindSpecialFile.
+    MessageId kind = MessageId::KindSpecialFile;
     quint64 device = 0;
     quint64 inode = 0;
     qint64 size = 0;
@@ -42,7 +46,9 @@ FileStamp stampOf(const QString& path);
 
 // Reads the whole regular file at `path`. On failure `why` says why, in words
 // that follow "cannot be read: " ("it is a folder", "it is a named pipe (FIFO),
-// not a regular file", the system's reason), and `missing` tells a file that
-// does not exist. A path that is not a regular file is never opened, so a pipe
-// or a device cannot make the program wait.
-bool readRegularFile(const QString& path, QByteArray& bytes, QString& why, bool& missing);
+// not a regular file", the system's reason) in the language of
+// `languageColumn`, and `missing` tells a file that does not exist. A path
+// that is not a regular file is never opened, so a pipe or a device cannot
+// make the program wait.
+bool readRegularFile(
+    const QString& path, double languageColumn, QByteArray& bytes, QString& why, bool& missing);

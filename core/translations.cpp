@@ -101,11 +101,7 @@ LanguesRead fromBytes(const QByteArray& bytes, const QString& fileName)
     r.table.fileName = fileName;
     r.table.lines = decodeTableLines(bytes);
     if (!bytes.isEmpty() && !bytes.contains('\r') && !bytes.contains('\n'))
-        r.error = QStringLiteral("The translation table \"%1\" has no line ends: its %2 bytes read as a "
-                                 "single line, so it holds no texts. Restore a copy with one text per "
-                                 "line.")
-                      .arg(fileName)
-                      .arg(bytes.size());
+        r.error = say(MessageId::TableWithoutLineEnds, {fileName, QString::number(bytes.size())});
     return r;
 }
 
@@ -160,7 +156,7 @@ LanguesRead readLangues(const QString& path)
     QString why;
     bool missing = false;
     ++fileReads;
-    if (!readRegularFile(absolute, bytes, why, missing)) {
+    if (!readRegularFile(absolute, module1().dblLanguageColumn, bytes, why, missing)) {
         r.error
             = missing ? say(MessageId::TableMissing, {shown}) : say(MessageId::TableUnreadable, {shown, why});
         return r;

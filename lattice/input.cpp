@@ -1,6 +1,7 @@
 #include "input.h"
 
 #include "core/captions.h"
+#include "core/messages.h"
 #include "core/program_state.h"
 
 #include <QStringList>
@@ -35,19 +36,12 @@ QString latticeSpanWarning(const Module1& m, double languageColumn)
             over.append(QStringLiteral("L%1").arg(i + 1));
     if (over.isEmpty())
         return {};
-    const QString spans = over.join(QStringLiteral(", "));
-    return languageColumn == kFrenchColumn
-        ? QStringLiteral("%1 : portée au-delà de 40000 mm, hors du domaine courant de la méthode "
-                         "(valeur retenue)")
-              .arg(spans)
-        : QStringLiteral("%1: span above 40000 mm, beyond the usual range of the method (value kept)")
-              .arg(spans);
+    return message(MessageId::LatticeSpanBeyondRange, languageColumn, {over.join(QStringLiteral(", "))});
 }
 
 QString latticeCountWarning(const Module1& m, double languageColumn)
 {
     if (m.intSpansInFire <= kLatticeMaxSpans)
         return {};
-    return languageColumn == kFrenchColumn ? QStringLiteral("Au plus 6 travées !")
-                                           : QStringLiteral("At most 6 spans!");
+    return message(MessageId::LatticeTooManySpans, languageColumn);
 }

@@ -96,7 +96,7 @@ bool readTable(const QString& path, QString& text, QString& error)
     QByteArray bytes;
     QString why;
     bool missing = false;
-    if (!readRegularFile(path, bytes, why, missing)) {
+    if (!readRegularFile(path, module1().dblLanguageColumn, bytes, why, missing)) {
         error = missing ? say(MessageId::SectionTableMissing, {shown})
                         : say(MessageId::SectionTableUnreadable, {shown, why});
         return false;
@@ -220,17 +220,17 @@ QString fieldText(const QString& line, int column)
 
 struct FieldSpec {
     int column;
-    const char* what;
+    MessageId what;
     double SectionRecord::*member;
 };
 
 const FieldSpec kFields[] = {
-    {kColH, "height h", &SectionRecord::h},
-    {kColB, "flange width b", &SectionRecord::b},
-    {kColTw, "web thickness tw", &SectionRecord::tw},
-    {kColTf, "flange thickness tf", &SectionRecord::tf},
-    {kColR, "root radius r", &SectionRecord::r},
-    {kColInertia, "second moment of area I", &SectionRecord::inertia},
+    {kColH, MessageId::SectionFieldHeight, &SectionRecord::h},
+    {kColB, MessageId::SectionFieldFlangeWidth, &SectionRecord::b},
+    {kColTw, MessageId::SectionFieldWebThickness, &SectionRecord::tw},
+    {kColTf, MessageId::SectionFieldFlangeThickness, &SectionRecord::tf},
+    {kColR, MessageId::SectionFieldRootRadius, &SectionRecord::r},
+    {kColInertia, MessageId::SectionFieldInertia, &SectionRecord::inertia},
 };
 
 // Fills `r` from a record line; returns why the record cannot be a section,
@@ -244,22 +244,21 @@ QString recordOf(const QString& line, SectionRecord& r)
     for (const FieldSpec& f : kFields) {
         const QString text = fieldText(line, f.column);
         const Number n = leadingNumber(text);
-        const QString where = QStringLiteral("its %1 (columns %2-%3)")
-                                  .arg(QLatin1String(f.what))
-                                  .arg(f.column)
-                                  .arg(f.column + kFieldWidth - 1);
-        const QString quoted = QStringLiteral("\"%1\"").arg(text.trimmed());
+        const QStringList args
+            = {say(MessageId::SectionField,
+                   {say(f.what, {}), QString::number(f.column), QString::number(f.column + kFieldWidth - 1)}),
+                text.trimmed()};
         const bool inertia = f.column == kColInertia;
         if (n.status == Number::OutOfRange)
-            return QStringLiteral("%1 reads %2, a number out of range").arg(where, quoted);
+            return say(MessageId::SectionFieldOutOfRange, args);
         if (inertia && n.status == Number::None)
-            return text.trimmed().isEmpty()
-                ? QStringLiteral("%1 is blank").arg(where)
-                : QStringLiteral("%1 reads %2, which is not a number").arg(where, quoted);
+            return say(
+                args.at(1).isEmpty() ? MessageId::SectionFieldBlank : MessageId::SectionFieldNotANumber,
+                args);
         if (inertia && n.value <= 0)
-            return QStringLiteral("%1 reads %2, which is not above zero").arg(where, quoted);
+            return say(MessageId::SectionFieldNotAboveZero, args);
         if (n.value < 0)
-            return QStringLiteral("%1 reads %2, which is negative").arg(where, quoted);
+            return say(MessageId::SectionFieldNegative, args);
         r.*f.member = n.value;
     }
     return {};
@@ -285,10 +284,7 @@ SectionListRead listFromText(const QString& text, const QString& fileName)
         }
         if (startsWithEnd(item)) {
             if (k == 0)
-                out.error = QStringLiteral("The section table \"%1\" holds no section: its first "
-                                           "record (line %2) is the END record.")
-                                .arg(fileName)
-                                .arg(line);
+                out.error = say(MessageId::SectionTableWithoutSections, {fileName, QString::number(line)});
             return out;
         }
         out.names.append(nameOf(item.toString()));
@@ -319,12 +315,8 @@ SectionPickRead findInText(const QString& text, const QString& name, const QStri
         SectionRecord r;
         const QString fault = recordOf(record, r);
         if (!fault.isEmpty()) {
-            out.error = QStringLiteral("The section \"%1\" (record %2, line %3 of the section table "
-                                       "\"%4\") cannot be used: %5. Nothing was taken from it.")
-                            .arg(name.trimmed())
-                            .arg(k + 1)
-                            .arg(line)
-                            .arg(fileName, fault);
+            out.error = say(MessageId::SectionUnusable,
+                {name.trimmed(), QString::number(k + 1), QString::number(line), fileName, fault});
             return out;
         }
         out.record = r;

@@ -19,7 +19,7 @@ private slots:
 
 void TstMessages::everyMessageHasTwoWordings()
 {
-    for (int id = 0; id <= int(MessageId::LatticeNotAvailable); ++id) {
+    for (int id = 0; id <= int(kLastMessageId); ++id) {
         const QString french = message(MessageId(id), 1);
         const QString english = message(MessageId(id), 61);
         QVERIFY2(!french.isEmpty() && !english.isEmpty(), qPrintable(QString::number(id)));

@@ -3,6 +3,7 @@
 // published data they are made from.
 
 #include "core/paths.h"
+#include "core/program_state.h"
 #include "solidweb/calc_sections.h"
 #include "tests/support/coresupport.h"
 
@@ -99,6 +100,7 @@ private slots:
     void utf8Tables();
     void fileFaults_data();
     void fileFaults();
+    void faultsInFrench();
     void shippedTables_data();
     void shippedTables();
     void decimalCommaLocale();
@@ -364,6 +366,28 @@ void TestSections::fileFaults()
     QVERIFY2(none.error.contains(QLatin1String("mem.dat"))
             && none.error.contains(QLatin1String("holds no section")),
         qPrintable(none.error));
+}
+
+// With French chosen, the faults and the reasons spliced into them are
+// French throughout.
+void TestSections::faultsInFrench()
+{
+    const double column = module1().dblLanguageColumn;
+    module1().dblLanguageColumn = 1;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hegeom.dat"));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const QString pipe = listSections(path).error;
+    const SectionPickRead bad
+        = pickOf(table({"a,b,c", rec("GOOD", 5, 10), recI("BAD", "10.0", "-96.0"), "END"}), pad("BAD"));
+    module1().dblLanguageColumn = column;
+    QVERIFY2(pipe.contains(QStringLiteral("ne peut pas être lue : c'est un tube nommé (FIFO), pas un "
+                                          "fichier ordinaire.")),
+        qPrintable(pipe));
+    QVERIFY2(bad.error.contains(QStringLiteral("« BAD » (enregistrement 2, ligne 3 de la table de profilés "
+                                               "« mem.dat ») ne peut pas servir : sa hauteur h (colonnes "
+                                               "30 à 39) contient « -96.0 », qui est négatif.")),
+        qPrintable(bad.error));
 }
 
 // Every row of the published data, listed in order and read back exactly.

@@ -398,9 +398,10 @@ void TestForm2::unusablePick_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("fault");
-    QTest::newRow("negative web thickness") << pad("LETTERS") << "record 6, line 9";
-    QTest::newRow("no second moment of area") << pad("SHORT") << "record 7, line 10";
-    QTest::newRow("line ends before the second moment of area") << pad("NOINERTIA") << "record 8, line 11";
+    QTest::newRow("negative web thickness") << pad("LETTERS") << "enregistrement 6, ligne 9";
+    QTest::newRow("no second moment of area") << pad("SHORT") << "enregistrement 7, ligne 10";
+    QTest::newRow("line ends before the second moment of area")
+        << pad("NOINERTIA") << "enregistrement 8, ligne 11";
 }
 
 void TestForm2::unusablePick()
@@ -412,7 +413,7 @@ void TestForm2::unusablePick()
         "pick:cboProfileBeam=" + name});
     auto* message = control<QLabel>(form, "lblTableMessage");
     QVERIFY(message->isVisible());
-    for (const QString& part : {fault, QStringLiteral("ipegeom.dat"), QStringLiteral("cannot be used")})
+    for (const QString& part : {fault, QStringLiteral("ipegeom.dat"), QStringLiteral("ne peut pas servir")})
         QVERIFY2(message->text().contains(part), qPrintable(message->text()));
     QCOMPARE(module1().dblInertiaBeamTable, 5696.5);
     QCOMPARE(module1().strBeamSection, pad("TEST 200"));
