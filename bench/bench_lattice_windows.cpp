@@ -4,7 +4,7 @@
 // count, which clears the spans beyond it and shows its rows (goal: under
 // 2 ms). Prints the median of many runs and whether each goal is met.
 
-#include "benchtools.h"
+#include "benchwindows.h"
 
 #include "core/program_state.h"
 #include "lattice/form11.h"
@@ -50,20 +50,12 @@ int main(int argc, char* argv[])
     TestFolder folder;
 
     bool ok = true;
-    std::vector<double> times;
-    for (int run = 0; run < 41; ++run) {
-        module1() = lattice(run % 2 == 0);
-        QElapsedTimer clock;
-        clock.start();
-        Form12* form = openWindow<Form12>();
-        times.push_back(clock.nsecsElapsed() / 1e6);
-        if (!form) {
-            std::fprintf(stderr, "bench_lattice_windows: the results window did not open\n");
-            return 1;
-        }
-        closeEverything();
+    const double opening = openingMs<Form12>([](int run) { return lattice(run % 2 == 0); });
+    if (opening < 0) {
+        std::fprintf(stderr, "bench_lattice_windows: the results window did not open\n");
+        return 1;
     }
-    ok &= reportFigure("opening the results window", median(times), 10, "ms");
+    ok &= reportFigure("opening the results window", opening, 10, "ms");
 
     // The count goes from 6 filled spans to 1 and back: each change to 1
     // empties five boxes (each running its own handler), each change to 6

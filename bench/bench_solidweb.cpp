@@ -9,7 +9,7 @@
 #include "solidweb/form3.h"
 #include "tests/support/testsupport.h"
 
-#include "benchtools.h"
+#include "benchwindows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -62,19 +62,11 @@ int main(int argc, char* argv[])
         ok &= reportFigure(middle ? "calculation, middle compartment" : "calculation, end compartment",
             calculationNs(frame(middle), CalculateSolidWebResults) / 1000, 1, "us");
 
-    std::vector<double> times;
-    for (int run = 0; run < 41; ++run) {
-        module1() = frame(run % 2 == 0);
-        QElapsedTimer clock;
-        clock.start();
-        Form3* form = openWindow<Form3>();
-        times.push_back(clock.nsecsElapsed() / 1e6);
-        if (!form) {
-            std::fprintf(stderr, "bench_solidweb: the results window did not open\n");
-            return 1;
-        }
-        closeEverything();
+    const double opening = openingMs<Form3>([](int run) { return frame(run % 2 == 0); });
+    if (opening < 0) {
+        std::fprintf(stderr, "bench_solidweb: the results window did not open\n");
+        return 1;
     }
-    ok &= reportFigure("opening the results window", median(times), 10, "ms");
+    ok &= reportFigure("opening the results window", opening, 10, "ms");
     return ok ? 0 : 1;
 }

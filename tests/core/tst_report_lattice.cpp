@@ -133,10 +133,9 @@ private:
 
 void TstReportLattice::init()
 {
-    folder = std::make_unique<TestFolder>();
-    const LanguesRead read = readLangues();
-    QVERIFY2(read.ok(), qPrintable(read.error));
-    table = read.table;
+    QString error;
+    folder = folderWithBuiltTable(&table, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void TstReportLattice::cleanup()

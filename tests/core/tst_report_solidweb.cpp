@@ -169,10 +169,9 @@ private:
 
 void TstReportSolidWeb::init()
 {
-    folder = std::make_unique<TestFolder>();
-    const LanguesRead read = readLangues();
-    QVERIFY2(read.ok(), qPrintable(read.error));
-    table = read.table;
+    QString error;
+    folder = folderWithBuiltTable(&table, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void TstReportSolidWeb::cleanup()

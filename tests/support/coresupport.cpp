@@ -36,6 +36,15 @@ void TestFolder::writeLangues(const QByteArray& bytes) const
         f.write(bytes);
 }
 
+std::unique_ptr<TestFolder> folderWithBuiltTable(Langues* table, QString* error)
+{
+    auto folder = std::make_unique<TestFolder>();
+    const LanguesRead read = readLangues();
+    *table = read.table;
+    *error = read.error;
+    return folder;
+}
+
 QByteArray builtLangues()
 {
     QFile f(QStringLiteral(APP_DIR "/Langues"));

@@ -2,10 +2,14 @@
 // Test helpers that need no widgets: a private current folder with a
 // translation table, table bytes, a pinned locale.
 
+#include "core/translations.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <memory>
 
 // A fresh temporary folder made the current folder for the test's life, with
 // a copy of the built translation table in it (unless `withLangues` is false).
@@ -23,6 +27,10 @@ private:
     QTemporaryDir dir;
     QString previous;
 };
+
+// A new test folder holding the built translation table, and that table as
+// the program reads it into `table`; `error` says why it could not be read.
+std::unique_ptr<TestFolder> folderWithBuiltTable(Langues* table, QString* error);
 
 // The bytes of the built Langues table.
 QByteArray builtLangues();
