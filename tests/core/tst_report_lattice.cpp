@@ -3,6 +3,7 @@
 // languages, built without a printer.
 
 #include "tests/support/coresupport.h"
+#include "tests/support/reportlines.h"
 
 #include "core/captions.h"
 #include "core/program_state.h"
@@ -69,35 +70,12 @@ Module1 computed(Which which, double column)
     return m;
 }
 
-// A line as "size|text", an empty line as "size|".
-QStringList page(const ReportDocument& doc, int number)
-{
-    QStringList out;
-    for (const PrintedLine& l : doc.printedLines())
-        if (l.page == number)
-            out.append(QStringLiteral("%1|%2").arg(l.font.size).arg(l.text()));
-    return out;
-}
-
 QStringList pictures(const ReportDocument& doc, int number)
 {
     QStringList out;
     for (const PlacedPicture& p : doc.pictures())
         if (p.page == number)
             out.append(QStringLiteral("%1 %2,%3").arg(p.file).arg(p.x).arg(p.y));
-    return out;
-}
-
-QString L(double size, int indent, const QString& rest)
-{
-    return QStringLiteral("%1|%2%3").arg(size).arg(spaces(indent), rest);
-}
-
-QStringList E(double size, int count = 1)
-{
-    QStringList out;
-    for (int i = 0; i < count; ++i)
-        out.append(QStringLiteral("%1|").arg(size));
     return out;
 }
 

@@ -2,6 +2,7 @@
 // three cases and both compartment positions, built without a printer.
 
 #include "tests/support/coresupport.h"
+#include "tests/support/reportlines.h"
 
 #include "core/captions.h"
 #include "core/translations.h"
@@ -114,29 +115,6 @@ Module1 record(Case which, Position where, double column = 1)
     m.strScopeNote2 = QStringLiteral("note two ");
     m.strScopeNote3 = QStringLiteral("note three");
     return m;
-}
-
-// A line as "size|text", an empty line as "size|".
-QStringList page(const ReportDocument& doc, int number)
-{
-    QStringList out;
-    for (const PrintedLine& l : doc.printedLines())
-        if (l.page == number)
-            out.append(QStringLiteral("%1|%2").arg(l.font.size).arg(l.text()));
-    return out;
-}
-
-QString L(double size, int indent, const QString& rest)
-{
-    return QStringLiteral("%1|%2%3").arg(size).arg(spaces(indent), rest);
-}
-
-QStringList E(double size, int count = 1)
-{
-    QStringList out;
-    for (int i = 0; i < count; ++i)
-        out.append(QStringLiteral("%1|").arg(size));
-    return out;
 }
 
 } // namespace
