@@ -91,13 +91,15 @@ public:
         target.drawImage(r, image, source, flags);
     }
 
-    // Text goes on as words, which keeps it text on the page.
+    // Text goes on as words, which keeps it text on the page. The words of a
+    // run are placed by the advances of the device that paints them, unhinted
+    // as the drawing was laid out for paper.
     void drawTextItem(const QPointF& p, const QTextItem& item) override
     {
         QFont font = item.font();
         font.setHintingPreference(QFont::PreferNoHinting);
         target.setFont(font);
-        drawWords(target, QFontMetricsF(font), p, item.text());
+        drawWords(target, QFontMetricsF(font, target.device()), p, item.text());
     }
 
 private:

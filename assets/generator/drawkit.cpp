@@ -25,6 +25,30 @@ void begin(QPainter& p, QImage& image)
     p.setBrush(Qt::NoBrush);
 }
 
+namespace {
+QFont::HintingPreference& hintingNow()
+{
+    static QFont::HintingPreference hinting = QFont::PreferFullHinting;
+    return hinting;
+}
+} // namespace
+
+PaperText::PaperText()
+    : m_before(hintingNow())
+{
+    hintingNow() = QFont::PreferNoHinting;
+}
+
+PaperText::~PaperText()
+{
+    hintingNow() = m_before;
+}
+
+QFont::HintingPreference textHinting()
+{
+    return hintingNow();
+}
+
 static QFont family(const char* name, qreal pixelSize, bool bold, bool italic)
 {
     QFont font(QString::fromLatin1(name));
@@ -32,7 +56,7 @@ static QFont family(const char* name, qreal pixelSize, bool bold, bool italic)
     font.setPixelSize(qMax(1, qRound(pixelSize)));
     font.setBold(bold);
     font.setItalic(italic);
-    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setHintingPreference(textHinting());
     return font;
 }
 

@@ -44,6 +44,25 @@ template <typename Draw> QImage picture(int w, int h, Draw draw)
     return image;
 }
 
+// The fonts below and those of formula.h place their glyphs for the screen:
+// by hinted advances, snapped to whole pixels. Paper shows the glyphs at the
+// font's own advances, which differ from those by up to a few tenths of a
+// pixel each, so a drawing recorded for the printer lays its text out by
+// them instead (else a long word can eat the blank after it). While a
+// PaperText lives, the fonts are made for paper.
+class PaperText {
+public:
+    PaperText();
+    ~PaperText();
+    PaperText(const PaperText&) = delete;
+    PaperText& operator=(const PaperText&) = delete;
+
+private:
+    QFont::HintingPreference m_before;
+};
+// The hinting of the fonts made now: full for pixels, none for paper.
+QFont::HintingPreference textHinting();
+
 // Sans-serif font of the given pixel size.
 QFont sans(qreal pixelSize, bool bold = false, bool italic = false);
 QFont serif(qreal pixelSize, bool bold = false, bool italic = false);

@@ -4,6 +4,8 @@
 
 #include "formula.h"
 
+#include "drawkit.h"
+
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QStringList>
@@ -22,7 +24,7 @@ QFont textFont(qreal pixelSize, bool bold, bool italic)
     font.setPixelSize(qMax(1, qRound(pixelSize)));
     font.setBold(bold);
     font.setItalic(italic);
-    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setHintingPreference(drawkit::textHinting());
     return font;
 }
 
@@ -31,7 +33,7 @@ QFont mathFont(qreal pixelSize, bool italic)
     QFont font(QString::fromLatin1(kMathFamily));
     font.setPixelSize(qMax(1, qRound(pixelSize)));
     font.setItalic(italic);
-    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setHintingPreference(drawkit::textHinting());
     return font;
 }
 

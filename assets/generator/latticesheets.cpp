@@ -197,7 +197,19 @@ private:
     qreal m_x, m_y, m_width;
 };
 
-void drawPush(QPainter& p, const Texts& t, qreal x, qreal y, qreal width)
+// The logo picture fitted into its corner, centred, as drawSheet draws it
+// on a printed sheet; a window stretches its own picture over the whole
+// corner instead.
+QRectF fittedLogo(const Texts& t)
+{
+    const qreal scale = qMin(t.logo.width() / 607, t.logo.height() / 272);
+    QRectF place(0, 0, 607 * scale, 272 * scale);
+    place.moveCenter(t.logo.center());
+    return place;
+}
+
+// `logoTop`: the top of the logo below the column's text.
+void drawPush(QPainter& p, const Texts& t, qreal x, qreal y, qreal width, qreal logoTop)
 {
     Column c(p, x, y, width);
     c.heading(t.push);
@@ -223,9 +235,9 @@ void drawPush(QPainter& p, const Texts& t, qreal x, qreal y, qreal width)
     c.subheading(t.figureB);
     c.figure(62, input(true));
     c.text(t.figureBText, 12);
-    if (c.y() > t.logo.top() - 4)
+    if (c.y() > logoTop - 4)
         std::fprintf(stderr, "picgen: the push column of the lattice method sheet runs %.0f into the logo\n",
-            c.y() - t.logo.top() + 4);
+            c.y() - logoTop + 4);
 }
 
 void drawPull(QPainter& p, const Texts& t, qreal x, qreal y, qreal width, qreal bottom)
@@ -278,7 +290,7 @@ void drawSheet(QPainter& p, const Texts& t, qreal height, bool logo)
     p.setPen(kInk);
     const qreal columnWidth = (t.width - 2 * kMargin - kColumnGap) / 2;
     const qreal top = 8;
-    drawPush(p, t, kMargin, top, columnWidth);
+    drawPush(p, t, kMargin, top, columnWidth, logo ? fittedLogo(t).top() : t.logo.top());
     drawPull(p, t, kMargin + columnWidth + kColumnGap, top, columnWidth, height - 4);
     p.setPen(QPen(kRule, 0.8));
     const qreal split = kMargin + columnWidth + kColumnGap / 2;
@@ -298,6 +310,7 @@ void drawSheet(QPainter& p, const Texts& t, qreal height, bool logo)
 
 QPicture lattice::methodSheetDrawing(Language language, int w, int h)
 {
+    const drawkit::PaperText forPaper;
     const Texts t = texts(language);
     QPicture drawing;
     QPainter p(&drawing);

@@ -13,7 +13,8 @@ enum class Language { French, English };
 // a window leave their lower left part free for the window's logo picture;
 // with `logo` the sheet draws that picture there itself (printed sheets).
 QImage methodSheet(Language language, int w, int h, qreal scale = 1.0, bool logo = false);
-// The printed sheet (logo in its corner) as painter commands, w x h pixels.
+// The printed sheet (logo in its corner) as painter commands, w x h pixels,
+// its text laid out for paper.
 QPicture methodSheetDrawing(Language language, int w, int h);
 
 } // namespace lattice

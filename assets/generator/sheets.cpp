@@ -711,6 +711,7 @@ QImage englishSheetPortrait()
 // sharp as the printer can print.
 QPicture portraitSheetDrawing(const SheetTexts& t, int width, int height)
 {
+    const drawkit::PaperText forPaper;
     QPicture drawing;
     QPainter p(&drawing);
     p.fillRect(QRect(0, 0, width, height), Qt::white);

@@ -68,6 +68,8 @@ private slots:
     void methodSheetPrintsSharpInItsPlace();
     void pixelPrintCopyFillsTheNaturalPlace();
     void copiedTextReadsAsPrinted();
+    void sheetWordsKeepTheirBlanks_data();
+    void sheetWordsKeepTheirBlanks();
     void reportTitleNamesTheDocument();
 
 private:
@@ -325,6 +327,66 @@ void TstReportPrinter::copiedTextReadsAsPrinted()
         QVERIFY2(!m.captured(2).contains(QLatin1String("<0009>")), qPrintable(m.captured(2).left(200)));
     }
     QVERIFY(count >= 2); // the report's font and the sheet's
+}
+
+void TstReportPrinter::sheetWordsKeepTheirBlanks_data()
+{
+    // Each printed method sheet at its place in its report, and phrases of its
+    // headings and text whose words a blank too narrow on paper would join.
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<QStringList>("phrases");
+    QTest::newRow("solid-web, French")
+        << "Form4/Image3.png" << 500 << 2000
+        << QStringList{"Fiche de méthode : portiques en profilés à âme pleine",
+               "Mur coupe-feu perpendiculaire aux portiques",
+               "Cas 1 : cellule en feu au milieu de l'entrepôt",
+               "Cas 2 : cellule en feu à une extrémité de l'entrepôt", "Rigidités (communes aux deux cas)",
+               "rigidité de la partie froide i", "Portique à deux travées"};
+    QTest::newRow("solid-web, English")
+        << "Form4/Image4.png" << 500 << 2000
+        << QStringList{"Method sheet: portal frames of solid-web sections",
+               "Fire wall perpendicular to the frames",
+               "Case 1: fire compartment in the middle of the warehouse",
+               "Case 2: fire compartment at an end of the warehouse", "Stiffnesses (both cases)",
+               "stiffness of cold part i", "Two-span frame"};
+    QTest::newRow("lattice, French")
+        << "Form13/Image16.png" << 0 << 1000
+        << QStringList{"Phase de poussée : déplacement à l'extrémité du compartiment",
+               "Phase de traction : stabilité de la partie froide et déplacement à l'extrémité du "
+               "compartiment",
+               "a) Compartiment à une extrémité du bâtiment",
+               "Une seule travée chauffée au milieu du bâtiment : force de traction horizontale",
+               "Compartiment d'extrémité, une travée chauffée :"};
+    QTest::newRow("lattice, English")
+        << "Form13/Image15.png" << 0 << 1000
+        << QStringList{"Expansion phase: Displacement at the fire compartment ends",
+               "Collapsing phase: Stability of cold parts of the structure and displacement at the fire "
+               "compartment ends",
+               "a) Fire compartment at one end of the building",
+               "A single heated span in the middle of the building: horizontal pull force",
+               "End compartment, one heated span:"};
+}
+
+void TstReportPrinter::sheetWordsKeepTheirBlanks()
+{
+    QFETCH(QString, sheet);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(QStringList, phrases);
+    ReportDocument doc;
+    doc.picture(sheet, x, y);
+    doc.end();
+    const QString pdf = writePdf(doc, folder->filePath(QStringLiteral("sheet.pdf")));
+    QVERIFY(!pdf.isEmpty());
+
+    // In reading order; a heading broken over two lines reads as one.
+    const QString text = runProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(!text.contains(QLatin1Char('\t')));
+    const QString read = text.simplified();
+    for (const QString& phrase : phrases)
+        QVERIFY2(read.contains(phrase), qPrintable(phrase));
 }
 
 void TstReportPrinter::reportTitleNamesTheDocument()
