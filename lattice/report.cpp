@@ -177,8 +177,10 @@ QString buildLatticeReport(
     d.line(sectionHeading(frame, QStringLiteral("3] "), c("Label4(0)")));
     d.emptyLine();
     if (!results) {
+        // The message stands apart from the section under it.
         d.setSize(10);
         d.line({s3, noResultMessage(column)});
+        d.emptyLine();
     }
     d.setSize(12);
     d.line({s14, QStringLiteral("3.1] "), c("Label2(0)")});

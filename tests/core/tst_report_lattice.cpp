@@ -337,8 +337,9 @@ void TstReportLattice::userDecimalSeparator()
 
 void TstReportLattice::resultsThatAreNotNumbers()
 {
-    // K1 = 0 in the middle: the boxes show "/", page 2 says why and carries
-    // no push or pull sketch; the document is completed all the same.
+    // K1 = 0 in the middle: the boxes show "/", page 2 says why, an empty
+    // line of the message's size under it, and carries no push or pull
+    // sketch; the document is completed all the same.
     for (double column : {1.0, 61.0}) {
         Module1 m = computed(Middle2, column);
         m.dblStiffnessK1 = 0;
@@ -348,9 +349,9 @@ void TstReportLattice::resultsThatAreNotNumbers()
         QVERIFY(doc.ended());
         QCOMPARE(doc.pageCount(), 3);
         const QStringList p2 = page(doc, 2);
-        QCOMPARE(p2.mid(14, 3),
-            QStringList() << L(14, 8, "3] [Label4(0)]") << E(14).first()
-                          << L(10, 3, noResultMessage(column)));
+        QCOMPARE(p2.mid(14, 5),
+            QStringList() << L(14, 8, "3] [Label4(0)]") << E(14).first() << L(10, 3, noResultMessage(column))
+                          << E(10).first() << L(12, 14, "3.1] [Label2(0)]"));
         QVERIFY(p2.contains(L(10, 9, "F1 = 290 KN")));
         QCOMPARE(pictures(doc, 2), QStringList() << "Form13/Image5.png 1000,1500" << kBanner);
     }
