@@ -17,6 +17,16 @@ const Wording kWordings[] = {
         "vérifiez les valeurs entrées.",
         "These inputs give no result (a part without stiffness or a division that fails): check "
         "the values entered."},
+    {MessageId::NoResultLattice,
+        "Ces données ne donnent pas de résultat (K1 ou K2 nul, K1 + K2 nul, ou valeur trop grande ou "
+        "trop petite pour le calcul) : vérifiez les valeurs entrées.",
+        "These inputs give no result (K1 or K2 is 0, K1 + K2 is 0, or a value is too large or too "
+        "small to compute): check the values entered."},
+    {MessageId::NoResultSingleFrame,
+        "Ces données ne donnent pas de résultat (L ou H trop grand ou trop petit pour le calcul) : "
+        "vérifiez les valeurs entrées.",
+        "These inputs give no result (L or H is too large or too small to compute): check the values "
+        "entered."},
     {MessageId::GuideMissing, "Le guide de calcul « designguide.pdf » est absent du dossier %1.",
         "The design guide \"designguide.pdf\" is not in the folder %1."},
     {MessageId::GuideNotStarted, "Impossible de lancer « %1 » pour ouvrir le guide de calcul.",

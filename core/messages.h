@@ -9,8 +9,11 @@
 #include <QStringList>
 
 enum class MessageId {
-    // Results window: no finite result.
+    // No finite result, in the words of each path: solid-web frames, lattice
+    // girders, the single portal frame.
     NoResult,
+    NoResultLattice,
+    NoResultSingleFrame,
     // Design-guide opener. %1 the folder; %1 the program.
     GuideMissing,
     GuideNotStarted,

@@ -12,7 +12,15 @@ QString resultText(double value, int decimals, const QLocale& locale)
     return formatRounded(value, decimals, locale);
 }
 
-QString noResultMessage(double languageColumn)
+QString noResultMessage(ResultPath path, double languageColumn)
 {
+    switch (path) {
+    case ResultPath::Lattice:
+        return message(MessageId::NoResultLattice, languageColumn);
+    case ResultPath::SingleFrame:
+        return message(MessageId::NoResultSingleFrame, languageColumn);
+    case ResultPath::SolidWeb:
+        break;
+    }
     return message(MessageId::NoResult, languageColumn);
 }

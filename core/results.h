@@ -1,7 +1,7 @@
 #pragma once
 // How a result that is not a finite number reaches the user, the same on
 // every path: its box or printed value shows "/" and the window says, in its
-// language, that the inputs give no result.
+// language and in the words of its path, that the inputs give no result.
 
 #include <QLocale>
 #include <QString>
@@ -11,6 +11,9 @@
 // or not a number.
 QString resultText(double value, int decimals, const QLocale& locale = QLocale());
 
+// The three calculations; each names what can leave it without a result.
+enum class ResultPath { SolidWeb, Lattice, SingleFrame };
+
 // The window's message when some result it shows is not a finite number:
 // French for the French column (1), English for every other column.
-QString noResultMessage(double languageColumn);
+QString noResultMessage(ResultPath path, double languageColumn);

@@ -26,11 +26,12 @@ bool isEndCase(LatticeCase c)
     return c == LatticeCase::EndOneSpan || c == LatticeCase::EndSpans || c == LatticeCase::EndNoSpan;
 }
 
-bool LatticeLayout::resultsFinite(const Module1& m) const
+bool latticeHasResults(const Module1& m)
 {
-    for (const LatticeResultBox& box : boxes)
-        if (box.shown && !std::isfinite(m.*box.value))
-            return false;
+    for (const LatticeLayout& layout : {latticeResultsLayout(latticeCase(m)), latticeReportLayout(m)})
+        for (const LatticeResultBox& box : layout.boxes)
+            if (box.shown && !std::isfinite(m.*box.value))
+                return false;
     return true;
 }
 

@@ -39,12 +39,16 @@ struct LatticeLayout {
     const char* pushSketch = nullptr; // picture control, or none
     const char* pullSketch = nullptr;
     std::vector<LatticeResultBox> boxes; // filled in this order
-
-    // Whether every value of a shown box is a finite number. When one is not,
-    // its box shows "/", the sketches stay hidden and the window says that
-    // these inputs give no result (core/results.h).
-    bool resultsFinite(const Module1& m) const;
 };
+
+// Whether the case of the record has results: every value that the results
+// window shows or the report window shows and prints for it (the series
+// stiffness Kt included) is a finite number. One that is not makes every
+// figure of the case meaningless: the results window, the report window and
+// the printout all show "/" in each result, leave the push and pull sketches
+// out and say that these inputs give no result (core/results.h). Decided
+// here once, from the record, for all three.
+bool latticeHasResults(const Module1& m);
 
 // Results window `Form12`: the controls its fill hides first, before the case
 // shows its own.

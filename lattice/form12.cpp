@@ -132,10 +132,10 @@ QString Form12::load()
         control(this, name)->show();
     for (const char* name : layout.hidden)
         control(this, name)->hide();
-    // One value that is not a number makes every figure of the case
+    // One value of the case that is not a number makes every figure of it
     // meaningless: each box shows "/", and the sketches, which would promise
-    // results, stay hidden.
-    const bool results = layout.resultsFinite(m);
+    // results, stay hidden. The report window and its printout decide alike.
+    const bool results = latticeHasResults(m);
     for (const LatticeResultBox& box : layout.boxes)
         control<QLineEdit>(this, box.control)
             ->setText(results ? resultText(m.*box.value, 0) : QStringLiteral("/"));
@@ -145,7 +145,7 @@ QString Form12::load()
         showSketch(this, layout.pullSketch);
     } else {
         auto* message = control<QLabel>(this, "lblNoResult");
-        message->setText(noResultMessage(m.dblLanguageColumn));
+        message->setText(noResultMessage(ResultPath::Lattice, m.dblLanguageColumn));
         message->show();
     }
     return {};

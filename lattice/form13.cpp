@@ -203,10 +203,10 @@ QString Form13::load()
     control<QLineEdit>(this, "Text4(1)")->setText(formatGeneral(m.dblStiffnessK1));
     control<QLineEdit>(this, "Text5(0)")->setText(formatGeneral(m.dblStiffnessK2));
 
-    // As in the results window, one shown value that is not a number makes
-    // every figure of the case meaningless: each box shows "/" and the
-    // sketches, which would promise results, stay hidden.
-    const bool results = layout.resultsFinite(m);
+    // The case the results came from decides, as it did for the results
+    // window: without results each box shows "/" and the sketches, which
+    // would promise results, stay hidden.
+    const bool results = latticeHasResults(m);
     for (const LatticeResultBox& box : layout.boxes)
         control<QLineEdit>(this, box.control)
             ->setText(results ? resultText(m.*box.value, 0) : QStringLiteral("/"));
@@ -215,7 +215,7 @@ QString Form13::load()
         showSketch(layout.pushSketch);
         showSketch(layout.pullSketch);
     } else {
-        lblMessage->setText(noResultMessage(m.dblLanguageColumn));
+        lblMessage->setText(noResultMessage(ResultPath::Lattice, m.dblLanguageColumn));
         lblMessage->show();
     }
     return {};

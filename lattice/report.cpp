@@ -92,14 +92,17 @@ void keepClearOf(ReportDocument& d, int bottom)
         d.emptyLine();
 }
 
-// A box's number divided by 1000 in the general format; a box that holds no
-// number is printed as it stands.
-QString thousandths(const QString& text, const QLocale& locale)
+// A span or force box in the printed unit: its number divided by 1000 in the
+// general format, then `printedUnit` (m, KN). A box that holds no number
+// ("/", an emptied box, text typed over it) is printed as it stands with the
+// unit of the box itself (mm, N): its text was never converted.
+QString thousandths(
+    const QString& text, const QString& boxUnit, const QString& printedUnit, const QLocale& locale)
 {
     const std::optional<double> value = parseTypedNumber(text, locale);
     if (!value)
-        return text;
-    return formatGeneral(*value / 1000, locale);
+        return text + boxUnit;
+    return formatGeneral(*value / 1000, locale) + printedUnit;
 }
 
 } // namespace
@@ -124,8 +127,10 @@ QString buildLatticeReport(
     auto c = [&controls](const char* name) { return controls.value(QString::fromLatin1(name)); };
     const QString s3 = spaces(3), s9 = spaces(9), s14 = spaces(14);
     const QString nm = QStringLiteral(" N/m"), colon = QStringLiteral(" : ");
-    const QString mm = QStringLiteral(" mm"), kn = QStringLiteral(" KN");
-    auto force = [&](const char* box) { return thousandths(c(box), locale) + kn; };
+    const QString mm = QStringLiteral(" mm");
+    auto force = [&](const char* box) {
+        return thousandths(c(box), QStringLiteral(" N"), QStringLiteral(" KN"), locale);
+    };
 
     ReportFrame frame = latticeReportFrame(title.value(QStringLiteral("Label2")));
     frame.frenchSheet = QStringLiteral("Form13/Image16.png");
@@ -133,7 +138,7 @@ QString buildLatticeReport(
     // Results that are not numbers show as "/" in their boxes: the push and
     // pull sketches would illustrate figures there are none of, so page 2
     // says why instead. The overview shows only the inputs and stays.
-    const bool results = latticeReportLayout(m).resultsFinite(m);
+    const bool results = latticeHasResults(m);
 
     ReportDocument& d = *doc;
     d = ReportDocument();
@@ -155,8 +160,8 @@ QString buildLatticeReport(
     for (int i = 1; i <= spanLines; ++i) {
         const QByteArray label = QStringLiteral("Label5(%1)").arg(i).toLatin1();
         const QByteArray box = QStringLiteral("Text6(%1)").arg(i).toLatin1();
-        d.line({s3, c(label.constData()), QStringLiteral(" = "), thousandths(c(box.constData()), locale),
-            QStringLiteral(" m")});
+        d.line({s3, c(label.constData()), QStringLiteral(" = "),
+            thousandths(c(box.constData()), mm, QStringLiteral(" m"), locale)});
     }
 
     // Page 2: overview, push and pull results, footer. The overview comes
@@ -179,7 +184,7 @@ QString buildLatticeReport(
     if (!results) {
         // The message stands apart from the section under it.
         d.setSize(10);
-        d.line({s3, noResultMessage(column)});
+        addMessageLines(d, 3, noResultMessage(ResultPath::Lattice, column));
         d.emptyLine();
     }
     d.setSize(12);

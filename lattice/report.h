@@ -17,7 +17,8 @@ class ReportDocument;
 // overview, the push and pull results (forces in kN) with their sketches and
 // the footer; page 3 the method sheet. Numbers in boxes are read, and the
 // converted spans and forces written, with `locale`'s decimal separator; a
-// span or force box that holds no number prints its text as it stands.
+// span or force box that holds no number prints its text as it stands, with
+// the unit of the box (mm, N) rather than the converted one.
 // Returns an error message when the translation table cannot serve the
 // printout (the program then stops), otherwise an empty string.
 QString buildLatticeReport(const ControlTexts& controls, const Module1& record, ReportDocument* doc,

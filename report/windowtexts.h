@@ -8,7 +8,8 @@ class QWidget;
 
 // Every label (its caption) and every single-line box (its text) of `window`,
 // shown or hidden, by objectName. Printing reads only these texts, so a box
-// edited by the user prints as edited.
+// edited by the user prints as edited; a line end pasted into a box prints as
+// the blank the box shows.
 //
 //     const ControlTexts texts = collectControlTexts(*this);
 ControlTexts collectControlTexts(const QWidget& window);

@@ -1,7 +1,6 @@
 #include "calc.h"
 
 #include "core/numbers.h"
-#include "core/results.h"
 
 #include <cmath>
 
@@ -12,28 +11,34 @@ SingleFrameCheck checkSingleFrame(const Module1& m)
         return c;
     c.computed = true;
     c.ratio = m.dblPortalHeight / m.dblSpanLength;
-    c.verdict = std::isfinite(c.ratio);
-    c.risk = c.verdict && !(c.ratio < kSingleFrameRiskRatio);
     // Multiplied first, then divided, so 12345 gives exactly 61.725.
     c.displacement = m.dblSpanLength * 5 / 1000;
+    const bool ratioFinite = std::isfinite(c.ratio);
+    const bool atRisk = ratioFinite && !(c.ratio < kSingleFrameRiskRatio);
+    c.verdict = ratioFinite && (atRisk || std::isfinite(c.displacement));
+    c.risk = c.verdict && atRisk;
     return c;
 }
 
 bool SingleFrameCheck::noResult() const
 {
-    return computed && (!verdict || (!risk && !std::isfinite(displacement)));
+    return computed && !verdict;
 }
 
 QString ratioText(const SingleFrameCheck& check, const QLocale& locale)
 {
-    return check.computed ? resultText(check.ratio, 3, locale) : QString();
+    if (!check.computed)
+        return {};
+    if (check.noResult())
+        return QStringLiteral("/");
+    return formatRounded(check.ratio, 3, locale);
 }
 
 QString displacementText(const SingleFrameCheck& check, const QLocale& locale)
 {
     if (!check.computed)
         return {};
-    if (!check.verdict || check.risk || !std::isfinite(check.displacement))
+    if (check.noResult() || check.risk)
         return QStringLiteral("/");
     return formatGeneral(check.displacement, locale);
 }

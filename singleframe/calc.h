@@ -18,11 +18,15 @@ inline constexpr double kSingleFrameRiskRatio = 0.4;
 struct SingleFrameCheck {
     bool computed = false; // both L and H are non-zero
     double ratio = 0; // H / L, unrounded
-    bool verdict = false; // the ratio is a finite number, so it gives a verdict
+    // The figures are numbers, so there is a verdict: the ratio is finite and,
+    // without risk, so is the displacement.
+    bool verdict = false;
     bool risk = false; // verdict given and ratio >= 0.4
     double displacement = 0; // mm; only meaningful without risk
-    // Computed, but some figure the window shows is not a finite number (a
-    // ratio or a displacement that overflows): it shows "/" instead.
+    // Computed, but a figure the verdict rests on is not a finite number (a
+    // ratio or a displacement that overflows): no figure means anything then,
+    // so both show "/", there is no verdict, and the window and the printout
+    // say that these inputs give no result.
     bool noResult() const;
 };
 
@@ -30,8 +34,8 @@ struct SingleFrameCheck {
 SingleFrameCheck checkSingleFrame(const Module1& m);
 
 // The texts the window shows: H/L rounded to 3 decimals (half to even), and
-// d = L x 5 / 1000 unrounded, or "/" when there is a risk or no verdict; a
-// figure that is not a finite number shows "/".
+// d = L x 5 / 1000 unrounded, or "/" when there is a risk; both "/" when there
+// is no result.
 QString ratioText(const SingleFrameCheck& check, const QLocale& locale = QLocale());
 QString displacementText(const SingleFrameCheck& check, const QLocale& locale = QLocale());
 

@@ -169,25 +169,42 @@ QString Form17::load()
     return {};
 }
 
-// After either box: with both values present, the ratio, the verdict and the
-// displacement; with one missing (empty, 0, or a number not finished yet, such
-// as a lone sign), no result at all, so neither the boxes nor a printout can
-// show a result that no longer matches the inputs. The result labels keep
-// their visibility.
+// Whether one of the two boxes counts as emptied: empty, or holding a number
+// not finished yet (such as a lone sign), by the rule of its binding.
+bool Form17::aBoxIsEmptied() const
+{
+    for (const ValueBinding& binding : kForm17ValueBoxes) {
+        Module1 scratch;
+        const QString text = control<QLineEdit>(this, binding.box())->text();
+        if (binding.store(scratch, text).outcome == ValueBinding::Outcome::Emptied)
+            return true;
+    }
+    return false;
+}
+
+// After either box. With both values present: the ratio, the verdict and the
+// displacement, or, when these are no numbers, "/" in both boxes, no verdict
+// and the message. With one missing: an emptied box clears both figures and
+// disables "PRINT", while a box that reads as 0 leaves the result area and
+// "PRINT" as they were. The result labels keep their visibility.
 void Form17::showCheck()
 {
     const SingleFrameCheck check = checkSingleFrame(module1());
     auto* ratio = control<QLineEdit>(this, "Text3");
     auto* displacement = control<QLineEdit>(this, "Text4");
     if (!check.computed) {
-        ratio->setText(QString());
-        displacement->setText(QString());
-        showNoResult(false);
-        Command3->setEnabled(false);
+        if (aBoxIsEmptied()) {
+            ratio->setText(QString());
+            displacement->setText(QString());
+            showNoResult(false);
+            Command3->setEnabled(false);
+        }
         return;
     }
-    showControls(this,
-        {"Line2", "Line3", "Line4", "Label5", "Label6", "Label8", "Label10", "Label4(2)", "Text3", "Text4"});
+    showControls(this, {"Label5", "Label6", "Label8", "Label10", "Label4(2)", "Text3", "Text4"});
+    // The arrow leads from the ratio to its verdict; without one it would
+    // point at nothing.
+    setControlsShown(this, {"Line2", "Line3", "Line4"}, check.verdict);
     Command3->setEnabled(true);
     ratio->setText(ratioText(check));
     setControlsShown(this, {"Label7"}, check.verdict && !check.risk);
@@ -199,7 +216,8 @@ void Form17::showCheck()
 void Form17::showNoResult(bool shown)
 {
     auto* message = control<QLabel>(this, "lblNoResult");
-    message->setText(shown ? noResultMessage(module1().dblLanguageColumn) : QString());
+    message->setText(
+        shown ? noResultMessage(ResultPath::SingleFrame, module1().dblLanguageColumn) : QString());
     message->setVisible(shown);
 }
 
@@ -229,11 +247,13 @@ QString Form17::buildReport(ReportDocument* doc) const
     t.structureType = intro.structureType(QStringLiteral("Check3"));
     if (auto* types = findWindow<Form10>())
         t.structureType = controlText(control(types, "Check3"));
+    // The figures, the verdict and the message as the window shows them.
     t.ratio = caption("Text3");
-    const SingleFrameCheck check = checkSingleFrame(m);
-    if (check.verdict)
-        t.verdict = caption(check.risk ? "Label9" : "Label7");
-    t.noResult = caption("lblNoResult");
+    for (const char* verdict : {"Label9", "Label7"})
+        if (!control(this, verdict)->isHidden())
+            t.verdict = caption(verdict);
+    if (!control(this, "lblNoResult")->isHidden())
+        t.noResult = caption("lblNoResult");
     t.displacement = caption("Text4");
     t.displacementNote = caption("Label10");
     t.banner = QString::fromLatin1(kSmallBannerPicture);

@@ -23,6 +23,7 @@ private:
     void Command3_Click();
     void showCheck();
     void showNoResult(bool shown);
+    bool aBoxIsEmptied() const;
 
     QPushButton* Command3 = nullptr;
 };

@@ -195,7 +195,7 @@ QString Form3::load()
     if (noResult && Label12->text().isEmpty()) {
         // The sketch would sit under the message; without results it shows nothing useful.
         hideControls(this, {"Image2", "Image3"});
-        Label12->setText(noResultMessage(column));
+        Label12->setText(noResultMessage(ResultPath::SolidWeb, column));
     } else if (sketch && sketch->isVisibleTo(this)) {
         setPicture(sketch,
             position == FirePosition::Middle ? QStringLiteral("Form3/Image2.png")

@@ -277,7 +277,7 @@ QString Form4::load()
     }
     if (noResult) {
         auto* message = control<QLabel>(this, "lblNoResult");
-        message->setText(noResultMessage(column));
+        message->setText(noResultMessage(ResultPath::SolidWeb, column));
         message->show();
     }
     return {};

@@ -210,7 +210,7 @@ void TestLatticeCases::bothWindowsShowTheSamePullSketch()
             QCOMPARE(QString::fromLatin1(report.pullSketch), QString::fromLatin1(results.pullSketch));
             QCOMPARE(QString::fromLatin1(report.pushSketch),
                 QString::fromLatin1(results.pushSketch) + QStringLiteral("(1)"));
-            QVERIFY(results.resultsFinite(m));
+            QVERIFY(latticeHasResults(m));
         }
     }
 }
@@ -226,9 +226,10 @@ void TestLatticeCases::resultNotANumber()
     QCOMPARE(resultText(-0.4, 0, QLocale::c()), QStringLiteral("0"));
     QCOMPARE(resultText(1234.5, 1, QLocale(QLocale::French)), QStringLiteral("1234,5"));
 
-    QVERIFY(noResultMessage(1).startsWith(QStringLiteral("Ces données")));
-    QVERIFY(noResultMessage(61).startsWith(QStringLiteral("These inputs give no result")));
-    QCOMPARE(noResultMessage(121), noResultMessage(61));
+    QVERIFY(noResultMessage(ResultPath::Lattice, 1).startsWith(QStringLiteral("Ces données")));
+    QVERIFY(
+        noResultMessage(ResultPath::Lattice, 61).startsWith(QStringLiteral("These inputs give no result")));
+    QCOMPARE(noResultMessage(ResultPath::Lattice, 121), noResultMessage(ResultPath::Lattice, 61));
 
     // K1 = 0 in the middle: the pull displacement at the first end is infinite
     // and the push displacements are not numbers.
@@ -239,25 +240,34 @@ void TestLatticeCases::resultNotANumber()
     CalculateLatticeResults(m);
     QVERIFY(std::isinf(m.dblPullDisplacement1));
     QVERIFY(std::isnan(m.dblPushDisplacement1));
-    QVERIFY(!latticeResultsLayout(latticeCase(m)).resultsFinite(m));
-    QVERIFY(!latticeReportLayout(m).resultsFinite(m));
+    QVERIFY(!latticeHasResults(m));
 
     // A value the case does not show does not count: F2 of a middle
     // compartment of one span is filled but hidden in the report window.
     Module1 one = record(1, 0, 1);
     one.dblPullForce2 = nan;
-    QVERIFY(latticeReportLayout(one).resultsFinite(one));
-    QVERIFY(latticeResultsLayout(latticeCase(one)).resultsFinite(one));
+    QVERIFY(latticeHasResults(one));
     one.intSpansInFire = 2;
-    QVERIFY(!latticeReportLayout(one).resultsFinite(one));
-    QVERIFY(!latticeResultsLayout(latticeCase(one)).resultsFinite(one));
+    QVERIFY(!latticeHasResults(one));
 
     // An end compartment with K2 = 0: no stiffness beside the fire.
     Module1 end = record(0, 1, 2);
     end.dblRoofLoad = 10000;
     end.dblSpanL1 = end.dblSpanL2 = 20000;
     CalculateLatticeResults(end);
-    QVERIFY(!latticeResultsLayout(latticeCase(end)).resultsFinite(end));
+    QVERIFY(!latticeHasResults(end));
+
+    // An end compartment with K2 = 1e308: the push and pull figures are
+    // numbers, but Kt, which only the report window shows, overflows. The
+    // case has no results, in the results window as well.
+    Module1 stiff = record(0, 1, 1);
+    stiff.dblRoofLoad = 10000;
+    stiff.dblSpanL1 = 20000;
+    stiff.dblStiffnessK2 = 1e308;
+    CalculateLatticeResults(stiff);
+    QVERIFY(std::isfinite(stiff.dblPullDisplacement1) && std::isfinite(stiff.dblPushDisplacement1));
+    QVERIFY(std::isinf(stiff.dblEquivalentStiffness));
+    QVERIFY(!latticeHasResults(stiff));
 }
 
 QTEST_GUILESS_MAIN(TestLatticeCases)

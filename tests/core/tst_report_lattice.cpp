@@ -290,15 +290,20 @@ void TstReportLattice::editedAndEmptiedBoxes_data()
     QTest::newRow("force with blanks") << "Text6(0)"
                                        << " 362500 " << 2 << L(10, 9, "F2 = 362.5 KN");
     QTest::newRow("force emptied") << "Text6(0)"
-                                   << "" << 2 << L(10, 9, "F2 =  KN");
+                                   << "" << 2 << L(10, 9, "F2 =  N");
     QTest::newRow("force not a number") << "Text3(1)"
-                                        << "about 3e5" << 2 << L(10, 9, "F1 = about 3e5 KN");
+                                        << "about 3e5" << 2 << L(10, 9, "F1 = about 3e5 N");
     QTest::newRow("force shown as /") << "Text3(1)"
-                                      << "/" << 2 << L(10, 9, "F1 = / KN");
+                                      << "/" << 2 << L(10, 9, "F1 = / N");
+    // A pasted "12\n34" that the box keeps as "12 34": its own unit, no metres.
+    QTest::newRow("span holding no number") << "Text6(1)"
+                                            << "12 34" << 1 << L(10, 3, "L1 = 12 34 mm");
+    QTest::newRow("force holding no number") << "Text3(1)"
+                                             << "12 34" << 2 << L(10, 9, "F1 = 12 34 N");
     QTest::newRow("span 7500.5") << "Text6(2)"
                                  << "7500.5" << 1 << L(10, 3, "L2 = 7.5005 m");
     QTest::newRow("span emptied") << "Text6(1)"
-                                  << "" << 1 << L(10, 3, "L1 =  m");
+                                  << "" << 1 << L(10, 3, "L1 =  mm");
     QTest::newRow("span with a comma") << "Text6(2)"
                                        << "25,000" << 1 << L(10, 3, "L2 = 0.025 m");
     QTest::newRow("displacement edited") << "Text4(2)"
@@ -349,9 +354,14 @@ void TstReportLattice::resultsThatAreNotNumbers()
         QVERIFY(doc.ended());
         QCOMPARE(doc.pageCount(), 3);
         const QStringList p2 = page(doc, 2);
-        QCOMPARE(p2.mid(14, 5),
-            QStringList() << L(14, 8, "3] [Label4(0)]") << E(14).first() << L(10, 3, noResultMessage(column))
-                          << E(10).first() << L(12, 14, "3.1] [Label2(0)]"));
+        QCOMPARE(p2.mid(14, 2), QStringList() << L(14, 8, "3] [Label4(0)]") << E(14).first());
+        // The message on two lines, as a printed line holds only half of it.
+        const QString first = p2.at(16), second = p2.at(17);
+        QVERIFY(first.startsWith(L(10, 3, "")) && second.startsWith(L(10, 3, "")));
+        QCOMPARE(
+            first.mid(6) + QLatin1Char(' ') + second.mid(6), noResultMessage(ResultPath::Lattice, column));
+        QCOMPARE(p2.at(18), E(10).first());
+        QCOMPARE(p2.at(19), L(12, 14, "3.1] [Label2(0)]"));
         QVERIFY(p2.contains(L(10, 9, "F1 = 290 KN")));
         QCOMPARE(pictures(doc, 2), QStringList() << "Form13/Image5.png 1000,1500" << kBanner);
     }

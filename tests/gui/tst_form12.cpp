@@ -244,12 +244,13 @@ void TestForm12::noResult_data()
     Inputs opposite = middle(2, {20000, 25000});
     opposite.K1 = -2000000; // K1 + K2 = 0
     QTest::newRow("K1 + K2 = 0, French") << opposite << 1.0
-                                         << "Ces données ne donnent pas de résultat (partie sans raideur ou "
-                                            "division impossible) : vérifiez les valeurs entrées.";
+                                         << "Ces données ne donnent pas de résultat (K1 ou K2 nul, K1 + K2 "
+                                            "nul, ou valeur trop grande ou trop petite pour le calcul) : "
+                                            "vérifiez les valeurs entrées.";
     Inputs huge = end(1, {1e308});
     QTest::newRow("overflow, English") << huge << 61.0
-                                       << "These inputs give no result (a part without stiffness or a "
-                                          "division that fails): check the values "
+                                       << "These inputs give no result (K1 or K2 is 0, K1 + K2 is 0, or a "
+                                          "value is too large or too small to compute): check the values "
                                           "entered.";
 }
 

@@ -6,14 +6,19 @@
 #include "tests/support/testsupport.h"
 
 #include "core/program_state.h"
+#include "core/results.h"
 #include "core/translations.h"
 #include "lattice/calc.h"
+#include "lattice/form12.h"
 #include "lattice/form13.h"
 
+#include "report/model.h"
 #include "report/printer.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,6 +79,9 @@ private slots:
     void openingChangesNoVariable();
     void printsEditedBoxesAsEdited();
     void printsSlashWithoutResults();
+    void agreesWithResultsWindowAndPaper_data();
+    void agreesWithResultsWindowAndPaper();
+    void boxHoldingNoNumberPrintsItsOwnUnit();
     void methodSheet_data();
     void methodSheet();
     void sheetsAreSizableAndKeepTheirPictures();
@@ -284,7 +292,7 @@ void TstForm13::printsEditedBoxesAsEdited()
     QCOMPARE(pages.size(), 3);
     QVERIFY(hasPrintedLine(pages.at(0), QStringLiteral("5 : Nombre de travées en feu")));
     QVERIFY(hasPrintedLine(pages.at(0), QStringLiteral("L1 = 20 m")));
-    QVERIFY(hasPrintedLine(pages.at(0), QStringLiteral("L2 = m")));
+    QVERIFY(hasPrintedLine(pages.at(0), QStringLiteral("L2 = mm")));
     QVERIFY(!pages.at(0).contains(QLatin1String("L3")));
     QVERIFY(hasPrintedLine(pages.at(1), QStringLiteral("d1 = 270 mm")));
     QVERIFY(hasPrintedLine(pages.at(1), QStringLiteral("F1 = 1.5 KN")));
@@ -302,10 +310,164 @@ void TstForm13::printsSlashWithoutResults()
     QVERIFY(open());
     press();
     const QString printed = pdfText(folder->filePath(QStringLiteral("QVR-lattice-report-1.pdf")));
-    QVERIFY(hasPrintedLine(printed, QStringLiteral("F1 = / KN")));
+    QVERIFY(hasPrintedLine(printed, QStringLiteral("F1 = / N")));
     QVERIFY(hasPrintedLine(printed, QStringLiteral("d1 = / mm")));
     QVERIFY(!printed.contains(QLatin1String("nan")) && !printed.contains(QLatin1String("inf")));
     QVERIFY(hasPrintedLine(printed, text("lblMessage").left(30)));
+}
+
+namespace {
+
+// The result boxes of the results window and, beside each, the report
+// window's box that shows the same value.
+const char* const kSameValue[][2] = {
+    {"Text1", "Text1(1)"},
+    {"Text2", "Text2(1)"},
+    {"Text3", "Text3(1)"},
+    {"Text6", "Text6(0)"},
+    {"Text4", "Text4(2)"},
+    {"Text5", "Text5(3)"},
+};
+
+// A window's text of `name` when it is visible, "-" when it is not.
+QString shownText(QWidget* window, const char* name)
+{
+    auto* w = control(window, name);
+    if (!w->isVisible())
+        return QStringLiteral("-");
+    if (auto* box = qobject_cast<QLineEdit*>(w))
+        return box->text();
+    return qobject_cast<QLabel*>(w)->text();
+}
+
+} // namespace
+
+void TstForm13::agreesWithResultsWindowAndPaper_data()
+{
+    QTest::addColumn<Inputs>("inputs");
+    QTest::addColumn<double>("column");
+    QTest::addColumn<QStringList>("figures"); // Text1 .. Text6 of the results window, "-" hidden
+    QTest::addColumn<QStringList>("printed"); // the result lines of page 2, blanks trimmed
+
+    const QStringList none = {"/", "/", "/", "/", "-", "-"};
+    const QStringList noneMiddle1 = {"/", "/", "/", "/", "/", "-"};
+    const QStringList noneMiddle2 = {"/", "/", "/", "/", "/", "/"};
+    QTest::newRow("middle, two spans")
+        << kMiddleTwo << 1.0 << QStringList{"270", "135", "290000", "290", "181", "362500"}
+        << QStringList{
+               "d1 = 270 mm", "d2 = 135 mm", "F1 = 290 KN", "F2 = 362.5 KN", "d1 = 290 mm", "d2 = 181 mm"};
+    QTest::newRow("middle, K1 = K2 = 1e150: large, still numbers")
+        << Inputs{true, 2, {20000, 30000}, 1e150, 1e150} << 61.0
+        << QStringList{"225", "225", "290000", "0", "0", "435000"}
+        << QStringList{"d1 = 225 mm", "d2 = 225 mm", "F1 = 290 KN", "F2 = 435 KN", "d1 = 0 mm", "d2 = 0 mm"};
+    QTest::newRow("end, one span") << Inputs{false, 1, {20000}, 0, 2000000} << 61.0
+                                   << QStringList{"150", "30", "174000", "87", "-", "-"}
+                                   << QStringList{"d1 = 150 mm", "d2 = 30 mm", "F = 174 KN", "d = 87 mm"};
+    const QStringList endNone = {"d1 = / mm", "d2 = / mm", "F = / N", "d = / mm"};
+    const QStringList middleNone1 = {"d1 = / mm", "d2 = / mm", "F1 = / N", "d1 = / mm", "d2 = / mm"};
+    const QStringList middleNone2
+        = {"d1 = / mm", "d2 = / mm", "F1 = / N", "F2 = / N", "d1 = / mm", "d2 = / mm"};
+    // Only Kt overflows; the results window does not show it, yet has no result either.
+    QTest::newRow("end, K2 = 1e308") << Inputs{false, 1, {20000}, 0, 1e308} << 61.0 << none << endNone;
+    QTest::newRow("end, K2 = 1e308, French") << Inputs{false, 1, {20000}, 0, 1e308} << 1.0 << none << endNone;
+    QTest::newRow("end, K2 = 1e-308")
+        << Inputs{false, 2, {20000, 25000}, 0, 1e-308} << 1.0 << none << endNone;
+    QTest::newRow("end, K2 = 0") << Inputs{false, 1, {20000}, 0, 0} << 61.0 << none << endNone;
+    QTest::newRow("middle, K1 = 1e308")
+        << Inputs{true, 2, {20000, 25000}, 1e308, 2000000} << 61.0 << noneMiddle2 << middleNone2;
+    QTest::newRow("middle, K2 = 1e308")
+        << Inputs{true, 1, {20000}, 1000000, 1e308} << 1.0 << noneMiddle1 << middleNone1;
+    QTest::newRow("middle, K1 = 1e-308")
+        << Inputs{true, 1, {20000}, 1e-308, 2000000} << 61.0 << noneMiddle1 << middleNone1;
+    QTest::newRow("middle, K2 = 1e-308")
+        << Inputs{true, 2, {20000, 25000}, 1000000, 1e-308} << 1.0 << noneMiddle2 << middleNone2;
+    QTest::newRow("middle, K1 = 0") << Inputs{true, 2, {20000, 25000}, 0, 2000000} << 61.0 << noneMiddle2
+                                    << middleNone2;
+    QTest::newRow("middle, K2 = 0") << Inputs{true, 1, {20000}, 1000000, 0} << 1.0 << noneMiddle1
+                                    << middleNone1;
+}
+
+// One decision in three places: the results window, the report window it
+// opens and the printout show the same figures, the same "/" and the same
+// message, or none.
+void TstForm13::agreesWithResultsWindowAndPaper()
+{
+    QFETCH(Inputs, inputs);
+    QFETCH(double, column);
+    QFETCH(QStringList, figures);
+    QFETCH(QStringList, printed);
+    computeRecord(inputs, column);
+    QWidget* results = openWindow<Form12>();
+    QVERIFY(results);
+    QStringList shown;
+    for (int i = 1; i <= 6; ++i)
+        shown << shownText(results, qPrintable(QStringLiteral("Text%1").arg(i)));
+    QCOMPARE(shown, figures);
+    QStringList same;
+    for (const auto& pair : kSameValue)
+        same << shownText(results, pair[0]);
+    const QString message = shownText(results, "lblNoResult");
+    const bool hasResults = message == QLatin1String("-");
+    QCOMPARE(figures.contains(QStringLiteral("/")), !hasResults);
+
+    clickButton(results, "Command3");
+    form = qobject_cast<Form13*>(waitForWindow(QStringLiteral("Form13")));
+    QVERIFY(form);
+    QStringList report;
+    for (const auto& pair : kSameValue)
+        report << shownText(form, pair[1]);
+    QCOMPARE(report, same);
+    QCOMPARE(shownText(form, "lblMessage"), message);
+    if (!hasResults)
+        QCOMPARE(message, noResultMessage(ResultPath::Lattice, column));
+    QCOMPARE(text("Text5(1)") == QLatin1String("/"), !hasResults);
+    for (const char* sketch : {"Image1(1)", "Image2(1)", "Image6", "Image7", "Image8", "Image9"})
+        if (control(form, sketch)->isVisible())
+            QVERIFY2(hasResults, sketch);
+
+    ReportDocument doc;
+    QCOMPARE(form->buildReport(&doc), QString());
+    QStringList page2;
+    for (const PrintedLine& line : doc.printedLines())
+        if (line.page == 2 && line.text().startsWith(QString(9, QLatin1Char(' ')))
+            && line.text().at(9) != QLatin1Char(' '))
+            page2 << line.text().trimmed();
+    QCOMPARE(page2, printed);
+    // The message is printed on two lines.
+    QStringList words;
+    for (const PrintedLine& line : doc.printedLines())
+        if (line.page == 2)
+            words << line.text().trimmed();
+    QCOMPARE(
+        words.join(QLatin1Char(' ')).contains(noResultMessage(ResultPath::Lattice, column)), !hasResults);
+}
+
+// A box that holds no number, such as a pasted "12\n34", is printed as it
+// stands with the unit of the box, not the converted one.
+void TstForm13::boxHoldingNoNumberPrintsItsOwnUnit()
+{
+    computeRecord(kMiddleTwo);
+    QVERIFY(open());
+    for (const char* name : {"Text6(1)", "Text3(1)"}) {
+        auto* box = control<QLineEdit>(form, name);
+        QGuiApplication::clipboard()->setText(QStringLiteral("12\n34"));
+        box->selectAll();
+        box->paste();
+    }
+    // The box shows the line end as a blank, and the printout prints it so.
+    ReportDocument doc;
+    QCOMPARE(form->buildReport(&doc), QString());
+    QStringList lines;
+    for (const PrintedLine& line : doc.printedLines())
+        lines << line.text().trimmed();
+    QVERIFY(lines.contains(QStringLiteral("L1 = 12 34 mm")));
+    QVERIFY(lines.contains(QStringLiteral("F1 = 12 34 N")));
+    press();
+    const QStringList pages = pdfText(folder->filePath(QStringLiteral("QVR-lattice-report-1.pdf")))
+                                  .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QCOMPARE(pages.size(), 3);
+    QVERIFY(hasPrintedLine(pages.at(0), QStringLiteral("L1 = 12 34 mm")));
+    QVERIFY(hasPrintedLine(pages.at(1), QStringLiteral("F1 = 12 34 N")));
 }
 
 void TstForm13::methodSheet_data()

@@ -61,7 +61,8 @@ private slots:
     void noFigure();
     void everyKeystrokeRecomputes();
     void emptyingABoxClearsTheResult();
-    void zeroCountsAsNoValue();
+    void zeroLeavesTheResult_data();
+    void zeroLeavesTheResult();
     void limits_data();
     void limits();
     void decimalComma();
@@ -224,39 +225,60 @@ void TstForm17::results()
         QVERIFY2(control(shown)->isVisible(), shown);
 }
 
-// A ratio or a displacement that is not a finite number shows and prints "/",
-// the window says there is no result, and a ratio that is none gives no verdict.
+// Edge values. A ratio or a displacement that is not a finite number leaves
+// no figure that means anything: both boxes show "/", no verdict (nor the
+// arrow to it) is shown, and the window says, in the words of this path, that
+// these inputs give no result. "PRINT" stays enabled, as on the other paths,
+// and the paper shows the same "/", no verdict and the message.
 void TstForm17::noFigure_data()
 {
     QTest::addColumn<QString>("span");
+    QTest::addColumn<double>("column");
     QTest::addColumn<QString>("ratio");
     QTest::addColumn<QString>("verdict"); // the verdict label shown, or none
-    QTest::newRow("L 1e308: d = L x 5 overflows") << "1e308"
-                                                  << "0"
-                                                  << "Label7";
-    QTest::newRow("L 3.6e307: d = L x 5 overflows") << "3.6e307"
-                                                    << "0"
-                                                    << "Label7";
-    QTest::newRow("L 1e-308: H/L overflows") << "1e-308"
-                                             << "/"
-                                             << "";
+    QTest::addColumn<QString>("displacement");
+    QTest::newRow("L 1e308: d = L x 5 overflows") << "1e308" << 61.0 << "/"
+                                                  << ""
+                                                  << "/";
+    QTest::newRow("L 3.6e307: d = L x 5 overflows, French") << "3.6e307" << 1.0 << "/"
+                                                            << ""
+                                                            << "/";
+    QTest::newRow("L 3.5e307: d is still a number") << "3.5e307" << 61.0 << "0"
+                                                    << "Label7"
+                                                    << "1.75E+305";
+    QTest::newRow("L 1e-308: H/L overflows") << "1e-308" << 61.0 << "/"
+                                             << ""
+                                             << "/";
+    QTest::newRow("L 1e-308: H/L overflows, French") << "1e-308" << 1.0 << "/"
+                                                     << ""
+                                                     << "/";
+    QTest::newRow("L 1e-300: H/L is a number, at risk") << "1e-300" << 61.0 << "5E+303"
+                                                        << "Label9"
+                                                        << "/";
 }
 
 void TstForm17::noFigure()
 {
     QFETCH(QString, span);
+    QFETCH(double, column);
     QFETCH(QString, ratio);
     QFETCH(QString, verdict);
-    QVERIFY(open(61));
+    QFETCH(QString, displacement);
+    const bool result = !verdict.isEmpty();
+    QVERIFY(open(column));
     type("Text1", span);
     type("Text2", QStringLiteral("5000"));
     QCOMPARE(box("Text3")->text(), ratio);
-    QCOMPARE(box("Text4")->text(), QStringLiteral("/"));
+    QCOMPARE(box("Text4")->text(), displacement);
     QCOMPARE(control("Label7")->isVisible(), verdict == QLatin1String("Label7"));
-    QVERIFY(!control("Label9")->isVisible());
+    QCOMPARE(control("Label9")->isVisible(), verdict == QLatin1String("Label9"));
+    for (const char* arrow : {"Line2", "Line3", "Line4"})
+        QVERIFY2(control(arrow)->isVisible() == result, arrow);
     auto* message = ::control<QLabel>(form, "lblNoResult");
-    QVERIFY(message->isVisible());
-    QCOMPARE(message->text(), noResultMessage(61));
+    QCOMPARE(message->isVisible(), !result);
+    const QString said = noResultMessage(ResultPath::SingleFrame, column);
+    QCOMPARE(message->text(), result ? QString() : said);
+    QVERIFY(print()->isEnabled());
 
     ReportDocument doc;
     QCOMPARE(form->buildReport(&doc), QString());
@@ -264,14 +286,17 @@ void TstForm17::noFigure()
     for (const PrintedLine& line : doc.printedLines())
         if (line.page == 2 && !line.empty)
             page2 << line.text();
-    const QString verdictText = verdict.isEmpty() ? QString() : ::control<QLabel>(form, "Label7")->text();
+    const QString verdictText = result ? ::control<QLabel>(form, verdict.toLatin1().constData())->text() : "";
     QVERIFY2(page2.contains(QStringLiteral("    H/L = ") + ratio + QStringLiteral("    ") + verdictText),
         qPrintable(page2.join(QLatin1Char('\n'))));
-    QVERIFY(page2.contains(QStringLiteral("    d = / mm    ") + ::control<QLabel>(form, "Label10")->text()));
-    QVERIFY(page2.join(QLatin1Char(' ')).simplified().contains(noResultMessage(61)));
+    QVERIFY(page2.contains(
+        QStringLiteral("    d = ") + displacement + " mm    " + ::control<QLabel>(form, "Label10")->text()));
+    QCOMPARE(page2.join(QLatin1Char(' ')).simplified().contains(said), !result);
     // Once both figures are numbers again, the message goes.
     type("Text1", QStringLiteral("20000"));
     QVERIFY(!message->isVisible());
+    QVERIFY(control("Label7")->isVisible());
+    QVERIFY(control("Line2")->isVisible());
 }
 
 void TstForm17::everyKeystrokeRecomputes()
@@ -316,23 +341,67 @@ void TstForm17::emptyingABoxClearsTheResult()
     QVERIFY(print()->isEnabled());
 }
 
-// A box that reads as 0, or holds a number not finished yet, gives no L or H:
-// the old result would no longer match the inputs, so it goes.
-void TstForm17::zeroCountsAsNoValue()
+// A box whose text reads as 0 leaves the result area and "PRINT" as they
+// were, whatever they showed; a number not finished yet counts as an emptied
+// box and clears the figures.
+void TstForm17::zeroLeavesTheResult_data()
 {
-    QVERIFY(open());
-    type("Text1", "20000");
+    QTest::addColumn<QString>("span");
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<QString>("zero");
+    QTest::addColumn<QString>("ratio");
+    QTest::addColumn<QString>("displacement");
+    QTest::newRow("L overtyped as 0") << "20000"
+                                      << "Text1"
+                                      << "0"
+                                      << "0.25"
+                                      << "100";
+    QTest::newRow("H overtyped as 0.00") << "10000"
+                                         << "Text2"
+                                         << "0.00"
+                                         << "0.5"
+                                         << "/";
+    QTest::newRow("L overtyped as 0 after no result") << "1e308"
+                                                      << "Text1"
+                                                      << "0"
+                                                      << "/"
+                                                      << "/";
+}
+
+void TstForm17::zeroLeavesTheResult()
+{
+    QFETCH(QString, span);
+    QFETCH(QString, boxName);
+    QFETCH(QString, zero);
+    QVERIFY(open(61));
+    type("Text1", span);
     type("Text2", "5000");
+    const QString message = ::control<QLabel>(form, "lblNoResult")->text();
+    const QList<bool> shown = {control("Label7")->isVisible(), control("Label9")->isVisible(),
+        control("lblNoResult")->isVisible(), control("Line2")->isVisible()};
+
+    // Typed over the selected text, as a user overtypes a value.
+    const QByteArray name = boxName.toLatin1();
+    typeInto(box(name.constData()), zero);
+    QCOMPARE(boxName == QLatin1String("Text1") ? module1().dblSpanLength : module1().dblPortalHeight, 0.0);
+    QTEST(box("Text3")->text(), "ratio");
+    QTEST(box("Text4")->text(), "displacement");
+    QCOMPARE((QList<bool>{control("Label7")->isVisible(), control("Label9")->isVisible(),
+                 control("lblNoResult")->isVisible(), control("Line2")->isVisible()}),
+        shown);
+    QCOMPARE(::control<QLabel>(form, "lblNoResult")->text(), message);
+    QVERIFY(print()->isEnabled());
+
     // "+" is kept while typing (it may become a number) but is no value yet.
-    for (const QString& text : {QStringLiteral("0"), QStringLiteral("+")}) {
-        type("Text2", text);
-        QCOMPARE(module1().dblPortalHeight, 0.0);
-        QCOMPARE(box("Text3")->text(), QString());
-        QVERIFY(!print()->isEnabled());
-        type("Text2", "5000");
-        QCOMPARE(box("Text3")->text(), QStringLiteral("0.25"));
-        QVERIFY(print()->isEnabled());
-    }
+    type(name.constData(), QStringLiteral("+"));
+    QCOMPARE(box("Text3")->text(), QString());
+    QCOMPARE(box("Text4")->text(), QString());
+    QVERIFY(!control("lblNoResult")->isVisible());
+    QVERIFY(!print()->isEnabled());
+    // A 0 now leaves the emptied figures empty.
+    typeInto(box(name.constData()), zero);
+    QCOMPARE(box("Text3")->text(), QString());
+    QVERIFY(!print()->isEnabled());
 }
 
 void TstForm17::limits_data()

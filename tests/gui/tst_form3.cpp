@@ -317,7 +317,8 @@ void TestForm3::noFigureAnywhere()
     QWidget* form3 = resultsFor(in);
     QVERIFY(form3);
     const bool steep = module1().dblRoofSlope > 10; // a span of 1e-308 mm makes the slope infinite
-    const QString message = steep ? table().text(53, in.column) : noResultMessage(in.column);
+    const QString message
+        = steep ? table().text(53, in.column) : noResultMessage(ResultPath::SolidWeb, in.column);
     QCOMPARE(control<QLabel>(form3, "Label12")->text(), message);
     for (const QString& text : resultBoxes(form3))
         QVERIFY2(text == QLatin1String("/") || text == QLatin1String("-"), qPrintable(text));
