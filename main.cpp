@@ -1,3 +1,4 @@
+#include "core/paths.h"
 #include "shell/program.h"
 
 #include <QApplication>
@@ -5,6 +6,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Once, here: the start window reads its pictures on other threads.
+    resolveProgramFolder();
     if (!startProgram())
         return 1;
     return app.exec();

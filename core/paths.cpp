@@ -4,7 +4,8 @@
 #include <QDir>
 
 namespace {
-QString& folderOverride()
+// Written on the GUI thread only, before the threads that read it start.
+QString& resolvedFolder()
 {
     static QString folder;
     return folder;
@@ -23,14 +24,21 @@ QString designGuidePath()
 
 QString programFolder()
 {
-    if (!folderOverride().isEmpty())
-        return folderOverride();
-    return QCoreApplication::applicationDirPath();
+    // Only a program that never started its windows gets here unresolved.
+    if (resolvedFolder().isEmpty())
+        return QCoreApplication::applicationDirPath();
+    return resolvedFolder();
+}
+
+void resolveProgramFolder()
+{
+    if (resolvedFolder().isEmpty())
+        resolvedFolder() = QCoreApplication::applicationDirPath();
 }
 
 void setProgramFolder(const QString& folder)
 {
-    folderOverride() = folder;
+    resolvedFolder() = folder;
 }
 
 QString picturePath(const QString& relative)

@@ -115,7 +115,7 @@ const char* const kEndSketch = "Form11/Image2.png";
 Form11::Form11()
     : Window(kName, 15270, 10260)
 {
-    setWindowFlag(Qt::Dialog); // a dialog frame, kept out of the taskbar where the desktop allows
+    setBorder(WindowBorder::FixedDialog);
     const QFont font = designFont("MS Sans Serif", 8.25);
     buildControls(this, kForm11Controls, font);
     buildFireSituation(this, 7200, 960, 2400, font);

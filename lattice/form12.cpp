@@ -102,7 +102,7 @@ void showSketch(QWidget* window, const char* name)
 Form12::Form12()
     : Window(kName, 15240, 11010)
 {
-    setWindowFlag(Qt::Dialog); // kept out of the taskbar where the desktop allows
+    setBorder(WindowBorder::FixedDialog);
     buildControls(this, kForm12Controls, designFont("MS Sans Serif", 8.25));
     auto* title = control<QLabel>(this, "Label1");
     QPalette palette = title->palette();

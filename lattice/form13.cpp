@@ -146,7 +146,7 @@ constexpr int kSpanRowStep = 2460;
 Form13::Form13()
     : ReportWindow(kName, 15240, 10845, "QVR-lattice-report")
 {
-    setWindowFlag(Qt::Dialog); // kept out of the taskbar where the desktop allows
+    setBorder(WindowBorder::FixedDialog);
     const QFont font = designFont("MS Sans Serif", 9.75);
     buildControls(this, kForm13Controls, font);
     int left = 360;

@@ -1,5 +1,7 @@
 #include "rules.h"
 
+#include "input.h"
+
 bool latticeNextAllowed(const Module1& m)
 {
     if (m.dblRoofLoad == 0 || m.intWallPerpendicular != 1 || m.intSpansInFire == 0 || m.dblStiffnessK2 == 0)
@@ -8,11 +10,10 @@ bool latticeNextAllowed(const Module1& m)
     if (!stiffnesses)
         return false;
     const Integer n = m.intSpansInFire;
-    if (n < 1 || n > 6)
+    if (n < 1 || n > kLatticeMaxSpans)
         return false;
-    const double spans[6] = {m.dblSpanL1, m.dblSpanL2, m.dblSpanL3, m.dblSpanL4, m.dblSpanL5, m.dblSpanL6};
     for (int i = 0; i < n; ++i)
-        if (spans[i] == 0)
+        if (m.*kLatticeSpans[i] == 0)
             return false;
     return true;
 }

@@ -243,7 +243,7 @@ const StructureTypeBox kTypeBoxes[] = {
 FrmLanguage::FrmLanguage()
     : Window(kName, 15135, 10725)
 {
-    setWindowFlag(Qt::Dialog); // a dialog frame, kept out of the taskbar where the desktop allows
+    setBorder(WindowBorder::FixedDialog);
     // The three pictures are read (and the stretched ones sized to their
     // boxes) on other threads while this one builds the window.
     auto logo

@@ -237,23 +237,6 @@ QFont designFont(const char* family, double points, bool bold, bool italic)
     return f;
 }
 
-QLabel* makeLabel(
-    QWidget* parent, const char* name, int left, int top, int width, int height, const QString& text)
-{
-    return makeLabel(parent, name, left, top, width, height, text, designFont("MS Sans Serif", 9.75));
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
-    const QString& text, const QFont& font)
-{
-    auto* label = make<QLabel>(parent, name, left, top, width, height);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
 QLabel* makePicture(QWidget* parent, const char* name, int left, int top, int width, int height,
     const QString& file, bool stretched)
 {
@@ -270,15 +253,6 @@ void CommandButton::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     option.text = text().trimmed();
     painter.drawControl(QStyle::CE_PushButton, option);
-}
-
-QPushButton* makeButton(
-    QWidget* parent, const char* name, int left, int top, int width, int height, const QString& text)
-{
-    auto* button = make<CommandButton>(parent, name, left, top, width, height);
-    button->setText(text);
-    button->setFont(designFont("MS Sans Serif", 8.25));
-    return button;
 }
 
 QFrame* makeLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2)

@@ -177,17 +177,9 @@ template <class W> W* findWindow()
 // A font as designed; families missing here fall back to installed ones.
 QFont designFont(const char* family, double points, bool bold = false, bool italic = false);
 
-// Controls placed in twips, with the usual design defaults (labels in
-// MS Sans Serif 9.75 pt, top-left aligned; buttons in MS Sans Serif 8.25 pt).
-QLabel* makeLabel(
-    QWidget* parent, const char* name, int left, int top, int width, int height, const QString& text);
-QLabel* makeLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
-    const QString& text, const QFont& font);
 // A picture box showing a picture file of the program, natural size or stretched to the box.
 QLabel* makePicture(QWidget* parent, const char* name, int left, int top, int width, int height,
     const QString& file, bool stretched);
-QPushButton* makeButton(
-    QWidget* parent, const char* name, int left, int top, int width, int height, const QString& text);
 // A level or upright line between two points given in twips.
 QFrame* makeLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2);
 

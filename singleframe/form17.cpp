@@ -120,7 +120,7 @@ const ControlTable kForm17Controls = {
 Form17::Form17()
     : Window(kName, 15240, 11010)
 {
-    setWindowFlag(Qt::Dialog); // a dialog frame, kept out of the taskbar where the desktop allows
+    setBorder(WindowBorder::FixedDialog);
     buildControls(this, kForm17Controls, designFont("MS Sans Serif", 9.75));
     // The two strokes of the arrow's head.
     new SlantLine(this, "Line3", 4200, 5460, 4380, 5580);

@@ -205,7 +205,7 @@ const ControlTable kForm2LowerControls = {
 Form2::Form2()
     : Window(kName, 15240, 10005)
 {
-    setWindowFlag(Qt::Dialog); // a dialog frame, kept out of the taskbar where the desktop allows
+    setBorder(WindowBorder::FixedDialog);
     setFont(designFont("Arial", 8.25));
     const QFont controlFont = designFont("MS Sans Serif", 8.25);
     buildControls(this, kForm2Controls, controlFont);
@@ -490,7 +490,7 @@ void Form2::positionClick(bool middle)
 // "Suivant" only ever gets enabled here.
 void Form2::evaluateNext()
 {
-    if (solidWebNextRule(module1()))
+    if (solidWebNextAllowed(module1()))
         cmdNext->setEnabled(true);
 }
 

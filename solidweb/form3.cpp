@@ -23,9 +23,6 @@
 
 namespace {
 
-const char* const kSteepEndTwoSpans
-    = "Le guide de calcul ne prend pas en compte de telles valeurs de pente de toiture.";
-
 using K = ControlKind;
 const DesignFont kTitle = {"Arial Black", 18, true, true};
 const DesignFont kHeading = {"MS Sans Serif", 12};
@@ -98,10 +95,9 @@ const std::initializer_list<const char*> kResultArea = {"Image2", "Image3", "Tex
 Form3::Form3()
     : Window(kName, 15270, 10395)
 {
-    setWindowFlag(Qt::Dialog); // kept out of the taskbar where the desktop allows
+    setBorder(WindowBorder::FixedDialog);
     buildControls(this, kForm3Controls, designFont("MS Sans Serif", 8.25));
     Label12 = control<QLabel>(this, "Label12");
-    Command3 = control<QPushButton>(this, "Command3");
     Command4 = control<QPushButton>(this, "Command4");
 
     onClicks(this,
@@ -124,83 +120,37 @@ QString Form3::load()
     if (!read.ok())
         return read.error;
     const Langues& table = read.table;
-    const QString forWhat = QString::fromUtf8(kForm3Captions.what);
 
-    // The compartment layout must fit the position before anything else counts.
-    if (!solidWebLayoutFits(m)) {
-        const QString missing = table.requireLines(kForm3LayoutMessageLine + 1, forWhat);
+    const SolidWebResultsView view = solidWebResultsView(m);
+    if (view.lastLine != 0) {
+        const QString missing = table.requireLines(view.lastLine, QString::fromUtf8(kForm3Captions.what));
         if (!missing.isEmpty())
             return missing;
-        hideControls(this, {"Line2", "Line3"});
-        Label12->setText(table.joined(kForm3LayoutMessageLine, 2, column));
-        setControlsShown(this, kResultArea, false);
-        Command3->hide();
-        Command4->hide();
-        return {};
     }
-
-    if (solidWebCase(m) == SolidWebCase::Parallel) {
-        const QString missing = table.requireLines(kForm3GuideButtonLine, forWhat);
-        if (!missing.isEmpty())
-            return missing;
-        hideControls(this, {"Line2", "Line3"});
-        Command4->show();
-        Label12->setText(table.joined(kForm3ParallelMessageLine, 2, column));
+    for (const char* name : view.hidden)
+        control(this, name)->hide();
+    for (const char* name : view.shown)
+        control(this, name)->show();
+    if (!view.resultArea)
+        setControlsShown(this, kResultArea, false);
+    if (view.guideButton)
         Command4->setText(table.text(kForm3GuideButtonLine, column));
-        setControlsShown(this, kResultArea, false);
-        return {};
-    }
+    Label12->setText(view.message(table, column));
 
-    Command4->hide();
-    const bool steep = solidWebSteepRoof(m);
-    if (steep) {
-        const QString missing = table.requireLines(kForm3SteepRoofLine, forWhat);
-        if (!missing.isEmpty())
-            return missing;
-    }
-    const FirePosition position = firePosition(m);
-    QLabel* sketch = nullptr;
-    if (position == FirePosition::Middle) {
-        sketch = control<QLabel>(this, "Image2");
-        showControls(this, {"Image2"});
-        hideControls(this, {"Image3"});
-        if (steep) {
-            hideControls(this, {"Line2", "Line3"});
-            Label12->setText(table.text(kForm3SteepRoofLine, column));
-            setControlsShown(this, kResultArea, false);
-        }
-    } else if (position == FirePosition::End) {
-        // One pull displacement, without a side label; the heading rules stay.
-        sketch = control<QLabel>(this, "Image3");
-        showControls(this, {"Image3"});
-        hideControls(this, {"Image2", "Text5", "Label14", "Label13", "Label7(3)"});
-        if (steep) {
-            Label12->setText(m.intSpansFire == 2 ? QString::fromUtf8(kSteepEndTwoSpans)
-                                                 : table.text(kForm3SteepRoofLine, column));
-            setControlsShown(this, kResultArea, false);
-        }
-    }
-    if (position != FirePosition::None) {
+    if (!view.boxes.empty()) {
         // The boxes are filled also when a message hides them.
         CalculateSolidWebResults(m);
         const bool defined = SolidWebResultsDefined(m);
-        showResult("Text1", m.dblPushDisplacementLeft, defined);
-        showResult("Text2", m.dblPushDisplacementRight, defined);
-        showResult("Text3", m.dblPullForce, defined);
-        showResult("Text4", m.dblPullDisplacementLeft, defined);
-        if (position == FirePosition::Middle)
-            showResult("Text5", m.dblPullDisplacementRight, defined);
+        for (const SolidWebResultBox& box : view.boxes)
+            showResult(box.control, m.*box.value, defined);
     }
 
     if (noResult && Label12->text().isEmpty()) {
         // The sketch would sit under the message; without results it shows nothing useful.
         hideControls(this, {"Image2", "Image3"});
         Label12->setText(noResultMessage(ResultPath::SolidWeb, column));
-    } else if (sketch && sketch->isVisibleTo(this)) {
-        setPicture(sketch,
-            position == FirePosition::Middle ? QStringLiteral("Form3/Image2.png")
-                                             : QStringLiteral("Form3/Image3.png"),
-            false);
+    } else if (view.sketch) {
+        setPicture(control<QLabel>(this, view.sketch), QString::fromLatin1(view.sketchFile), false);
     }
     return {};
 }

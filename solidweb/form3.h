@@ -24,7 +24,6 @@ private:
     void showResult(const char* box, double value, bool defined);
 
     QLabel* Label12 = nullptr;
-    QPushButton* Command3 = nullptr;
     QPushButton* Command4 = nullptr;
     bool noResult = false;
 };

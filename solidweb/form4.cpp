@@ -159,7 +159,7 @@ const ControlTable kForm4Controls = {
 Form4::Form4()
     : ReportWindow(kName, 15240, 10485, "QVR-report")
 {
-    setWindowFlag(Qt::Dialog); // kept out of the taskbar where the desktop allows
+    setBorder(WindowBorder::FixedDialog);
     buildControls(this, kForm4Controls, designFont("MS Sans Serif", 9.75));
     control<QLabel>(this, "lblPrintStatus")->setTextInteractionFlags(Qt::TextSelectableByMouse);
     connectReportButtons();

@@ -206,7 +206,7 @@ void TestSolidWebRules::nextRule()
     QFETCH(bool, passes);
     Module1 m = complete();
     change(m);
-    QCOMPARE(solidWebNextRule(m), passes);
+    QCOMPARE(solidWebNextAllowed(m), passes);
 }
 
 void TestSolidWebRules::cases_data()

@@ -24,22 +24,6 @@
 
 namespace {
 
-const Langues& table()
-{
-    static const Langues t = readLangues(QStringLiteral(APP_DIR "/Langues")).table;
-    return t;
-}
-
-bool shown(QWidget* form, const char* name)
-{
-    return control<QWidget>(form, name)->isVisible();
-}
-
-QString text(QWidget* form, const char* name)
-{
-    return control<QLineEdit>(form, name)->text();
-}
-
 // The controls of the window that a case shows or hides.
 const char* const kInputs[] = {"Label2(0)", "Text4", "Label6(0)", "Label3(1)", "Text5", "Label6(1)", "Label4",
     "Command1", "Image1", "Image2"};
@@ -284,9 +268,9 @@ void TestForm11::positions()
     QCOMPARE(m.intInputPictureMiddle, Integer(1));
 
     runSteps(form, {"click:Option2"});
-    QCOMPARE(text(form, "Text4"), QStringLiteral("1000000")); // kept, hidden
+    QCOMPARE(boxText(form, "Text4"), QStringLiteral("1000000")); // kept, hidden
     QVERIFY(!shown(form, "Text4"));
-    QCOMPARE(text(form, "Text5"), QString());
+    QCOMPARE(boxText(form, "Text5"), QString());
     QCOMPARE(m.dblStiffnessK1, 1000000.0);
     QCOMPARE(m.dblStiffnessK2, 0.0);
     QCOMPARE(m.intFireEnd, Integer(1));
@@ -300,8 +284,8 @@ void TestForm11::positions()
     QVERIFY(control<QPushButton>(form, "Command2")->isEnabled());
 
     runSteps(form, {"click:Option1"});
-    QCOMPARE(text(form, "Text4"), QString());
-    QCOMPARE(text(form, "Text5"), QString());
+    QCOMPARE(boxText(form, "Text4"), QString());
+    QCOMPARE(boxText(form, "Text5"), QString());
     QCOMPARE(m.dblStiffnessK1, 0.0);
     QCOMPARE(m.dblStiffnessK2, 0.0);
     QVERIFY(shown(form, "Text4") && shown(form, "Text5"));
@@ -350,14 +334,14 @@ void TestForm11::loweringAndRaising()
 
     runSteps(form, {"Text1=2"}); // emptying L3 disables, the rule enables again
     QCOMPARE(spanRowsShown(form), 2);
-    QCOMPARE(text(form, "Text8"), QString());
+    QCOMPARE(boxText(form, "Text8"), QString());
     QCOMPARE(m.dblSpanL3, 0.0);
     QCOMPARE(m.dblSpanL2, 25000.0);
     QVERIFY(control<QPushButton>(form, "Command2")->isEnabled());
 
     runSteps(form, {"Text1=3"}); // L3 shown empty; the button stays as it was
     QCOMPARE(spanRowsShown(form), 3);
-    QCOMPARE(text(form, "Text8"), QString());
+    QCOMPARE(boxText(form, "Text8"), QString());
     QVERIFY(control<QPushButton>(form, "Command2")->isEnabled());
 
     runSteps(form, {"Text1="}); // all six cleared, n 0, disabled
@@ -365,7 +349,7 @@ void TestForm11::loweringAndRaising()
     QCOMPARE(m.intSpansInFire, Integer(0));
     for (int i = 0; i < 6; ++i)
         QCOMPARE(span(i), 0.0);
-    QCOMPARE(text(form, "Text6"), QString());
+    QCOMPARE(boxText(form, "Text6"), QString());
     QVERIFY(!control<QPushButton>(form, "Command2")->isEnabled());
 }
 
@@ -415,7 +399,7 @@ void TestForm11::refusals()
     QFETCH(QString, kept);
     QVERIFY(open());
     runSteps(form, {"click:Option1", "Text1=1", box + "=" + typed});
-    QCOMPARE(text(form, qPrintable(box)), kept);
+    QCOMPARE(boxText(form, qPrintable(box)), kept);
 }
 
 void TestForm11::warnings_data()
@@ -502,7 +486,7 @@ void TestForm11::laterVisit()
 
     QVERIFY(open());
     for (const char* box : {"Text1", "Text2", "Text5", "Text6"})
-        QCOMPARE(text(form, box), QString());
+        QCOMPARE(boxText(form, box), QString());
     QVERIFY(!control<QRadioButton>(form, "Option2")->isChecked());
     QCOMPARE(spanRowsShown(form), 0);
     runSteps(form, {"click:Check1"});
@@ -588,7 +572,7 @@ void TestForm11::fromTheStartWindow()
     runSteps(results, {"click:Command2"}); // "Back"
     form = waitForWindow(QStringLiteral("Form11"));
     QVERIFY(form);
-    QCOMPARE(text(form, "Text7"), QStringLiteral("25000"));
+    QCOMPARE(boxText(form, "Text7"), QStringLiteral("25000"));
     QVERIFY(control<QPushButton>(form, "Command2")->isEnabled());
 }
 

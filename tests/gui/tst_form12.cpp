@@ -21,12 +21,6 @@
 
 namespace {
 
-const Langues& table()
-{
-    static const Langues t = readLangues(QStringLiteral(APP_DIR "/Langues")).table;
-    return t;
-}
-
 // The record as the input window leaves it.
 struct Inputs {
     bool middle = true;

@@ -76,6 +76,8 @@ private slots:
     void captions();
     void cases_data();
     void cases();
+    void spanRowPlaces_data();
+    void spanRowPlaces();
     void openingChangesNoVariable();
     void printsEditedBoxesAsEdited();
     void printsSlashWithoutResults();
@@ -251,6 +253,32 @@ void TstForm13::cases()
         QVERIFY2(!control(form, name)->isVisible(), qPrintable(name));
     for (const char* box : {"Text1(0)", "Text6(1)", "Text3(1)", "Text5(3)"})
         QVERIFY(!control<QLineEdit>(form, box)->isReadOnly());
+}
+
+// Each span row stands where the design puts it: label, box and unit side
+// by side, the rows one after the other in the input block.
+void TstForm13::spanRowPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place"); // twips
+    QTest::newRow("L1 label") << "Label5(1)" << QRect(360, 2940, 375, 255);
+    QTest::newRow("L1 box") << "Text6(1)" << QRect(780, 2880, 1455, 315);
+    QTest::newRow("L1 unit") << "Label7(1)" << QRect(2340, 2940, 375, 255);
+    QTest::newRow("L2 box") << "Text6(2)" << QRect(3240, 2880, 1455, 315);
+    QTest::newRow("L6 label") << "Label5(6)" << QRect(12660, 2940, 375, 255);
+    QTest::newRow("L6 box") << "Text6(6)" << QRect(13080, 2880, 1455, 315);
+    QTest::newRow("L6 unit") << "Label7(6)" << QRect(14640, 2940, 375, 255);
+}
+
+void TstForm13::spanRowPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    computeRecord({true, 6, {20000, 21000, 22000, 23000, 24000, 25000}, 1000000, 2000000});
+    QVERIFY(open());
+    QWidget* row = control(form, name);
+    QVERIFY(row->isVisible());
+    QCOMPARE(row->geometry(), twRect(place.x(), place.y(), place.width(), place.height()));
 }
 
 void TstForm13::openingChangesNoVariable()

@@ -43,22 +43,6 @@ namespace {
 const QStringList kColumnDims = {"400", "300", "24", "13.5", "27"}; // txtProfile(0..4)
 const QStringList kBeamDims = {"21", "16", "10.2", "200", "500"}; // txtProfile(5..9)
 
-const Langues& table()
-{
-    static const Langues t = readLangues(QStringLiteral(APP_DIR "/Langues")).table;
-    return t;
-}
-
-QString boxText(QWidget* w, const char* name)
-{
-    return control<QLineEdit>(w, name)->text();
-}
-
-bool shown(QWidget* w, const char* name)
-{
-    return control(w, name)->isVisible();
-}
-
 // Opens the input window, enters `in` and presses "Suivant".
 QWidget* resultsFor(const Inputs& in)
 {

@@ -39,7 +39,7 @@ void TstForm4Print::initTestCase()
 
 void TstForm4Print::cleanup()
 {
-    closeEverything();
+    QCOMPARE(closeEverything(), QStringList());
 }
 
 void TstForm4Print::fromTheStartWindowToThePrintout()

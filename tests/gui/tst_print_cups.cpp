@@ -285,7 +285,7 @@ void TstPrintCups::init()
 void TstPrintCups::cleanup()
 {
     QCOMPARE(installTestHooks().stops, QStringList());
-    closeEverything();
+    QCOMPARE(closeEverything(), QStringList());
     folder.reset();
 }
 

@@ -132,7 +132,7 @@ void TstReportWidths::init()
 void TstReportWidths::cleanup()
 {
     QCOMPARE(installTestHooks().stops, QStringList());
-    closeEverything();
+    QCOMPARE(closeEverything(), QStringList());
     folder.reset();
 }
 

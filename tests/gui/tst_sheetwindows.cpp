@@ -63,7 +63,7 @@ void TstSheetWindows::initTestCase()
 
 void TstSheetWindows::cleanup()
 {
-    closeEverything();
+    QCOMPARE(closeEverything(), QStringList());
 }
 
 void TstSheetWindows::borders_data()

@@ -160,6 +160,22 @@ void clickButton(QWidget* window, const char* name)
     QTest::mouseClick(control<QAbstractButton>(window, name), Qt::LeftButton);
 }
 
+bool shown(QWidget* window, const char* name)
+{
+    return control(window, name)->isVisible();
+}
+
+QString boxText(QWidget* window, const char* name)
+{
+    return control<QLineEdit>(window, name)->text();
+}
+
+const Langues& table()
+{
+    static const Langues t = readLangues(QStringLiteral(APP_DIR "/Langues")).table;
+    return t;
+}
+
 void runSteps(QWidget* window, const QStringList& steps)
 {
     for (const QString& step : steps) {

@@ -64,6 +64,13 @@ void clickMark(QWidget* window, const char* name);
 // A mouse click in the middle of a button.
 void clickButton(QWidget* window, const char* name);
 
+// What a window shows: whether a control is visible, the text of a box.
+bool shown(QWidget* window, const char* name);
+QString boxText(QWidget* window, const char* name);
+
+// The built translation table, read once.
+const Langues& table();
+
 // Runs a user's steps on a window, in order:
 //   "box=text"        types the text over a box (empty text empties it)
 //   "click:name"      clicks a button, or the mark of a check box or option button
