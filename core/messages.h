@@ -34,9 +34,11 @@ enum class MessageId {
     TableTooShort,
     TableWithoutLanguage,
     TableWithoutLineEnds, // %2 the byte count
+    TableUtf16, // %2 the encoding, one of the two below
     // Section tables. %1 the file; %2 why, section count or section name.
     SectionTableMissing,
     SectionTableUnreadable,
+    SectionTableUtf16, // %2 the encoding, one of the two below
     SectionTableEndsInHeader,
     SectionTableWithoutEnd,
     SectionGone,
@@ -70,6 +72,9 @@ enum class MessageId {
     KindDevice,
     KindSocket,
     KindSpecialFile,
+    // A table's encoding that the program does not read. %1 "LE" or "BE".
+    Utf16WithMark,
+    Utf16WithoutMark,
     // Lattice input window.
     LatticeNotAvailable,
     LatticeTooManySpans,
