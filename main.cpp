@@ -5,7 +5,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (!startProgram())
-        return 1;
-    return app.exec();
+    const int code = startProgram() ? app.exec() : 1;
+    finishProgram();
+    return code;
 }
