@@ -21,6 +21,14 @@ const Wording kWordings[] = {
         "The design guide \"designguide.pdf\" is not in the folder %1."},
     {MessageId::GuideNotStarted, "Impossible de lancer « %1 » pour ouvrir le guide de calcul.",
         "Could not start \"%1\" to open the design guide."},
+    {MessageId::GuideOpenerFailed,
+        "« %1 » n'a pas pu ouvrir le guide de calcul (code de sortie %2) : vérifiez qu'une "
+        "visionneuse PDF est installée.",
+        "\"%1\" could not open the design guide (exit code %2): check that a PDF viewer is "
+        "installed."},
+    {MessageId::GuideOpenerCrashed,
+        "« %1 » s'est arrêté anormalement en ouvrant le guide de calcul (sans code de sortie).",
+        "\"%1\" stopped abnormally while opening the design guide (no exit code)."},
     {MessageId::Printed, "Imprimé sur %1.", "Printed on %1."},
     {MessageId::NotPrinted, "Non imprimé sur %1 : %2", "Not printed on %1: %2"},
     {MessageId::WrittenToPdf, "Aucune imprimante : le rapport a été enregistré dans %1",

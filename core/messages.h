@@ -11,9 +11,11 @@
 enum class MessageId {
     // Results window: no finite result.
     NoResult,
-    // Design-guide opener. %1 the folder; %1 the program.
+    // Design-guide opener. %1 the folder; %1 the program, %2 its exit code.
     GuideMissing,
     GuideNotStarted,
+    GuideOpenerFailed,
+    GuideOpenerCrashed,
     // Printing. %1 printer, file or folder; %2 why.
     Printed,
     NotPrinted,
