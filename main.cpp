@@ -8,7 +8,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // Once, here: the start window reads its pictures on other threads.
     resolveProgramFolder();
-    if (!startProgram())
-        return 1;
-    return app.exec();
+    const int code = startProgram() ? app.exec() : 1;
+    finishProgram();
+    return code;
 }

@@ -31,6 +31,14 @@ const Wording kWordings[] = {
         "The design guide \"designguide.pdf\" is not in the folder %1."},
     {MessageId::GuideNotStarted, "Impossible de lancer « %1 » pour ouvrir le guide de calcul.",
         "Could not start \"%1\" to open the design guide."},
+    {MessageId::GuideOpenerFailed,
+        "« %1 » n'a pas pu ouvrir le guide de calcul (code de sortie %2) : vérifiez qu'une "
+        "visionneuse PDF est installée.",
+        "\"%1\" could not open the design guide (exit code %2): check that a PDF viewer is "
+        "installed."},
+    {MessageId::GuideOpenerCrashed,
+        "« %1 » s'est arrêté anormalement en ouvrant le guide de calcul (sans code de sortie).",
+        "\"%1\" stopped abnormally while opening the design guide (no exit code)."},
     {MessageId::Printed, "Imprimé sur %1.", "Printed on %1."},
     {MessageId::NotPrinted, "Non imprimé sur %1 : %2", "Not printed on %1: %2"},
     {MessageId::WrittenToPdf, "Aucune imprimante : le rapport a été enregistré dans %1",
@@ -78,10 +86,20 @@ const Wording kWordings[] = {
         "ligne.",
         "The translation table \"%1\" has no line ends: its %2 bytes read as a single line, so it "
         "holds no texts. Restore a copy with one text per line."},
+    {MessageId::TableUtf16,
+        "La table de traduction « %1 » est enregistrée en %2, que le programme ne lit pas. "
+        "Enregistrez-la en Windows-1252 (ANSI) ou en UTF-8.",
+        "The translation table \"%1\" is saved as %2, which the program does not read. Save it as "
+        "Windows-1252 (ANSI) or UTF-8."},
     {MessageId::SectionTableMissing, "La table de profilés « %1 » est introuvable.",
         "The section table \"%1\" cannot be found."},
     {MessageId::SectionTableUnreadable, "La table de profilés « %1 » ne peut pas être lue : %2.",
         "The section table \"%1\" cannot be read: %2."},
+    {MessageId::SectionTableUtf16,
+        "La table de profilés « %1 » est enregistrée en %2, que le programme ne lit pas. "
+        "Enregistrez-la en Windows-1252 (ANSI) ou en UTF-8.",
+        "The section table \"%1\" is saved as %2, which the program does not read. Save it as "
+        "Windows-1252 (ANSI) or UTF-8."},
     {MessageId::SectionTableEndsInHeader,
         "La table de profilés « %1 » est incomplète : elle s'arrête dans son en-tête, avant tout "
         "profilé et avant son enregistrement END.",
@@ -130,6 +148,10 @@ const Wording kWordings[] = {
     {MessageId::KindDevice, "un périphérique", "a device"},
     {MessageId::KindSocket, "un socket", "a socket"},
     {MessageId::KindSpecialFile, "un fichier spécial", "a special file"},
+    {MessageId::Utf16WithMark, "UTF-16 %1 avec marque d'ordre des octets (BOM)",
+        "UTF-16 %1 with a byte-order mark (BOM)"},
+    {MessageId::Utf16WithoutMark, "UTF-16 %1 sans marque d'ordre des octets",
+        "UTF-16 %1 without a byte-order mark"},
     {MessageId::LatticeNotAvailable, "Portiques à poutres en treillis : non disponibles dans cette version.",
         "Lattice-girder frames: not available in this version."},
     {MessageId::LatticeTooManySpans, "Au plus 6 travées !", "At most 6 spans!"},

@@ -14,9 +14,11 @@ enum class MessageId {
     NoResult,
     NoResultLattice,
     NoResultSingleFrame,
-    // Design-guide opener. %1 the folder; %1 the program.
+    // Design-guide opener. %1 the folder; %1 the program, %2 its exit code.
     GuideMissing,
     GuideNotStarted,
+    GuideOpenerFailed,
+    GuideOpenerCrashed,
     // Printing. %1 printer, file or folder; %2 why.
     Printed,
     NotPrinted,
@@ -37,9 +39,11 @@ enum class MessageId {
     TableTooShort,
     TableWithoutLanguage,
     TableWithoutLineEnds, // %2 the byte count
+    TableUtf16, // %2 the encoding, one of the two below
     // Section tables. %1 the file; %2 why, section count or section name.
     SectionTableMissing,
     SectionTableUnreadable,
+    SectionTableUtf16, // %2 the encoding, one of the two below
     SectionTableEndsInHeader,
     SectionTableWithoutEnd,
     SectionGone,
@@ -73,6 +77,9 @@ enum class MessageId {
     KindDevice,
     KindSocket,
     KindSpecialFile,
+    // A table's encoding that the program does not read. %1 "LE" or "BE".
+    Utf16WithMark,
+    Utf16WithoutMark,
     // Lattice input window.
     LatticeNotAvailable,
     LatticeTooManySpans,

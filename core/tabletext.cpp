@@ -42,6 +42,36 @@ const QByteArray kUtf8Mark("\xEF\xBB\xBF");
 
 } // namespace
 
+QString utf16EncodingName(const QByteArray& bytes, double languageColumn)
+{
+    bool bigEndian = false;
+    bool marked = true;
+    if (bytes.startsWith("\xFF\xFE")) {
+        bigEndian = false;
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        bigEndian = true;
+    } else {
+        marked = false;
+        // Zero bytes at even offsets (the high byte first) and at odd ones.
+        qsizetype zeros[2] = {0, 0};
+        const qsizetype pairs = bytes.size() / 2;
+        const char* data = bytes.constData();
+        for (qsizetype i = 0; i < 2 * pairs; ++i)
+            if (data[i] == '\0')
+                ++zeros[i % 2];
+        // A file of zeros only (a file blanked by a crash) is no text at all.
+        const auto oneSided = [pairs](qsizetype many, qsizetype few) {
+            return many > 0 && 2 * many >= pairs && 4 * few <= many;
+        };
+        if (oneSided(zeros[0], zeros[1]))
+            bigEndian = true;
+        else if (!oneSided(zeros[1], zeros[0]))
+            return {};
+    }
+    return message(marked ? MessageId::Utf16WithMark : MessageId::Utf16WithoutMark, languageColumn,
+        {bigEndian ? QStringLiteral("BE") : QStringLiteral("LE")});
+}
+
 QStringList decodeTableLines(const QByteArray& bytes, bool* utf8)
 {
     const bool marked = bytes.startsWith(kUtf8Mark);

@@ -14,6 +14,15 @@
 // as UTF-8; any other file as Windows-1252, one byte per character.
 QString decodeTableText(const QByteArray& bytes, bool* utf8 = nullptr);
 
+// The name of the UTF-16 encoding a table file is saved in, in the language
+// of `languageColumn` ("UTF-16 LE with a byte-order mark (BOM)", ...), or an
+// empty text for any other file. A file is UTF-16 when it starts with a
+// UTF-16 byte-order mark, or, without one, when a zero byte stands in at
+// least half of its byte pairs on one side of the pair and hardly ever on
+// the other: the high bytes of Latin text in UTF-16. A Windows-1252 or UTF-8
+// table holds no zero byte.
+QString utf16EncodingName(const QByteArray& bytes, double languageColumn);
+
 // The lines of a table file, decoded as decodeTableText decodes the whole
 // file. A line ends at CR LF, a lone CR or a lone LF, which are not part of
 // it; text after the last line end is a last line. Each line is decoded on

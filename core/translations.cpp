@@ -94,11 +94,19 @@ QString Langues::requireLines(int lastLine, const QString& forWhat) const
 
 namespace {
 
-// The table as read from `bytes`, with an error when it has no line end at all.
+// The table as read from `bytes`, with an error when it is saved as UTF-16
+// or has no line end at all.
 LanguesRead fromBytes(const QByteArray& bytes, const QString& fileName)
 {
     LanguesRead r;
     r.table.fileName = fileName;
+    // Read one byte per character, a UTF-16 table would have no header line
+    // and its texts would be torn apart by zero bytes: say what it is.
+    const QString utf16 = utf16EncodingName(bytes, module1().dblLanguageColumn);
+    if (!utf16.isEmpty()) {
+        r.error = say(MessageId::TableUtf16, {fileName, utf16});
+        return r;
+    }
     r.table.lines = decodeTableLines(bytes);
     if (!bytes.isEmpty() && !bytes.contains('\r') && !bytes.contains('\n'))
         r.error = say(MessageId::TableWithoutLineEnds, {fileName, QString::number(bytes.size())});

@@ -2,7 +2,8 @@
 // The translation table `Langues`: one line per text, one 60-column field per
 // language, the language names in the header line. Lines end at CR LF, a
 // lone CR or a lone LF. A table saved as UTF-8 is read as such (columns count
-// characters either way); any other as Windows-1252. The program's table is
+// characters either way); one saved as UTF-16 is refused with a message that
+// names its encoding; any other is read as Windows-1252. The program's table is
 // read once and read again only when the file has changed.
 
 #include <QString>

@@ -344,13 +344,12 @@ void Form11::showWarnings()
 
 void Form11::Command1_Click()
 {
-    const QString failure = openDesignGuide(module1().dblLanguageColumn);
-    if (failure.isEmpty())
-        return;
-    // The chapter-6 message stays; why the guide did not open goes under the button.
-    auto* why = control<QLabel>(this, "lblGuideFailure");
-    why->setText(failure);
-    why->show();
+    openDesignGuide(module1().dblLanguageColumn, this, [this](const QString& failure) {
+        // The chapter-6 message stays; why the guide did not open goes under the button.
+        auto* why = control<QLabel>(this, "lblGuideFailure");
+        why->setText(failure);
+        why->show();
+    });
 }
 
 void Form11::Command2_Click()

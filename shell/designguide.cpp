@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "core/paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -15,9 +16,41 @@ DesignGuideLauncher& launcher()
     return l;
 }
 
-bool startDetached(const DesignGuideCommand& command)
+// Starts the opener and reports, once it has ended, an exit that says it
+// failed. The window never waits for it: desktops whose opener runs the
+// viewer in the foreground keep it running as long as the guide is open.
+void startWatched(const DesignGuideCommand& command, double languageColumn, QObject* window,
+    const DesignGuideFailure& failed)
 {
-    return QProcess::startDetached(command.program, command.arguments);
+    auto* opener = new QProcess(QCoreApplication::instance());
+    opener->setProgram(command.program);
+    opener->setArguments(command.arguments);
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    opener->setStandardInputFile(QProcess::nullDevice());
+    const QString program = command.program;
+    QObject::connect(opener, &QProcess::errorOccurred, window, [=](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            failed(message(MessageId::GuideNotStarted, languageColumn, {program}));
+    });
+    QObject::connect(opener, &QProcess::finished, window, [=](int code, QProcess::ExitStatus status) {
+        if (status == QProcess::CrashExit)
+            failed(message(MessageId::GuideOpenerCrashed, languageColumn, {program}));
+        else if (code != 0)
+            failed(message(MessageId::GuideOpenerFailed, languageColumn, {program, QString::number(code)}));
+    });
+    QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            opener->deleteLater();
+    });
+    // An opener still running when the program ends is stopped; a viewer it
+    // started stays open.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, opener, [opener] {
+        opener->disconnect();
+        opener->kill();
+        opener->waitForFinished(1000);
+    });
+    opener->start();
 }
 
 } // namespace
@@ -40,18 +73,21 @@ DesignGuideCommand designGuideCommand()
 #endif
 }
 
-QString openDesignGuide(double languageColumn)
+void openDesignGuide(double languageColumn, QObject* window, const DesignGuideFailure& failed)
 {
     const QString guide = designGuidePath();
     // The desktop opener reports a missing file nowhere the user looks, so
     // say it here. The program does not ship the guide (see README).
     if (!QFileInfo(guide).isFile()) {
         const QString folder = QDir::toNativeSeparators(QFileInfo(guide).absolutePath());
-        return message(MessageId::GuideMissing, languageColumn, {folder});
+        failed(message(MessageId::GuideMissing, languageColumn, {folder}));
+        return;
     }
     const DesignGuideCommand command = designGuideCommand();
-    const bool started = launcher() ? launcher()(command) : startDetached(command);
-    if (started)
-        return {};
-    return message(MessageId::GuideNotStarted, languageColumn, {command.program});
+    if (!launcher()) {
+        startWatched(command, languageColumn, window, failed);
+        return;
+    }
+    if (!launcher()(command))
+        failed(message(MessageId::GuideNotStarted, languageColumn, {command.program}));
 }

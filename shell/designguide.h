@@ -7,22 +7,31 @@
 #include <QStringList>
 #include <functional>
 
+class QObject;
+
 // A program and its arguments, started directly (no shell).
 struct DesignGuideCommand {
     QString program;
     QStringList arguments;
 };
 
-// Starts a command detached; true when it started.
+// Starts a command; true when it started.
 using DesignGuideLauncher = std::function<bool(const DesignGuideCommand&)>;
 
-// Tests replace how the command is started; an empty launcher restores the real one.
+// Tests replace how the command is started; an empty launcher restores the
+// real one, which also watches how the opener ends.
 void setDesignGuideLauncher(const DesignGuideLauncher& launcher);
 
 // The command that opens the guide on this platform, with its fixed arguments.
 DesignGuideCommand designGuideCommand();
 
-// Opens the guide. Returns an empty text when the opener started, otherwise
-// what went wrong, for the window's message area: French for language
-// column 1, English for any other.
-QString openDesignGuide(double languageColumn);
+// Shows why the guide did not open, in the window's message area.
+using DesignGuideFailure = std::function<void(const QString&)>;
+
+// Opens the guide without waiting for the opener. What went wrong is handed
+// to `failed`, in the language of `languageColumn` (French for column 1,
+// English for any other): at once when there is no guide, later when the
+// opener cannot be started or ends with a failure (an exit code other than 0,
+// or a crash), which is told with its exit. Nothing is told once `window` is
+// gone. Nothing is told when the opener starts and ends well.
+void openDesignGuide(double languageColumn, QObject* window, const DesignGuideFailure& failed);

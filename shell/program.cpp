@@ -5,12 +5,14 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include <cstdio>
 
 namespace {
 bool stopping = false; // a fatal stop is showing its message
+bool finishing = false; // the windows left are being deleted after the run
 
 ProgramHooks& hooks()
 {
@@ -43,7 +45,7 @@ bool startProgram()
 
 void windowClosed()
 {
-    if (stopping)
+    if (stopping || finishing)
         return;
     QTimer::singleShot(0, [] {
         if (!openWindows().isEmpty() || stopping)
@@ -62,6 +64,21 @@ void endProgram()
         hooks().onEnd();
     else
         QCoreApplication::exit(0);
+}
+
+void finishProgram()
+{
+    // Windows closed at the end were handed to deleteLater; let those go
+    // first, then delete whatever is left outright.
+    finishing = true;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<Window*>(w))
+            windows.append(w);
+    for (const QPointer<QWidget>& w : windows)
+        delete w.data(); // null when deleting another window took it along
+    finishing = false;
 }
 
 void stopProgram(const QString& message)

@@ -12,6 +12,11 @@ bool startProgram();
 // and ends the run.
 void endProgram();
 
+// After the event loop has ended: deletes every window of the program that
+// is still there, open, hidden or closed and awaiting deletion (a method-sheet
+// window left open at "Quitter", say), so that none outlives the run.
+void finishProgram();
+
 // Fatal stop: a file the program cannot do without is missing or unfit.
 // Closes every window and ends the run after showing `message`.
 void stopProgram(const QString& message);

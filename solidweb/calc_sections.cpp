@@ -89,6 +89,19 @@ QString shownName(const QString& path)
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
+// Decodes a table's bytes, or says why not: a table saved as UTF-16 would
+// read as items torn apart by zero bytes, with no END record to be found.
+bool decodeTable(const QByteArray& bytes, const QString& fileName, QString& text, QString& error)
+{
+    const QString utf16 = utf16EncodingName(bytes, module1().dblLanguageColumn);
+    if (!utf16.isEmpty()) {
+        error = say(MessageId::SectionTableUtf16, {fileName, utf16});
+        return false;
+    }
+    text = decodeTableText(bytes);
+    return true;
+}
+
 // Reads and decodes the whole file or says why not.
 bool readTable(const QString& path, QString& text, QString& error)
 {
@@ -101,8 +114,7 @@ bool readTable(const QString& path, QString& text, QString& error)
                         : say(MessageId::SectionTableUnreadable, {shown, why});
         return false;
     }
-    text = decodeTableText(bytes);
-    return true;
+    return decodeTable(bytes, shown, text, error);
 }
 
 QString endedEarly(const QString& fileName, int header, int records)
@@ -360,7 +372,11 @@ double sectionField(const QString& line, int column)
 
 SectionListRead listSections(QIODevice& device, const QString& fileName)
 {
-    return listFromText(decodeTableText(device.readAll()), fileName);
+    SectionListRead out;
+    QString text;
+    if (!decodeTable(device.readAll(), fileName, text, out.error))
+        return out;
+    return listFromText(text, fileName);
 }
 
 SectionListRead listSections(const QString& path)
@@ -374,7 +390,11 @@ SectionListRead listSections(const QString& path)
 
 SectionPickRead findSection(QIODevice& device, const QString& name, const QString& fileName)
 {
-    return findInText(decodeTableText(device.readAll()), name, fileName);
+    SectionPickRead out;
+    QString text;
+    if (!decodeTable(device.readAll(), fileName, text, out.error))
+        return out;
+    return findInText(text, name, fileName);
 }
 
 SectionPickRead findSection(const QString& path, const QString& name)

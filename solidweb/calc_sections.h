@@ -7,8 +7,9 @@
 // in columns 1-15, 10-column number fields h, b, tw, tf, r from column 30
 // and the second moment of area in columns 165-174; a record whose name
 // begins with "END" ends the list. Only the first 1000 records count.
-// A table saved as UTF-8 is read as such, any other as Windows-1252; columns
-// count characters either way.
+// A table saved as UTF-8 is read as such, one saved as UTF-16 is refused
+// with a message that names its encoding, any other is read as Windows-1252;
+// columns count characters either way.
 
 #include <QString>
 #include <QStringList>
@@ -46,14 +47,15 @@ struct SectionPickRead {
     bool found = false;
     SectionRecord record; // only when found and ok()
     // Empty on success (found or not); else names the file and the fault: the
-    // file cannot be read, or the record found cannot be a section.
+    // file cannot be read or is saved as UTF-16, or the record found cannot be
+    // a section.
     QString error;
     bool ok() const { return error.isEmpty(); }
 };
 
-// The names a section list shows. Fails when the file cannot be read, ends
-// before its end record with fewer than 1000 records listed, or holds no
-// section at all (its first record is the end record).
+// The names a section list shows. Fails when the file cannot be read, is
+// saved as UTF-16, ends before its end record with fewer than 1000 records
+// listed, or holds no section at all (its first record is the end record).
 SectionListRead listSections(QIODevice& device, const QString& fileName);
 SectionListRead listSections(const QString& path);
 

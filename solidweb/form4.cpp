@@ -172,7 +172,9 @@ void Form4::set(const char* box, const QString& text)
 
 QString Form4::load()
 {
-    hideControls(this, {"Label9", "Image2", "Label18", "Image4"});
+    // Label18 and Label19 show nothing: one pixel wide, they would show a
+    // sliver of the caption they take from the table.
+    hideControls(this, {"Label9", "Image2", "Label18", "Label19", "Image4"});
 
     const Module1& m = module1();
     const FirePosition position = firePosition(m);

@@ -1,15 +1,20 @@
 // The table readers take any bytes without crashing and give, for each
 // input, either a result that holds together or an error that names the
 // file: random and mangled files, read with a fixed seed so a failure can be
-// replayed.
+// replayed; and the shipped tables saved again as UTF-16, which are refused
+// with a message that names the encoding.
 
+#include "core/program_state.h"
 #include "core/tabletext.h"
 #include "core/translations.h"
 #include "solidweb/calc_sections.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QStringEncoder>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -127,6 +132,9 @@ private slots:
             readEverything(randomBytes(rng, rng.bounded(4000)));
     }
 
+    void utf16Tables_data();
+    void utf16Tables();
+
     void mangledRealFilesNeverCrash()
     {
         const QByteArray sources[] = {fileBytes(QStringLiteral(APP_DIR "/Langues")),
@@ -140,6 +148,69 @@ private slots:
         }
     }
 };
+
+// The shipped translation table and a shipped section table, saved again as
+// UTF-16 as an editor saves them: either byte order, with or without the
+// byte-order mark. Each is refused with a message in the user's language that
+// names the file and its encoding and says what to save it as, where it
+// would otherwise read as a table without header or without its END record.
+void ReadersRobustTest::utf16Tables_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("bigEndian");
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<double>("column");
+    QTest::addColumn<QString>("encoding");
+    for (const char* file : {"Langues", "hegeom.dat"}) {
+        QTest::addRow("%s, LE with mark", file)
+            << file << false << true << 61.0 << "saved as UTF-16 LE with a byte-order mark (BOM)";
+        QTest::addRow("%s, LE without mark", file)
+            << file << false << false << 1.0 << "enregistrée en UTF-16 LE sans marque d'ordre des octets";
+        QTest::addRow("%s, BE with mark", file)
+            << file << true << true << 1.0 << "enregistrée en UTF-16 BE avec marque d'ordre des octets (BOM)";
+        QTest::addRow("%s, BE without mark", file)
+            << file << true << false << 61.0 << "saved as UTF-16 BE without a byte-order mark";
+    }
+}
+
+void ReadersRobustTest::utf16Tables()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, bigEndian);
+    QFETCH(bool, marked);
+    QFETCH(double, column);
+    QFETCH(QString, encoding);
+    const QByteArray shipped = fileBytes(QStringLiteral(APP_DIR "/") + file);
+    QVERIFY(!shipped.isEmpty());
+    QStringEncoder encoder(bigEndian ? QStringConverter::Utf16BE : QStringConverter::Utf16LE,
+        marked ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+    const QByteArray utf16 = encoder.encode(decodeTableText(shipped));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(file);
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(utf16) == utf16.size());
+    out.close();
+
+    const double before = module1().dblLanguageColumn;
+    module1().dblLanguageColumn = column;
+    QStringList errors;
+    if (file == QLatin1String("Langues")) {
+        errors << readLangues(path).error;
+    } else {
+        const SectionListRead list = listSections(path);
+        QVERIFY(list.names.isEmpty());
+        const SectionPickRead pick = findSection(path, QStringLiteral("HE 400 B       "));
+        QVERIFY(!pick.found);
+        errors << list.error << pick.error;
+    }
+    module1().dblLanguageColumn = before;
+    for (const QString& error : errors) {
+        QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+        QVERIFY2(error.contains(encoding), qPrintable(error));
+        QVERIFY2(error.contains(QLatin1String("Windows-1252")) && error.contains(QLatin1String("UTF-8.")),
+            qPrintable(error));
+    }
+}
 
 QTEST_APPLESS_MAIN(ReadersRobustTest)
 #include "tst_readers_robust.moc"

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -88,6 +90,8 @@ private slots:
     void nextRule();
     void laterVisit();
     void designGuide();
+    void failingOpener_data();
+    void failingOpener();
     void navigation_data();
     void navigation();
     void fromTheStartWindow_data();
@@ -522,6 +526,55 @@ void TestForm11::designGuide()
     QVERIFY(shown(form, "lblGuideFailure"));
     QVERIFY(!control<QLabel>(form, "lblGuideFailure")->text().isEmpty());
     QCOMPARE(control<QLabel>(form, "Label4")->text(), message);
+}
+
+void TestForm11::failingOpener_data()
+{
+    QTest::addColumn<double>("column");
+    QTest::addColumn<QString>("opener"); // the opener's script; empty for none on the path
+    QTest::addColumn<QString>("told");
+    QTest::newRow("exits with 3, English") << 61.0 << "sleep 0.3; exit 3"
+                                           << "\"xdg-open\" could not open the design guide (exit code 3): "
+                                              "check that a PDF viewer is installed.";
+    QTest::newRow("crashes, French")
+        << 1.0 << "sleep 0.3; kill -KILL $$"
+        << "« xdg-open » s'est arrêté anormalement en ouvrant le guide de calcul";
+    QTest::newRow("not on the path, English") << 61.0 << ""
+                                              << "Could not start \"xdg-open\" to open the design guide.";
+}
+
+// The real opener, started without a shell, from a folder put first on the
+// path. The window does not wait for it; when it fails, the window says so
+// where it says that the guide is missing, in its language, with the exit.
+void TestForm11::failingOpener()
+{
+    QFETCH(double, column);
+    QFETCH(QString, opener);
+    QFETCH(QString, told);
+    QFile guide(folder->filePath(QStringLiteral("designguide.pdf")));
+    QVERIFY(guide.open(QIODevice::WriteOnly));
+    guide.close();
+    QTemporaryDir bin;
+    if (!opener.isEmpty()) {
+        QFile script(bin.filePath(designGuideCommand().program));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n" + opener.toUtf8() + "\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    QVERIFY(open(column));
+    runSteps(form, {"click:Check2"});
+    {
+        const QByteArray path = qgetenv("PATH");
+        const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+        qputenv("PATH", bin.path().toLocal8Bit() + (opener.isEmpty() ? QByteArray() : ":" + path));
+        clickButton(form, "Command1");
+    }
+    if (!opener.isEmpty())
+        QVERIFY(!shown(form, "lblGuideFailure")); // the click did not wait for the opener
+    QTRY_VERIFY_WITH_TIMEOUT(shown(form, "lblGuideFailure"), 10000);
+    const QString text = control<QLabel>(form, "lblGuideFailure")->text();
+    QVERIFY2(text.startsWith(told), qPrintable(text));
 }
 
 void TestForm11::navigation_data()

@@ -155,8 +155,13 @@ void TstForm4::captions()
     QCOMPARE(button("Command1")->text(), table.text(83, 61));
     QCOMPARE(button("Command4")->text(), table.text(81, 61));
     QCOMPARE(label("Label32")->text(), QStringLiteral("alpha"));
-    for (const char* hidden : {"Label9", "Image2", "Label18", "Image3", "Image4"})
+    for (const char* hidden : {"Label9", "Image2", "Label18", "Label19", "Image3", "Image4"})
         QVERIFY2(label(hidden)->isHidden(), hidden);
+    // No label shows a caption in a box too narrow for a single letter of it.
+    for (const QLabel* shownLabel : form->findChildren<QLabel*>())
+        if (shownLabel->isVisibleTo(form) && !shownLabel->text().isEmpty())
+            QVERIFY2(
+                shownLabel->width() > 2 && shownLabel->height() > 2, qPrintable(shownLabel->objectName()));
 }
 
 // The banner's box is lower than its width calls for: the picture is scaled

@@ -1,6 +1,7 @@
 // The method-sheet window bases: the three border styles, pictures that stay
-// where they are when a sizable window is resized, and a chooser that closes
-// itself before it opens the sheet picked.
+// where they are when a sizable window is resized, a chooser that closes
+// itself before it opens the sheet picked, and sheets left open deleted at
+// the end of the run.
 
 #include "tests/support/testsupport.h"
 
@@ -8,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 #include <QtTest>
 
 #include <memory>
@@ -50,6 +52,8 @@ private slots:
     void borders_data();
     void borders();
     void chooserClosesThenOpens();
+    void deletedAtExit_data();
+    void deletedAtExit();
 
 private:
     std::unique_ptr<TestFolder> folder;
@@ -115,6 +119,37 @@ void TstSheetWindows::chooserClosesThenOpens()
     QTRY_VERIFY(!openWindowByName(QStringLiteral("TestChooser")));
     QVERIFY(waitForWindow(QStringLiteral("TestSheet")));
     QCOMPARE(installTestHooks().ended, 0);
+}
+
+void TstSheetWindows::deletedAtExit_data()
+{
+    QTest::addColumn<bool>("quitter");
+    QTest::newRow("left open at Quitter") << true;
+    QTest::newRow("left open when the run ends otherwise") << false;
+}
+
+// A sheet window holds its pictures (some MB): when the run ends with sheets
+// still open, the program's end deletes them with every other window, at once,
+// without waiting for an event loop that has ended.
+void TstSheetWindows::deletedAtExit()
+{
+    QFETCH(bool, quitter);
+    borderInUse = WindowBorder::Sizable;
+    const QPointer<QWidget> sheet = openWindow<TestSheet>();
+    const QPointer<QWidget> chooser = openWindow<TestChooser>();
+    QVERIFY(sheet && chooser);
+    if (quitter) {
+        endProgram();
+        QCOMPARE(installTestHooks().ended, 1);
+    }
+    finishProgram();
+    QVERIFY(!sheet);
+    QVERIFY(!chooser);
+    QVERIFY(openWindows().isEmpty());
+    // Deleting the windows left after the run does not end it a second time.
+    QTest::qWait(10);
+    if (!quitter)
+        QCOMPARE(installTestHooks().allClosed, 0);
 }
 
 QTEST_MAIN(TstSheetWindows)
