@@ -70,6 +70,15 @@ enum class MessageId {
     KindDevice,
     KindSocket,
     KindSpecialFile,
+    // Why a number box refused a keystroke or a paste. %1 the decimal mark.
+    NumberOtherMark,
+    NumberSecondMark,
+    NumberTooLarge,
+    NumberTooSmall,
+    NumberNotANumber,
+    NumberNegative,
+    NumberAboveCount,
+    NumberBelowCount,
     // Lattice input window.
     LatticeNotAvailable,
     LatticeTooManySpans,
