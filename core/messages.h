@@ -80,6 +80,15 @@ enum class MessageId {
     // A table's encoding that the program does not read. %1 "LE" or "BE".
     Utf16WithMark,
     Utf16WithoutMark,
+    // Why a number box refused a keystroke or a paste. %1 the decimal mark.
+    NumberOtherMark,
+    NumberSecondMark,
+    NumberTooLarge,
+    NumberTooSmall,
+    NumberNotANumber,
+    NumberNegative,
+    NumberAboveCount,
+    NumberBelowCount,
     // Lattice input window.
     LatticeNotAvailable,
     LatticeTooManySpans,

@@ -6,47 +6,187 @@
 #include <cstdio>
 #include <cstdlib>
 
-QString normalizedNumberText(const QString& text, const QLocale& locale)
+namespace {
+
+// The pieces a typed number is made of.
+enum class Piece { Digit, Mark, OtherMark, Minus, Plus, Exponent, Blank, Other };
+
+// The marks and signs of a locale, some of which may be longer than one
+// character (a sign with a direction mark).
+struct Marks {
+    QString decimal, minus, plus, group;
+    char16_t zero = u'0'; // the locale's zero digit, when it is a single character
+};
+
+Marks marksOf(const QLocale& locale)
 {
-    QString t = text;
-    // The locale's own signs and separator may be longer than one character
-    // (a sign with a direction mark), so they are replaced as strings first.
-    const QString minus = locale.negativeSign();
-    const QString plus = locale.positiveSign();
-    const QString decimal = locale.decimalPoint();
-    if (!minus.isEmpty() && minus != QLatin1String("-"))
-        t.replace(minus, QStringLiteral("-"));
-    if (!plus.isEmpty() && plus != QLatin1String("+"))
-        t.replace(plus, QStringLiteral("+"));
-    if (!decimal.isEmpty() && decimal != QLatin1String(".") && decimal != QLatin1String(","))
-        t.replace(decimal, QStringLiteral("."));
-    // Digits of a script other than Latin, when the locale writes them.
+    Marks m;
+    m.decimal = locale.decimalPoint();
+    if (m.decimal.isEmpty())
+        m.decimal = QStringLiteral(".");
+    m.minus = locale.negativeSign();
+    m.plus = locale.positiveSign();
+    m.group = locale.groupSeparator();
     const QString zero = locale.zeroDigit();
-    const char16_t zeroUnit = zero.size() == 1 ? zero.at(0).unicode() : u'0';
-    for (QChar& c : t) {
-        const char16_t u = c.unicode();
-        if (u == u',')
-            c = QLatin1Char('.');
-        else if (u == u'\u2212')
-            c = QLatin1Char('-');
-        else if (zeroUnit != u'0' && u >= zeroUnit && u <= zeroUnit + 9)
-            c = QLatin1Char(char('0' + (u - zeroUnit)));
+    if (zero.size() == 1)
+        m.zero = zero.at(0).unicode();
+    return m;
+}
+
+// The piece at `i` of `text`, its length in `length` and a digit's value in `digit`.
+Piece pieceAt(const QString& text, qsizetype i, const Marks& m, qsizetype* length, int* digit)
+{
+    const QStringView rest = QStringView(text).mid(i);
+    *length = 1;
+    const auto starts = [&](const QString& s) {
+        if (s.isEmpty() || !rest.startsWith(s))
+            return false;
+        *length = s.size();
+        return true;
+    };
+    if (starts(m.decimal))
+        return Piece::Mark;
+    if (starts(m.minus))
+        return Piece::Minus;
+    if (starts(m.plus))
+        return Piece::Plus;
+    if (starts(m.group))
+        return Piece::OtherMark;
+    const char16_t u = rest.at(0).unicode();
+    if (u >= u'0' && u <= u'9') {
+        *digit = u - u'0';
+        return Piece::Digit;
     }
-    return t;
+    if (m.zero != u'0' && u >= m.zero && u <= m.zero + 9) {
+        *digit = u - m.zero;
+        return Piece::Digit;
+    }
+    switch (u) {
+    case u'.':
+    case u',':
+    case u'\'':
+    case u'\u2019': // right single quotation mark, a group separator in some locales
+    case u'\u066B': // Arabic decimal separator
+    case u'\u066C': // Arabic thousands separator
+        return Piece::OtherMark;
+    case u'-':
+    case u'\u2212':
+        return Piece::Minus;
+    case u'+':
+        return Piece::Plus;
+    case u'e':
+    case u'E':
+        return Piece::Exponent;
+    default:
+        break;
+    }
+    return rest.at(0).isSpace() ? Piece::Blank : Piece::Other;
+}
+
+} // namespace
+
+TypedNumber readTypedNumber(const QString& text, const QLocale& locale)
+{
+    // Where the reading stands: before the number, after its sign, in the
+    // digits before the mark, after the mark, after the 'e', after the
+    // exponent's sign, in the exponent's digits, in the blanks after it.
+    enum class At { Start, Sign, Whole, Fraction, Exponent, ExponentSign, ExponentDigits, End };
+    const Marks m = marksOf(locale);
+    TypedNumber r;
+    QString c; // the number in C form
+    At at = At::Start;
+    bool digits = false; // the mantissa has a digit
+    bool complete = false; // when the blanks after it began: whether a number stood before them
+    bool spaces = true; // the blanks after the number are all spaces (no tab, no line end)
+    const auto refuse = [&r](NumberFault fault) {
+        r.status = TypedNumber::Status::Refused;
+        r.fault = fault;
+        return r;
+    };
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype length = 1;
+        int digit = 0;
+        const Piece p = pieceAt(text, i, m, &length, &digit);
+        i += length;
+        if (p == Piece::OtherMark)
+            return refuse(NumberFault::OtherMark);
+        if (at == At::End) {
+            if (p == Piece::Blank) {
+                spaces = spaces && text.at(i - 1).category() == QChar::Separator_Space;
+                continue;
+            }
+            // Digits after a space: the space was meant to group thousands.
+            const bool grouping = digits && spaces && p == Piece::Digit;
+            return refuse(grouping ? NumberFault::OtherMark : NumberFault::NotANumber);
+        }
+        switch (p) {
+        case Piece::Blank:
+            if (at != At::Start) {
+                complete = at == At::Whole || at == At::ExponentDigits || (at == At::Fraction && digits);
+                spaces = text.at(i - 1).category() == QChar::Separator_Space;
+                at = At::End;
+            }
+            break;
+        case Piece::Digit:
+            c += QLatin1Char(char('0' + digit));
+            if (at == At::Start || at == At::Sign)
+                at = At::Whole;
+            else if (at == At::Exponent || at == At::ExponentSign)
+                at = At::ExponentDigits;
+            if (at == At::Whole || at == At::Fraction)
+                digits = true;
+            break;
+        case Piece::Mark:
+            if (at == At::Fraction)
+                return refuse(NumberFault::SecondMark);
+            if (at != At::Start && at != At::Sign && at != At::Whole)
+                return refuse(NumberFault::NotANumber);
+            c += QLatin1Char('.');
+            at = At::Fraction;
+            break;
+        case Piece::Minus:
+        case Piece::Plus: {
+            const QLatin1Char sign(p == Piece::Minus ? '-' : '+');
+            if (at == At::Start) {
+                r.negative = p == Piece::Minus;
+                at = At::Sign;
+            } else if (at == At::Exponent) {
+                at = At::ExponentSign;
+            } else {
+                return refuse(NumberFault::NotANumber);
+            }
+            c += sign;
+            break;
+        }
+        case Piece::Exponent:
+            if (!digits || (at != At::Whole && at != At::Fraction))
+                return refuse(NumberFault::NotANumber);
+            c += QLatin1Char('e');
+            at = At::Exponent;
+            break;
+        default:
+            return refuse(NumberFault::NotANumber);
+        }
+    }
+    if (at != At::End)
+        complete = at == At::Whole || at == At::ExponentDigits || (at == At::Fraction && digits);
+    if (!complete)
+        return r; // unfinished
+    bool ok = false;
+    const double v = QLocale::c().toDouble(c, &ok);
+    if (!ok || !std::isfinite(v))
+        return refuse(std::isinf(v) ? NumberFault::TooLarge : NumberFault::TooSmall);
+    r.status = TypedNumber::Status::Number;
+    r.value = v;
+    return r;
 }
 
 std::optional<double> parseTypedNumber(const QString& text, const QLocale& locale)
 {
-    const QString t = normalizedNumberText(text.trimmed(), locale);
-    if (t.isEmpty())
+    const TypedNumber r = readTypedNumber(text, locale);
+    if (r.status != TypedNumber::Status::Number)
         return std::nullopt;
-    QLocale strict = QLocale::c();
-    strict.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double v = strict.toDouble(t, &ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+    return r.value;
 }
 
 std::optional<Integer> toInteger(double value)

@@ -7,17 +7,44 @@
 #include <QString>
 #include <optional>
 
-// A typed number. Since no group separator is allowed, a dot and a comma
-// both mean the decimal mark in every locale, as does the locale's own
-// separator; the minus sign U+2212 (and the locale's own signs) are signs like
-// '-' and '+'. Blanks around the number are allowed; a lone sign or a lone
-// separator is not a number.
-std::optional<double> parseTypedNumber(const QString& text, const QLocale& locale = QLocale());
+// Why a typed text was refused. The reading below gives the first five; a
+// number box adds those of its kind (shell/numberbox.h).
+enum class NumberFault {
+    None,
+    // A mark that is not the decimal mark: the other of '.' and ',', a group
+    // separator, a space between digits.
+    OtherMark,
+    SecondMark, // a second decimal mark
+    TooLarge, // beyond the largest double
+    TooSmall, // so close to zero that no double holds it
+    NotANumber, // anything else: letters, a misplaced sign, a second exponent
+    Negative, // a negative number where only 0 or more is taken
+    AboveCount, // a count above 32767 (halves to even)
+    BelowCount, // a count below -32768
+};
 
-// `text` with the marks parseTypedNumber accepts put in their C form: every
-// decimal mark as '.', every minus sign as '-', every plus sign as '+', the
-// locale's digits as ASCII digits. Anything else is left as it is.
-QString normalizedNumberText(const QString& text, const QLocale& locale = QLocale());
+// How a typed text reads with the decimal separator of `locale`, the only
+// decimal mark: the other of '.' and ',' and the locale's group separator
+// are refused, since a thousands separator read as a decimal mark would
+// change the number without a sign. A number is an optional sign, digits
+// with at most one decimal mark and an optional exponent ("2e3", "1,5E-2");
+// blanks around it are allowed. The minus sign U+2212 and the locale's own
+// signs are signs like '-' and '+'; the locale's digits are digits.
+struct TypedNumber {
+    enum class Status {
+        Number, // `value` holds it (always finite)
+        Unfinished, // not a number yet, but typing on may make one: "", "-", ".", "1e-"
+        Refused, // never a number by typing on; `fault` says why
+    };
+    Status status = Status::Unfinished;
+    double value = 0;
+    bool negative = false; // starts with a minus sign (a number or an unfinished one)
+    NumberFault fault = NumberFault::None;
+};
+TypedNumber readTypedNumber(const QString& text, const QLocale& locale = QLocale());
+
+// The value of a text that readTypedNumber reads as a number; empty otherwise.
+std::optional<double> parseTypedNumber(const QString& text, const QLocale& locale = QLocale());
 
 // A number as a 16-bit count, halves to even (2.5 -> 2, 3.5 -> 4); empty when
 // the rounded value falls outside -32768..32767 or is not a number.

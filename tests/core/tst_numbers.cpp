@@ -33,15 +33,16 @@ void NumbersTest::parse_data()
                               << "-12.25" << true << -12.25;
     QTest::newRow("blanks around") << "C"
                                    << " 7 " << true << 7.0;
-    // Group separators are refused, so either mark is the decimal mark.
+    // The locale's decimal separator is the only decimal mark; the other
+    // mark and group separators are refused.
     QTest::newRow("comma in C locale") << "C"
-                                       << "6000,5" << true << 6000.5;
+                                       << "6000,5" << false << 0.0;
     QTest::newRow("comma in French locale") << "fr_FR"
                                             << "2,5" << true << 2.5;
     QTest::newRow("point in French locale") << "fr_FR"
-                                            << "12345.5" << true << 12345.5;
+                                            << "12345.5" << false << 0.0;
     QTest::newRow("comma in English locale") << "en_US"
-                                             << "1,000" << true << 1.0;
+                                             << "1,000" << false << 0.0;
     QTest::newRow("two marks") << "en_US"
                                << "1,000.5" << false << 0.0;
     QTest::newRow("French group separator") << "fr_FR"

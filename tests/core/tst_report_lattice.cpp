@@ -304,8 +304,8 @@ void TstReportLattice::editedAndEmptiedBoxes_data()
                                  << "7500.5" << 1 << L(10, 3, "L2 = 7.5005 m");
     QTest::newRow("span emptied") << "Text6(1)"
                                   << "" << 1 << L(10, 3, "L1 =  mm");
-    QTest::newRow("span with a comma") << "Text6(2)"
-                                       << "25,000" << 1 << L(10, 3, "L2 = 0.025 m");
+    QTest::newRow("span with a thousands separator") << "Text6(2)"
+                                                     << "25,000" << 1 << L(10, 3, "L2 = 25,000 mm");
     QTest::newRow("displacement edited") << "Text4(2)"
                                          << "12 by hand" << 2 << L(10, 9, "d1 = 12 by hand mm");
     QTest::newRow("count edited") << "Text1(0)"

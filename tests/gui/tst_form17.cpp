@@ -471,8 +471,8 @@ void TstForm17::refusesWhatIsNotALength_data()
                                 << "4000" << 4000.0;
     QTest::newRow("second separator") << "40.0.5"
                                       << "40.05" << 40.05;
-    QTest::newRow("comma as the decimal mark") << "4000,5"
-                                               << "4000,5" << 4000.5;
+    QTest::newRow("comma with a decimal dot") << "4000,5"
+                                              << "40005" << 40005.0;
 }
 
 void TstForm17::refusesWhatIsNotALength()
@@ -495,7 +495,7 @@ void TstForm17::pastedNegativeRefused_data()
     QTest::addColumn<QString>("pasted");
     QTest::newRow("U+2212") << "\u221220000";
     QTest::newRow("ASCII minus") << "-20000";
-    QTest::newRow("U+2212 with blanks and a comma") << " \u22122,5e4 ";
+    QTest::newRow("U+2212 with blanks and a decimal mark") << " \u22122.5e4 ";
 }
 
 void TstForm17::pastedNegativeRefused()

@@ -704,12 +704,12 @@ void TestForm2::refusals_data()
     QTest::newRow("second separator") << "C"
                                       << "1.5.2"
                                       << "1.52" << 1.52 << "1.52" << 1.52;
-    QTest::newRow("second separator, the other mark") << "C"
-                                                      << "1,5.2"
-                                                      << "1,52" << 1.52 << "1,52" << 1.52;
-    QTest::newRow("comma as the decimal mark") << "C"
-                                               << "6000,5"
-                                               << "6000,5" << 6000.5 << "6000,5" << 6000.5;
+    QTest::newRow("the other mark refused") << "C"
+                                            << "1,5.2"
+                                            << "15.2" << 15.2 << "15.2" << 15.2;
+    QTest::newRow("comma with a decimal dot") << "C"
+                                              << "6000,5"
+                                              << "60005" << 60005.0 << "60005" << 60005.0;
     QTest::newRow("U+2212 minus") << "C"
                                   << "\u22125"
                                   << "\u22125" << -5.0 << "\u22125" << -5.0;
@@ -722,10 +722,9 @@ void TestForm2::refusals_data()
     QTest::newRow("decimal comma") << "fr_FR"
                                    << "1,5"
                                    << "1,5" << 1.5 << "1,5" << 1.5;
-    QTest::newRow("dot as the decimal mark with a decimal comma")
-        << "fr_FR"
-        << "12345.5"
-        << "12345.5" << 12345.5 << "12345.5" << 12345.5;
+    QTest::newRow("dot with a decimal comma") << "fr_FR"
+                                              << "12345.5"
+                                              << "123455" << 123455.0 << "123455" << 123455.0;
 }
 
 // Typed into the empty roof-load box; Enter finishes the entry as leaving
@@ -783,13 +782,13 @@ void TestForm2::numberValidator_data()
     QTest::newRow("blanks only") << "  " << real << mid;
     QTest::newRow("plus") << "+" << real << mid;
     QTest::newRow("trailing separator") << "5." << real << ok;
-    QTest::newRow("trailing comma") << "5," << real << ok;
-    QTest::newRow("lone comma") << "," << real << mid;
+    QTest::newRow("trailing comma") << "5," << real << bad;
+    QTest::newRow("lone comma") << "," << real << bad;
     QTest::newRow("exponent sign") << "1e-" << real << mid;
     QTest::newRow("exponent U+2212") << "1e\u2212" << real << mid;
     QTest::newRow("letters") << "x" << real << bad;
     QTest::newRow("two signs") << "--" << real << bad;
-    QTest::newRow("comma as the decimal mark") << "1,000" << real << ok;
+    QTest::newRow("thousands comma") << "1,000" << real << bad;
     QTest::newRow("two decimal marks") << "1,000.5" << real << bad;
     QTest::newRow("too large for a double") << "1e999" << real << bad;
     QTest::newRow("U+2212 minus") << "\u22125" << real << ok;
@@ -799,7 +798,7 @@ void TestForm2::numberValidator_data()
     QTest::newRow("count below the range, U+2212") << "\u221232769" << count << bad;
     QTest::newRow("-32768.5 rounds to even, inside") << "-32768.5" << count << ok;
     QTest::newRow("large number in a real box") << "40000" << real << ok;
-    QTest::newRow("length") << "20000,5" << length << ok;
+    QTest::newRow("length") << "20000.5" << length << ok;
     QTest::newRow("negative length, U+2212") << "\u221220000" << length << bad;
     QTest::newRow("negative length, ASCII") << "-20000" << length << bad;
     QTest::newRow("lone minus in a length") << "\u2212" << length << bad;

@@ -1,0 +1,322 @@
+// Number boxes: the desktop's decimal separator is the only decimal mark,
+// every refusal shows a tool tip at the box saying why, a paste loses the
+// blanks and line ends around it or is refused whole, and a box not being
+// edited shows the start of its text.
+
+#include "tests/support/testsupport.h"
+
+#include "core/program_state.h"
+#include "lattice/form11.h"
+#include "shell/forms.h"
+#include "shell/numberbox.h"
+#include "singleframe/form17.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QToolTip>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const char* const kFaultNames[] = {"", "other mark", "second mark", "too large", "too small", "not a number",
+    "negative", "above count", "below count"};
+
+// Types `keys` one key at a time, also characters that no key of an ASCII
+// keyboard gives (U+2212, U+202F), as a keyboard layout delivers them.
+void typeKeys(QWidget* box, const QString& keys)
+{
+    for (const QChar c : keys) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(box, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// Ctrl+V with `text` on the clipboard.
+void pasteKeys(QWidget* box, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+// `text` dragged from another program and dropped at the end of the box.
+void drop(QLineEdit* box, const QString& text)
+{
+    QMimeData data;
+    data.setText(text);
+    const QPoint at(box->width() - 2, box->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &dropped);
+}
+
+// The tool tip's own window, when one is shown.
+QWidget* tipWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// One row of the table below.
+void row(const char* name, const char* locale, NumberKind kind, const char* how, const char* before,
+    const char* input, const char* kept, const char* reasons)
+{
+    QTest::newRow(name) << QString::fromLatin1(locale) << int(kind) << QString::fromLatin1(how)
+                        << QString::fromUtf8(before) << QString::fromUtf8(input) << QString::fromUtf8(kept)
+                        << QString::fromLatin1(reasons);
+}
+
+} // namespace
+
+class TstNumberBox : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void rule_data();
+    void rule();
+    void tipAtTheBox_data();
+    void tipAtTheBox();
+    void menuPasteDropsLineEnds();
+    void startShownWhenNotEdited();
+
+private:
+    std::unique_ptr<TestFolder> folder;
+};
+
+void TstNumberBox::initTestCase()
+{
+    pinTestLocale();
+    installTestHooks();
+}
+
+void TstNumberBox::init()
+{
+    folder = std::make_unique<TestFolder>();
+}
+
+void TstNumberBox::cleanup()
+{
+    QToolTip::hideText();
+    QCOMPARE(closeEverything(), QStringList());
+    useCLocale();
+    folder.reset();
+}
+
+// Texts typed key by key, pasted with Ctrl+V or dropped into a number box
+// holding `before` (at its end): what the box keeps, and the reasons of its
+// refusals in order.
+void TstNumberBox::rule_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("how"); // typed, pasted with Ctrl+V or dropped
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("reasons");
+    const auto real = NumberKind::Real, count = NumberKind::Count, length = NumberKind::Length;
+    const char *const typed = "typed", *const pasted = "pasted", *const dropped = "dropped";
+    const char *const en = "en_US", *const fr = "fr_FR", *const c = "C";
+    // The desktop's decimal separator, and only it.
+    row("dot desktop: a dot", en, real, typed, "", "2.5", "2.5", "");
+    row("comma desktop: a comma", fr, real, typed, "", "2,5", "2,5", "");
+    row("dot desktop: thousands comma", en, real, typed, "", "25,000", "25000", "other mark");
+    row("dot desktop: thousands and decimals", en, real, typed, "", "25,000.5", "25000.5", "other mark");
+    row("comma desktop: thousands dot", fr, real, typed, "", "25.000", "25000", "other mark");
+    row("comma desktop: its own group separator", fr, real, typed, "", "1\u202F000", "1000", "other mark");
+    row("C desktop: a comma", c, real, typed, "", "6000,5", "60005", "other mark");
+    row("second mark", en, real, typed, "", "1.5.5", "1.55", "second mark");
+    row("second mark, comma desktop", fr, real, typed, "", "1,5,5", "1,55", "second mark");
+    row("U+2212 minus, comma desktop", fr, real, typed, "", "\u22122,5e\u22123", "\u22122,5e\u22123", "");
+    row("letters", en, real, typed, "", "12a3", "123", "not a number");
+    row("two signs", en, real, typed, "", "--5", "-5", "not a number");
+    // Finite numbers fit a real box; beyond the doubles they do not.
+    row("1e308 in a real box", en, real, typed, "", "1e308", "1e308", "");
+    row("beyond the doubles", en, real, typed, "", "1e309", "1e30", "too large");
+    row("below the doubles", en, real, typed, "", "1e-400", "1e-40", "too small");
+    // Counts from -32768 to 32767.
+    row("count too large", en, count, typed, "", "2147483648", "21474", "above count");
+    row("1e308 in a count box", en, count, typed, "", "1e308", "1e3", "above count");
+    row("count too small", c, count, typed, "", "-40000", "-4000", "below count");
+    // Lengths are 0 or more, whatever the minus sign.
+    row("negative length", en, length, typed, "", "-5000", "5000", "negative");
+    row("negative length, U+2212", fr, length, typed, "", "\u22125000,5", "5000,5", "negative");
+    // Pastes: blanks and line ends around the number go; anything else that
+    // leaves no number is refused whole.
+    row("paste with CR LF", en, real, pasted, "", "7\r\n", "7", "");
+    row("paste with LF, count", en, count, pasted, "", "4500\n", "4500", "");
+    row("paste with blanks and a tab", fr, length, pasted, "", " \t12,5 \n", "12,5", "");
+    row("paste after digits", en, real, pasted, "12", ".5\r\n", "12.5", "");
+    row("paste of two numbers", en, real, pasted, "3", "12\n34", "3", "not a number");
+    row("paste with thousands", en, real, pasted, "", "25,000", "", "other mark");
+    row("paste with thousands, comma desktop", fr, real, pasted, "7", "25.000", "7", "other mark");
+    row("paste of a second mark", en, real, pasted, "1.5", ".5", "1.5", "second mark");
+    row("paste of a negative length", en, length, pasted, "", " -20000\n", "", "negative");
+    row("paste of a large count", en, count, pasted, "", "2147483648", "", "above count");
+    row("paste of a lone sign", en, real, pasted, "", "-", "", "not a number");
+    row("paste of a line end only", en, real, pasted, "5", "\r\n", "5", "not a number");
+    row("paste of a spaced number", en, real, pasted, "", "1 000", "", "other mark");
+    // Text dropped from another program is pasted.
+    row("drop with a line end", en, count, dropped, "", "12\n", "12", "");
+    row("drop of a negative length", fr, length, dropped, "", " -2,5", "", "negative");
+}
+
+void TstNumberBox::rule()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, kind);
+    QFETCH(QString, how);
+    QFETCH(QString, before);
+    QFETCH(QString, input);
+    QFETCH(QString, kept);
+    QFETCH(QString, reasons);
+    QLocale::setDefault(QLocale(locale));
+    QLineEdit box;
+    NumberValidator* validator = installNumberBox(&box, NumberKind(kind));
+    box.show();
+    box.setText(before);
+    box.end(false);
+    QStringList refusals;
+    connect(validator, &NumberValidator::refused, this, [&](NumberFault fault) {
+        const QString name = QLatin1String(kFaultNames[int(fault)]);
+        if (refusals.isEmpty() || refusals.last() != name)
+            refusals << name;
+    });
+    if (how == QLatin1String("typed"))
+        typeKeys(&box, input);
+    else if (how == QLatin1String("pasted"))
+        pasteKeys(&box, input);
+    else
+        drop(&box, input);
+    QCOMPARE(box.text(), kept);
+    QCOMPARE(refusals.join(QLatin1String(", ")), reasons);
+    // Every refusal was shown at the box.
+    QCOMPARE(QToolTip::isVisible(), !reasons.isEmpty());
+}
+
+// One box of each kind in its window: the tip shows under the box, in the
+// window's language, while the box keeps what it could take.
+void TstNumberBox::tipAtTheBox_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<double>("column");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("real: roof load, English") << "Form11"
+                                              << "Text2" << 61.0 << "1.5.5"
+                                              << "1.55"
+                                              << "Only one decimal mark.";
+    QTest::newRow("count: spans in fire, French") << "Form11"
+                                                  << "Text1" << 1.0 << "2147483648"
+                                                  << "21474"
+                                                  << "Au plus 32767.";
+    QTest::newRow("length: span, English") << "Form17"
+                                           << "Text1" << 61.0 << "-5000"
+                                           << "5000"
+                                           << "No negative value here.";
+    QTest::newRow("real: thousands, French") << "Form11"
+                                             << "Text2" << 1.0 << "25,000"
+                                             << "25000"
+                                             << "Le séparateur décimal ici est « . » ; pas de "
+                                                "séparateur de milliers.";
+}
+
+void TstNumberBox::tipAtTheBox()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(double, column);
+    QFETCH(QString, keys);
+    QFETCH(QString, kept);
+    QFETCH(QString, tip);
+    module1().dblLanguageColumn = column;
+    QWidget* form = window == QLatin1String("Form11") ? static_cast<QWidget*>(openWindow<Form11>())
+                                                      : openWindow<Form17>();
+    QVERIFY(form);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    auto* edit = control<QLineEdit>(form, box);
+    typeInto(edit, keys);
+    QCOMPARE(edit->text(), kept);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), tip);
+    // Just under the box, from its left edge.
+    const QWidget* shown = tipWindow();
+    QVERIFY(shown);
+    const QRect at(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+    QVERIFY2(shown->y() >= at.bottom() && shown->y() <= at.bottom() + 16,
+        qPrintable(QStringLiteral("tip at y %1, box bottom %2").arg(shown->y()).arg(at.bottom())));
+    QVERIFY(qAbs(shown->x() - at.x()) <= 8);
+}
+
+// The box's own menu pastes as Ctrl+V does.
+void TstNumberBox::menuPasteDropsLineEnds()
+{
+    module1().dblLanguageColumn = 61;
+    auto* form = openWindow<Form17>();
+    QVERIFY(form);
+    auto* box = control<QLineEdit>(form, "Text1");
+    const auto menuPaste = [box](const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(box, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction* paste = menuPasteAction(menu);
+        QVERIFY(paste);
+        menu->close(); // as a click on the entry does, before the entry acts
+        paste->trigger();
+    };
+    menuPaste(QStringLiteral(" 20000\r\n"));
+    QCOMPARE(box->text(), QStringLiteral("20000"));
+    QCOMPARE(module1().dblSpanLength, 20000.0);
+    QVERIFY(!QToolTip::isVisible());
+    menuPaste(QStringLiteral("12\n34"));
+    QCOMPARE(box->text(), QStringLiteral("20000"));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().startsWith(QLatin1String("Not a number")), qPrintable(QToolTip::text()));
+}
+
+// A narrow box shows the start of a long number once the user leaves it, and
+// when code sets its text while another box is being edited.
+void TstNumberBox::startShownWhenNotEdited()
+{
+    module1().dblLanguageColumn = 61;
+    auto* form = openWindow<Form11>();
+    QVERIFY(form);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    auto* roofLoad = control<QLineEdit>(form, "Text2");
+    auto* count = control<QLineEdit>(form, "Text1");
+    roofLoad->setFocus();
+    QTRY_VERIFY(roofLoad->hasFocus());
+    typeInto(roofLoad, QStringLiteral("40000.5"));
+    QCOMPARE(roofLoad->cursorPosition(), 7); // typing goes on at the end
+    count->setFocus();
+    QTRY_VERIFY(count->hasFocus());
+    QCOMPARE(roofLoad->cursorPosition(), 0);
+    roofLoad->setText(QStringLiteral("12345.678"));
+    QCOMPARE(roofLoad->cursorPosition(), 0);
+    // The box being edited keeps its cursor where the user put it.
+    typeInto(count, QStringLiteral("3"));
+    count->setText(QStringLiteral("4"));
+    QCOMPARE(count->cursorPosition(), 1);
+}
+
+QTEST_MAIN(TstNumberBox)
+#include "tst_numberbox.moc"
