@@ -513,11 +513,11 @@ void TstForm17::printWritesTheTwoPages()
     type("Text1", span);
     type("Text2", height);
     QTest::mouseClick(print(), Qt::LeftButton);
+    const QString printed = waitForPrintAnswer(form, "lblPrinted");
 
     const QStringList pdfs = QDir(folder->path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
     QCOMPARE(pdfs.size(), 1);
     const QString file = folder->filePath(pdfs.first());
-    const QString printed = ::control<QLabel>(form, "lblPrinted")->text();
     QVERIFY(printed.contains(pdfs.first()));
     QVERIFY(printed.startsWith(QStringLiteral("No printer found")));
     QVERIFY(runTool(QStringLiteral("pdfinfo"), {file})
@@ -585,6 +585,8 @@ void TstForm17::shortTableStops()
     QCOMPARE(events.stops.size(), prints ? 0 : 1);
     if (!prints)
         QVERIFY(events.stops.first().contains(QLatin1String("Langues")));
+    else
+        waitForPrintAnswer(form, "lblPrinted");
     const QStringList pdfs = QDir(folder->path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
     QCOMPARE(pdfs.size(), prints ? 1 : 0);
 }

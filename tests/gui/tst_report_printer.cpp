@@ -187,12 +187,12 @@ void TstReportPrinter::pdfNamesAreNewAndNothingIsReplaced()
         QVERIFY(taken.open(QIODevice::WriteOnly));
         taken.write("keep me");
     }
-    const PrintOutcome a = printReport(doc, QStringLiteral("R"));
-    const PrintOutcome b = printReport(doc, QStringLiteral("R"));
+    const PdfOutcome a = writeReportPdfFile(doc, QStringLiteral("R"));
+    const PdfOutcome b = writeReportPdfFile(doc, QStringLiteral("R"));
     QVERIFY(a.ok && b.ok);
     QCOMPARE(a.where, QDir(folder->path()).absoluteFilePath(QStringLiteral("R-2.pdf")));
     QCOMPARE(b.where, QDir(folder->path()).absoluteFilePath(QStringLiteral("R-3.pdf")));
-    QVERIFY(printOutcomeMessage(a, 61).contains(QDir::toNativeSeparators(a.where)));
+    QVERIFY(printOutcomeMessage(PrintOutcome::fromPdf(a), 61).contains(QDir::toNativeSeparators(a.where)));
     QFile kept(folder->filePath(QStringLiteral("R-1.pdf")));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("keep me"));
@@ -208,9 +208,9 @@ void TstReportPrinter::unwritableFolderGivesAMessage()
     doc.end();
     // A folder that does not exist cannot be written, even by root.
     const QString missing = folder->filePath(QStringLiteral("no/such/folder"));
-    const PrintOutcome outcome = printReport(doc, QStringLiteral("R"), missing);
+    const PdfOutcome outcome = writeReportPdfFile(doc, QStringLiteral("R"), missing);
     QVERIFY(!outcome.ok);
-    const QString told = printOutcomeMessage(outcome, 61);
+    const QString told = printOutcomeMessage(PrintOutcome::fromPdf(outcome), 61);
     QVERIFY2(told.contains(QLatin1String("cannot be written")), qPrintable(told));
     QVERIFY(told.contains(QDir::toNativeSeparators(missing)));
     QVERIFY(!QDir(missing).exists());
