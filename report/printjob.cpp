@@ -247,26 +247,34 @@ void runPrintout(const std::shared_ptr<PrintShared>& shared)
         }
         return;
     }
+    const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> owned(
+        dest, [](cups_dest_t* d) { cupsFreeDests(1, d); });
     const QByteArray queue(dest->name);
     const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
     const bool paused = state && std::strcmp(state, "5") == 0; // IPP_PSTATE_STOPPED
-    cupsFreeDests(1, dest);
     outcome.where = QString::fromUtf8(queue);
     if (shared->isAnswered())
         return; // the print service was too slow: the PDF is written already
 
-    const int job = cupsCreateJob(service.http, queue.constData(), shared->title.constData(), 0, nullptr);
-    const bool sent = job > 0
-        && cupsStartDocument(
-               service.http, queue.constData(), job, shared->title.constData(), CUPS_FORMAT_PDF, 1)
+    // One job of one PDF document; each step is the scheduler's answer.
+    cups_dinfo_t* info = cupsCopyDestInfo(service.http, dest);
+    int job = 0;
+    const bool sent = info
+        && cupsCreateDestJob(service.http, dest, info, &job, shared->title.constData(), 0, nullptr)
+            < IPP_STATUS_REDIRECTION_OTHER_SITE
+        && job > 0
+        && cupsStartDestDocument(
+               service.http, dest, info, job, shared->title.constData(), CUPS_FORMAT_PDF, 0, nullptr, 1)
             == HTTP_STATUS_CONTINUE
         && cupsWriteRequestData(service.http, pdf.constData(), size_t(pdf.size())) == HTTP_STATUS_CONTINUE
-        && cupsFinishDocument(service.http, queue.constData()) < IPP_STATUS_REDIRECTION_OTHER_SITE;
+        && cupsFinishDestDocument(service.http, dest, info) < IPP_STATUS_REDIRECTION_OTHER_SITE;
+    const QString reason = QString::fromUtf8(cupsLastErrorString());
+    if (info)
+        cupsFreeDestInfo(info);
     if (!sent) {
-        const QString reason = QString::fromUtf8(cupsLastErrorString());
         const bool silent = service.silent;
         if (job > 0)
-            cupsCancelJob2(service.http, queue.constData(), job, 0);
+            cupsCancelDestJob(service.http, dest, job);
         if (!shared->answer())
             return;
         outcome.result = silent ? MessageId::PrintServiceSilent : MessageId::PrintRefused;
@@ -278,7 +286,7 @@ void runPrintout(const std::shared_ptr<PrintShared>& shared)
     if (!shared->answer()) {
         // Taken after the silence was reported and the PDF written: one
         // copy is enough.
-        cupsCancelJob2(service.http, queue.constData(), job, 0);
+        cupsCancelDestJob(service.http, dest, job);
         return;
     }
     outcome.result = paused ? MessageId::SentPrinterPaused : MessageId::SentToPrinter;

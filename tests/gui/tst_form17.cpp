@@ -9,6 +9,7 @@
 #include "report/model.h"
 #include "shell/forms.h"
 #include "report/printer.h"
+#include "report/printjob.h"
 #include "singleframe/form17.h"
 
 #include <QCheckBox>
@@ -73,6 +74,7 @@ private slots:
     void backAndQuit();
     void printWritesTheTwoPages_data();
     void printWritesTheTwoPages();
+    void windowClosedWhilePrintingKeepsTheReport();
     void shortTableStops_data();
     void shortTableStops();
 
@@ -545,6 +547,23 @@ void TstForm17::printWritesTheTwoPages()
     // The window stays as it was, ready for another press.
     QVERIFY(print()->isEnabled());
     QCOMPARE(box("Text1")->text(), span);
+}
+
+void TstForm17::windowClosedWhilePrintingKeepsTheReport()
+{
+    QVERIFY(open(61));
+    type("Text1", QStringLiteral("20000"));
+    type("Text2", QStringLiteral("5000"));
+    QTest::mouseClick(print(), Qt::LeftButton);
+    // Gone before the printout has an answer: nothing is left to tell, but
+    // the report is kept all the same.
+    form = nullptr;
+    QCOMPARE(closeEverything(), QStringList());
+    QTRY_COMPARE(runningPrintThreads(), 0);
+    QCoreApplication::processEvents(); // the news for the window that is gone
+    const QStringList pdfs = QDir(folder->path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    QCOMPARE(pdfs, QStringList({QStringLiteral("QVR-single-frame-report-1.pdf")}));
+    QCOMPARE(pdfPages(folder->filePath(pdfs.first())), 2);
 }
 
 // The window reads its texts up to line 168; the printout reprints the

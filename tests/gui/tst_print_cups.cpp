@@ -429,9 +429,6 @@ void TstPrintCups::saysWhatTheQueueAnswered()
     QFETCH(QString, says);
     QFETCH(bool, pdf);
     const PrintedReport& report = reports().at(1); // the single-frame report: two pages
-    QWidget* window = report.open();
-    QVERIFY(window);
-    const QLabel* status = control<QLabel>(window, report.statusLabel);
 
     // The state, and what puts it back at the end of the row.
     std::function<void()> restore = [] {};
@@ -459,13 +456,19 @@ void TstPrintCups::saysWhatTheQueueAnswered()
         break;
     }
 
-    // The window goes on answering while the scheduler thinks: a timer of the
-    // test keeps firing.
+    // Neither opening the window nor a press waits for the scheduler, and
+    // the window goes on answering while it thinks: a timer of the test keeps
+    // firing.
+    QElapsedTimer clock;
+    clock.start();
+    QWidget* window = report.open();
+    QVERIFY(window);
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    const QLabel* status = control<QLabel>(window, report.statusLabel);
     int ticks = 0;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
     tick.start(100);
-    QElapsedTimer clock;
     clock.start();
     clickButton(window, report.printButton);
     const qint64 pressed = clock.elapsed();
