@@ -11,10 +11,13 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <thread>
 
 #include <cups/cups.h>
+#include <pthread.h>
+#include <signal.h>
 
 // What a printout's threads and its window share. The fixed part is set at
 // the press; the rest is guarded by `lock`, except `watcher`, which only the
@@ -67,11 +70,13 @@ std::mutex& postLock()
     return *lock;
 }
 bool applicationGone = false; // guarded by postLock()
+std::atomic<bool> applicationEnding{false}; // the same, for the threads that follow a job
 
 void markApplicationGone()
 {
     std::lock_guard<std::mutex> guard(postLock());
     applicationGone = true;
+    applicationEnding = true;
 }
 
 std::atomic<int> threadCount{0};
@@ -88,7 +93,15 @@ public:
 template <class Work> void startThread(Work work)
 {
     auto counted = std::make_shared<CountedThread>();
-    std::thread([counted, work] { work(); }).detach();
+    std::thread([counted, work] {
+        // A print service that goes away in the middle of a document makes
+        // a write fail, not the program end.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+        work();
+    }).detach();
 }
 
 // One connection to the print service in which no wait lasts longer than
@@ -161,11 +174,12 @@ void followJob(const std::shared_ptr<PrintShared>& shared, Service& service, con
     char uri[HTTP_MAX_URI];
     httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
         "/printers/%s", queue.constData());
+    const auto followed = [&shared] { return !shared->abandoned && !applicationEnding; };
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kFollowJobMs);
     while (std::chrono::steady_clock::now() < end) {
-        for (int i = 0; i < 10 && !shared->abandoned; ++i)
+        for (int i = 0; i < 10 && followed(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        if (shared->abandoned)
+        if (!followed())
             return;
         const JobState job = askJobState(service.http, uri, said.job);
         switch (job.state) {
