@@ -4,8 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# libcups2-dev: printing talks to the print service through its client library.
 # cups-daemon and cups-client: the printing test starts a scheduler of its own.
-packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libcups2-dev
           fonts-dejavu-core fonts-liberation poppler-utils cups-daemon cups-client
           locales)
 missing=()

@@ -2,6 +2,10 @@
 
 #include <QDir>
 
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
 namespace {
 
 struct Wording {
@@ -39,25 +43,57 @@ const Wording kWordings[] = {
     {MessageId::GuideOpenerCrashed,
         "« %1 » s'est arrêté anormalement en ouvrant le guide de calcul (sans code de sortie).",
         "\"%1\" stopped abnormally while opening the design guide (no exit code)."},
+    {MessageId::PrintSending, "Envoi du rapport à l'impression…", "Sending the report to the printer…"},
+    {MessageId::SentToPrinter, "Envoyé à %1 (travail %3).", "Sent to %1 (job %3)."},
+    {MessageId::SentPrinterPaused, "Envoyé à %1 (travail %3) ; il attend : l'imprimante est en pause.",
+        "Sent to %1 (job %3); it waits: the printer is paused."},
     {MessageId::Printed, "Imprimé sur %1.", "Printed on %1."},
     {MessageId::NotPrinted, "Non imprimé sur %1 : %2", "Not printed on %1: %2"},
+    {MessageId::PrintRefused, "L'imprimante %1 a refusé le rapport : %2",
+        "The printer %1 refused the report: %2"},
+    {MessageId::PrintServiceSilent, "Le service d'impression ne répond pas.",
+        "The print service does not answer."},
+    {MessageId::PrintJobAborted, "L'imprimante %1 a échoué : le travail %3 a été abandonné.",
+        "The printer %1 failed: job %3 was aborted."},
+    {MessageId::PrintJobCanceled, "Le travail %3 sur %1 a été annulé.", "Job %3 on %1 was canceled."},
+    {MessageId::PrintJobStopped, "L'imprimante %1 a arrêté le travail %3.", "The printer %1 stopped job %3."},
+    {MessageId::ReportNotLaidOut, "Le rapport n'a pas pu être mis en pages : %2",
+        "The report could not be laid out: %2"},
     {MessageId::WrittenToPdf, "Aucune imprimante : le rapport a été enregistré dans %1",
         "No printer found: the report was written to %1"},
     {MessageId::PdfFolderNotWritable,
         "Aucune imprimante, et le rapport ne peut pas être enregistré dans %1 : %2",
         "No printer, and the report cannot be written into %1: %2"},
-    {MessageId::PdfNotWritten, "Aucune imprimante, et le rapport n'a pas pu être enregistré : %2",
-        "No printer, and the report could not be written: %2"},
+    {MessageId::PdfNotWritten,
+        "Aucune imprimante, et le rapport n'a pas pu être écrit sur le disque dans %1 : %2",
+        "No printer, and the report could not be written to the disk in %1: %2"},
     {MessageId::NoFreePdfName, "Aucune imprimante, et plus aucun nom de fichier n'est libre dans %1.",
         "No printer, and no free file name is left in %1."},
+    {MessageId::PdfWrittenInstead, "Le rapport a été enregistré dans %1", "The report was written to %1"},
+    {MessageId::PdfFolderNotWritableInstead,
+        "Le rapport ne peut pas non plus être enregistré dans le dossier %1 : %2",
+        "Nor can the report be written into the folder %1: %2"},
+    {MessageId::PdfNotWrittenInstead, "Le rapport n'a pas pu non plus être écrit sur le disque dans %1 : %2",
+        "Nor could the report be written to the disk in %1: %2"},
+    {MessageId::NoFreePdfNameInstead,
+        "Le rapport n'a pas pu non plus être enregistré : plus aucun nom de fichier n'est libre dans %1.",
+        "Nor could the report be written: no free file name is left in %1."},
+    {MessageId::ErrorNoSpace, "plus de place sur le disque", "No space left on device"},
+    {MessageId::ErrorQuota, "quota de disque dépassé", "Disk quota exceeded"},
+    {MessageId::ErrorInputOutput, "erreur d'entrée-sortie du disque", "Input/output error"},
+    {MessageId::ErrorReadOnly, "disque en lecture seule", "Read-only file system"},
+    {MessageId::ErrorDenied, "permission refusée", "Permission denied"},
+    {MessageId::ErrorNoFolder, "le dossier n'existe pas", "No such file or directory"},
+    {MessageId::ErrorNotAFolder, "ce n'est pas un dossier", "Not a directory"},
+    {MessageId::ErrorTooLarge, "fichier trop grand", "File too large"},
     {MessageId::NothingToPrintOn, "Le rapport n'a rien sur quoi s'imprimer.",
         "The report has nothing to print on."},
-    {MessageId::PageRefused, "L'imprimante a refusé de commencer une nouvelle page.",
-        "The printer refused to start a new page."},
-    {MessageId::PrintNotStarted, "L'imprimante n'a pas pu commencer le rapport.",
-        "The printer could not start the report."},
-    {MessageId::PrintNotFinished, "L'imprimante n'a pas pu terminer le rapport.",
-        "The printer could not finish the report."},
+    {MessageId::PageRefused, "Une nouvelle page du rapport n'a pas pu être commencée.",
+        "A new page of the report could not be started."},
+    {MessageId::PrintNotStarted, "Le PDF du rapport n'a pas pu être commencé.",
+        "The report's PDF could not be started."},
+    {MessageId::PrintNotFinished, "Le PDF du rapport n'a pas pu être terminé.",
+        "The report's PDF could not be finished."},
     {MessageId::MissingPicture, "[image manquante %1]", "[missing picture %1]"},
     {MessageId::TableMissing,
         "La table de traduction « %1 » est introuvable. Lancez le programme depuis le dossier qui "
@@ -208,7 +244,63 @@ QString message(MessageId id, double languageColumn, const QStringList& args)
     return {};
 }
 
+QString systemErrorText(int error, double languageColumn)
+{
+    static const std::pair<int, MessageId> kErrors[] = {{ENOSPC, MessageId::ErrorNoSpace},
+        {EDQUOT, MessageId::ErrorQuota}, {EIO, MessageId::ErrorInputOutput},
+        {EROFS, MessageId::ErrorReadOnly}, {EACCES, MessageId::ErrorDenied}, {EPERM, MessageId::ErrorDenied},
+        {ENOENT, MessageId::ErrorNoFolder}, {ENOTDIR, MessageId::ErrorNotAFolder},
+        {EFBIG, MessageId::ErrorTooLarge}};
+    for (const auto& [number, id] : kErrors)
+        if (number == error)
+            return message(id, languageColumn);
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+PrintOutcome PrintOutcome::fromPdf(const PdfOutcome& pdf)
+{
+    PrintOutcome outcome;
+    outcome.result = pdf.result;
+    outcome.ok = pdf.ok;
+    outcome.where = pdf.where;
+    outcome.why = pdf.why;
+    outcome.error = pdf.error;
+    return outcome;
+}
+
+namespace {
+
+QString reason(const QString& why, int error, double languageColumn)
+{
+    return error != 0 ? systemErrorText(error, languageColumn) : why;
+}
+
+MessageId insteadWording(MessageId pdfResult)
+{
+    switch (pdfResult) {
+    case MessageId::WrittenToPdf:
+        return MessageId::PdfWrittenInstead;
+    case MessageId::PdfFolderNotWritable:
+        return MessageId::PdfFolderNotWritableInstead;
+    case MessageId::NoFreePdfName:
+        return MessageId::NoFreePdfNameInstead;
+    default:
+        return MessageId::PdfNotWrittenInstead;
+    }
+}
+
+} // namespace
+
 QString printOutcomeMessage(const PrintOutcome& outcome, double languageColumn)
 {
-    return message(outcome.result, languageColumn, {QDir::toNativeSeparators(outcome.where), outcome.why});
+    QString told = message(outcome.result, languageColumn,
+        {QDir::toNativeSeparators(outcome.where), reason(outcome.why, outcome.error, languageColumn),
+            QString::number(outcome.job)});
+    if (outcome.instead) {
+        const PdfOutcome& pdf = *outcome.instead;
+        told += QLatin1Char(' ')
+            + message(insteadWording(pdf.result), languageColumn,
+                {QDir::toNativeSeparators(pdf.where), reason(pdf.why, pdf.error, languageColumn)});
+    }
+    return told;
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 enum class MessageId {
     // No finite result, in the words of each path: solid-web frames, lattice
     // girders, the single portal frame.
@@ -19,13 +21,40 @@ enum class MessageId {
     GuideNotStarted,
     GuideOpenerFailed,
     GuideOpenerCrashed,
-    // Printing. %1 printer, file or folder; %2 why.
+    // Printing. %1 printer, file or folder; %2 why; %3 the print job's number.
+    PrintSending, // while the print service has not answered yet
+    SentToPrinter,
+    SentPrinterPaused,
     Printed,
     NotPrinted,
+    PrintRefused,
+    PrintServiceSilent,
+    PrintJobAborted,
+    PrintJobCanceled,
+    PrintJobStopped,
+    ReportNotLaidOut,
+    // No printer: a PDF instead. %1 the PDF or folder; %2 why.
     WrittenToPdf,
     PdfFolderNotWritable,
     PdfNotWritten,
     NoFreePdfName,
+    // The PDF written after the printer could not take the report, the
+    // sentence after the printer's. %1 the PDF or folder; %2 why.
+    PdfWrittenInstead,
+    PdfFolderNotWritableInstead,
+    PdfNotWrittenInstead,
+    NoFreePdfNameInstead,
+    // Why a file could not be written, for the system's error numbers a
+    // user meets; others keep the system's own text.
+    ErrorNoSpace,
+    ErrorQuota,
+    ErrorInputOutput,
+    ErrorReadOnly,
+    ErrorDenied,
+    ErrorNoFolder,
+    ErrorNotAFolder,
+    ErrorTooLarge,
+    // Drawing the pages.
     NothingToPrintOn,
     PageRefused,
     PrintNotStarted,
@@ -104,14 +133,39 @@ bool frenchMessages(double languageColumn);
 // args[N-1]; a wording may leave out an argument the other one names.
 QString message(MessageId id, double languageColumn, const QStringList& args = {});
 
-// What became of a printout.
-struct PrintOutcome {
-    // Printed, NotPrinted, WrittenToPdf, PdfFolderNotWritable, PdfNotWritten
-    // or NoFreePdfName.
-    MessageId result = MessageId::NotPrinted;
+// Why a file operation failed, in the language of `languageColumn`, for a
+// system error number (errno).
+QString systemErrorText(int error, double languageColumn);
+
+// A PDF written for a report: where it went, or why it was not written.
+struct PdfOutcome {
+    // WrittenToPdf, PdfFolderNotWritable, PdfNotWritten or NoFreePdfName.
+    MessageId result = MessageId::PdfNotWritten;
     bool ok = false;
-    QString where; // printer name, full path of the PDF written, or the folder tried
+    QString where; // full path of the PDF written, or the folder tried
     QString why; // why it failed: a message of ours or the system's own text
+    int error = 0; // or the system's error number, worded in the user's language
+};
+
+// What became of a printout: what the print service answered, or the PDF
+// written when there is no printer; and, when the printer could not take the
+// report, the PDF written in its place.
+struct PrintOutcome {
+    // The print service's part: PrintSending, SentToPrinter,
+    // SentPrinterPaused, Printed, NotPrinted, PrintRefused,
+    // PrintServiceSilent, PrintJobAborted, PrintJobCanceled, PrintJobStopped,
+    // ReportNotLaidOut; or, without a printer, one of PdfOutcome's results.
+    MessageId result = MessageId::NotPrinted;
+    bool ok = false; // false: the window shows it as a warning
+    bool final = true; // false while the job may still change
+    QString where; // printer name, full path of the PDF written, or the folder tried
+    QString why; // why it failed: a message of ours, the print service's or the system's own text
+    int error = 0; // the system's error number, worded in the user's language instead of `why`
+    int job = 0; // the print job's number
+    std::optional<PdfOutcome> instead; // the PDF written because the printer could not take it
+
+    // Without a printer: the PDF is the outcome.
+    static PrintOutcome fromPdf(const PdfOutcome& pdf);
 };
 
 // The outcome as the report windows show it.

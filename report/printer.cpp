@@ -6,6 +6,7 @@
 #include "model.h"
 #include "replay.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,8 +20,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
-#include <QPrinter>
-#include <QPrinterInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,10 +35,10 @@ bool& ignorePrinter()
     return ignore;
 }
 
-// The printer's own messages, in the language the user chose.
-QString say(MessageId id, const QStringList& args = {})
+// The printer's own messages, in the language of `column`.
+QString say(MessageId id, double column, const QStringList& args = {})
 {
-    return message(id, module1().dblLanguageColumn, args);
+    return message(id, column, args);
 }
 
 } // namespace
@@ -81,12 +86,12 @@ PrintedPicture readPrintedPicture(const QString& relativePath)
     return out;
 }
 
-QString jobTitle(const ReportDocument& doc)
+} // namespace
+
+QString reportJobTitle(const ReportDocument& doc)
 {
     return doc.title().isEmpty() ? QStringLiteral("QVR") : doc.title();
 }
-
-} // namespace
 
 void setIgnoreDefaultPrinter(bool ignore)
 {
@@ -110,11 +115,14 @@ QString printCopyOf(const QString& relativePath, PrintCopy kind)
     return base + (kind == PrintCopy::Recorded ? QLatin1String("@print.pic") : QLatin1String("@print.png"));
 }
 
-QString paintReport(const ReportDocument& doc, QPainter& painter, const std::function<bool()>& newPage)
+namespace {
+
+QString paintReportIn(
+    const ReportDocument& doc, QPainter& painter, const std::function<bool()>& newPage, double column)
 {
     QPaintDevice* device = painter.device();
     if (!device)
-        return say(MessageId::NothingToPrintOn);
+        return say(MessageId::NothingToPrintOn, column);
     const double dpiX = device->logicalDpiX();
     const double dpiY = device->logicalDpiY();
 
@@ -160,7 +168,7 @@ QString paintReport(const ReportDocument& doc, QPainter& painter, const std::fun
                 painter.setFont(note);
                 const QFontMetricsF noteMetrics(note, device);
                 drawWords(painter, noteMetrics, at + QPointF(0, noteMetrics.ascent()),
-                    say(MessageId::MissingPicture, {s.text}));
+                    say(MessageId::MissingPicture, column, {s.text}));
                 break;
             }
             // Natural size: 15 twips per picture pixel.
@@ -174,7 +182,7 @@ QString paintReport(const ReportDocument& doc, QPainter& painter, const std::fun
         }
         case ReportStep::NewPage:
             if (!newPage())
-                return say(MessageId::PageRefused);
+                return say(MessageId::PageRefused, column);
             y = 0;
             break;
         case ReportStep::End:
@@ -184,72 +192,176 @@ QString paintReport(const ReportDocument& doc, QPainter& painter, const std::fun
     return {};
 }
 
-QString renderReport(const ReportDocument& doc, QPagedPaintDevice& device)
+QString renderReportIn(const ReportDocument& doc, QPagedPaintDevice& device, double column)
 {
     QPainter painter;
     if (!painter.begin(&device))
-        return say(MessageId::PrintNotStarted);
-    const QString error = paintReport(doc, painter, [&device] { return device.newPage(); });
+        return say(MessageId::PrintNotStarted, column);
+    const QString error = paintReportIn(
+        doc, painter, [&device] { return device.newPage(); }, column);
     if (!painter.end() && error.isEmpty())
-        return say(MessageId::PrintNotFinished);
+        return say(MessageId::PrintNotFinished, column);
     return error;
+}
+
+QString writeReportPdfIn(const ReportDocument& doc, QIODevice& out, double column)
+{
+    QPdfWriter writer(&out);
+    setReportPdfPage(writer);
+    writer.setTitle(reportJobTitle(doc));
+    return renderReportIn(doc, writer, column);
+}
+
+} // namespace
+
+QString paintReport(const ReportDocument& doc, QPainter& painter, const std::function<bool()>& newPage)
+{
+    return paintReportIn(doc, painter, newPage, module1().dblLanguageColumn);
+}
+
+QString renderReport(const ReportDocument& doc, QPagedPaintDevice& device)
+{
+    return renderReportIn(doc, device, module1().dblLanguageColumn);
 }
 
 QString writeReportPdf(const ReportDocument& doc, QIODevice& out)
 {
-    QPdfWriter writer(&out);
-    setReportPdfPage(writer);
-    writer.setTitle(jobTitle(doc));
-    return renderReport(doc, writer);
+    return writeReportPdfIn(doc, out, module1().dblLanguageColumn);
 }
 
-PrintOutcome printReport(const ReportDocument& doc, const QString& baseName, const QString& folderPath)
+QString reportPdf(const ReportDocument& doc, double languageColumn, QByteArray* pdf)
 {
-    PrintOutcome outcome;
-    const QPrinterInfo info = ignorePrinter() ? QPrinterInfo() : QPrinterInfo::defaultPrinter();
-    if (!info.isNull()) {
-        QPrinter printer(info, QPrinter::HighResolution);
-        // The name the printer's queue shows for the job.
-        printer.setDocName(jobTitle(doc));
-        printer.setCreator(QStringLiteral("QVR"));
-        outcome.where = info.printerName();
-        outcome.why = renderReport(doc, printer);
-        outcome.ok = outcome.why.isEmpty();
-        outcome.result = outcome.ok ? MessageId::Printed : MessageId::NotPrinted;
-        return outcome;
+    QBuffer buffer(pdf);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return say(MessageId::PrintNotStarted, languageColumn);
+    return writeReportPdfIn(doc, buffer, languageColumn);
+}
+
+namespace {
+
+// The permissions a new file gets from the process's file-creation mask (read
+// without changing it, so that no other thread can see it changed).
+mode_t newFileMode()
+{
+    mode_t mask = 022;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("Umask:"))
+                mask = mode_t(line.mid(6).trimmed().toUInt(nullptr, 8));
+    return 0666 & ~mask;
+}
+
+// Gives the file `from` the name `to` unless that name is taken (EEXIST).
+int renameWithoutReplacing(const char* from, const char* to)
+{
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    // A file system that cannot rename that way: a second name, then the
+    // first one dropped.
+    if (::link(from, to) != 0)
+        return -1;
+    ::unlink(from);
+    return 0;
+}
+
+PdfOutcome pdfFailure(MessageId result, const QString& where, int error)
+{
+    PdfOutcome out;
+    out.result = result;
+    out.where = where;
+    out.error = error;
+    return out;
+}
+
+} // namespace
+
+PdfOutcome savePdf(
+    const QByteArray& pdf, const QString& baseName, const QString& folderPath, const PdfWrite& write)
+{
+    const QString folder = QDir(folderPath.isEmpty() ? QDir::currentPath() : folderPath).absolutePath();
+    const QByteArray dir = QFile::encodeName(folder);
+
+    // The temporary file, hidden, in the same folder: the name it takes at the
+    // end is on the same disk.
+    QByteArray temp = dir + "/." + QFile::encodeName(baseName) + "-XXXXXX.part";
+    const int fd = ::mkostemps(temp.data(), 5, O_CLOEXEC);
+    if (fd < 0)
+        return pdfFailure(MessageId::PdfFolderNotWritable, folder, errno);
+
+    int error = 0;
+    const char* data = pdf.constData();
+    qsizetype left = pdf.size();
+    while (left > 0 && error == 0) {
+        const long n = write ? write(fd, data, static_cast<unsigned long>(left))
+                             : static_cast<long>(::write(fd, data, static_cast<size_t>(left)));
+        if (n < 0 && errno != EINTR)
+            error = errno;
+        else if (n == 0)
+            error = ENOSPC; // a disk that takes nothing more and does not say why
+        else if (n > 0) {
+            data += n;
+            left -= n;
+        }
+    }
+    if (error == 0 && ::fchmod(fd, newFileMode()) != 0)
+        error = errno;
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temp.constData());
+        return pdfFailure(MessageId::PdfNotWritten, folder, error);
     }
 
-    // No printer: a new PDF in the current folder. NewOnly makes sure an
-    // earlier report is never replaced, even by a file that appears meanwhile.
-    const QDir folder(folderPath.isEmpty() ? QDir::currentPath() : folderPath);
     for (int n = 1; n < 100000; ++n) {
-        QFile file(folder.filePath(QStringLiteral("%1-%2.pdf").arg(baseName).arg(n)));
-        if (file.exists())
-            continue;
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (file.exists())
-                continue;
-            outcome.result = MessageId::PdfFolderNotWritable;
-            outcome.where = QDir::toNativeSeparators(folder.absolutePath());
-            outcome.why = file.errorString();
-            return outcome;
+        const QByteArray name
+            = dir + '/' + QFile::encodeName(QStringLiteral("%1-%2.pdf").arg(baseName).arg(n));
+        if (renameWithoutReplacing(temp.constData(), name.constData()) == 0) {
+            // The new name on the disk too.
+            const int dirFd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (dirFd >= 0) {
+                ::fsync(dirFd);
+                ::close(dirFd);
+            }
+            PdfOutcome out;
+            out.result = MessageId::WrittenToPdf;
+            out.ok = true;
+            out.where = QFile::decodeName(name);
+            return out;
         }
-        const QString error = writeReportPdf(doc, file);
-        file.close();
-        if (!error.isEmpty() || file.error() != QFileDevice::NoError) {
-            const QString why = error.isEmpty() ? file.errorString() : error;
-            file.remove();
-            outcome.result = MessageId::PdfNotWritten;
-            outcome.where = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
-            outcome.why = why;
-            return outcome;
+        if (errno != EEXIST) {
+            error = errno;
+            break;
         }
-        outcome.ok = true;
-        outcome.result = MessageId::WrittenToPdf;
-        outcome.where = QFileInfo(file).absoluteFilePath();
-        return outcome;
     }
-    outcome.result = MessageId::NoFreePdfName;
-    outcome.where = QDir::toNativeSeparators(folder.absolutePath());
-    return outcome;
+    ::unlink(temp.constData());
+    if (error != 0)
+        return pdfFailure(MessageId::PdfNotWritten, folder, error);
+    PdfOutcome out;
+    out.result = MessageId::NoFreePdfName;
+    out.where = folder;
+    return out;
+}
+
+PdfOutcome writeReportPdfFile(const ReportDocument& doc, const QString& baseName, const QString& folder)
+{
+    QByteArray pdf;
+    const QString error = reportPdf(doc, module1().dblLanguageColumn, &pdf);
+    if (!error.isEmpty()) {
+        PdfOutcome out;
+        out.result = MessageId::PdfNotWritten;
+        out.where = QDir(folder.isEmpty() ? QDir::currentPath() : folder).absolutePath();
+        out.why = error;
+        return out;
+    }
+    return savePdf(pdf, baseName, folder);
+}
+
+bool ignoreDefaultPrinter()
+{
+    return ignorePrinter();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Puts a report document on paper: on the system's default printer, or, when
-// there is none, into a new PDF file in the current folder. Positions are
+// Lays a report document out on pages: a PDF sent to the printer (see
+// printjob.h) or, when there is none, kept as a new PDF file. Positions are
 // twips from the top-left corner of the printable area; each line moves the
 // print position down one line of its font; pictures are drawn at natural
 // size (15 twips per pixel) without moving it, losslessly and from their print
@@ -44,14 +44,37 @@ QString paintReport(const ReportDocument& doc, QPainter& painter, const std::fun
 // Begins a painter on `device`, paints the document and ends it.
 QString renderReport(const ReportDocument& doc, QPagedPaintDevice& device);
 
+// The name of the document's print job and of its PDF: the report's title.
+QString reportJobTitle(const ReportDocument& doc);
+
 // Writes the document as PDF into an open device.
 QString writeReportPdf(const ReportDocument& doc, QIODevice& out);
 
-// The default printer, or a PDF named "<baseName>-N.pdf" with the first N not
-// yet taken (an earlier file is never replaced) in `folder`, the current
-// folder when empty. printOutcomeMessage() words the outcome for the user.
-PrintOutcome printReport(
+// The document as PDF in memory, as the printer gets it and a PDF file holds
+// it. Usable on any thread: the messages (and the note of a missing picture)
+// are in the language of `languageColumn`. Returns an error message, or an
+// empty string.
+QString reportPdf(const ReportDocument& doc, double languageColumn, QByteArray* pdf);
+
+// How savePdf writes: like write(2), returning the bytes written or -1 with
+// errno set. Tests put a disk that fills up in its place.
+using PdfWrite = std::function<long(int fd, const char* data, unsigned long size)>;
+
+// Keeps `pdf` as "<baseName>-N.pdf" in `folder` (the current folder when
+// empty) with the first N not yet taken; an earlier file is never replaced,
+// even by one that appears meanwhile. The bytes go to a temporary file in the
+// same folder, every write, the flush to the disk and the close checked, and
+// only a whole file takes the report's name; on any failure the temporary
+// file is removed and the outcome says what failed (the folder or the disk)
+// and why. Usable on any thread.
+PdfOutcome savePdf(const QByteArray& pdf, const QString& baseName, const QString& folder = QString(),
+    const PdfWrite& write = PdfWrite());
+
+// The document written as a new PDF file, as when there is no printer:
+// reportPdf() then savePdf(), messages in the user's language.
+PdfOutcome writeReportPdfFile(
     const ReportDocument& doc, const QString& baseName, const QString& folder = QString());
 
 // Tests make the program behave as on a machine without a printer.
 void setIgnoreDefaultPrinter(bool ignore);
+bool ignoreDefaultPrinter();

@@ -5,6 +5,7 @@
 #include "core/program_state.h"
 #include "report/model.h"
 #include "report/printer.h"
+#include "report/printjob.h"
 #include "shell/program.h"
 
 #include <QCheckBox>
@@ -311,7 +312,25 @@ void setWarningStyle(QLabel* label, bool warning)
 void showPrintOutcome(QLabel* label, const PrintOutcome& outcome)
 {
     setWarningStyle(label, !outcome.ok);
-    label->setText(printOutcomeMessage(outcome, module1().dblLanguageColumn));
+    const QString text = printOutcomeMessage(outcome, module1().dblLanguageColumn);
+    label->setText(text);
+    label->setToolTip(text);
+    // A long folder or reason takes a smaller font rather than being cut
+    // off; each outcome starts again from the label's own font.
+    const char* kDesign = "qvrDesignFont";
+    if (!label->property(kDesign).isValid())
+        label->setProperty(kDesign, label->font());
+    QFont f = label->property(kDesign).value<QFont>();
+    const QSize box = label->contentsRect().size();
+    const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const auto fits = [&] {
+        const QRect need
+            = QFontMetrics(f).boundingRect(QRect(QPoint(0, 0), QSize(box.width(), 100000)), flags, text);
+        return need.width() <= box.width() && need.height() <= box.height();
+    };
+    while (f.pointSizeF() > 6.5 && !fits())
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    label->setFont(f);
 }
 
 void printFromWindow(
@@ -323,7 +342,17 @@ void printFromWindow(
         stopProgram(error);
         return;
     }
-    showPrintOutcome(status, printReport(doc, baseName));
+    // The print service answers later: the window goes on meanwhile, and
+    // the label follows the newest press (an older one that fails still
+    // says so).
+    auto* job = new PrintJob(doc, baseName, status);
+    QObject::connect(job, &PrintJob::changed, status, [status, job](const PrintOutcome& outcome) {
+        const QList<PrintJob*> jobs = status->findChildren<PrintJob*>(Qt::FindDirectChildrenOnly);
+        if (!outcome.ok || jobs.isEmpty() || jobs.last() == job)
+            showPrintOutcome(status, outcome);
+    });
+    showPrintOutcome(status, job->outcome());
+    job->start();
 }
 
 void fitToWidth(QLabel* label, const QFont& design)

@@ -153,13 +153,15 @@ QString windowText(const CaptionTable& captions, const char* control, double col
 inline const QColor kWarningColour(176, 0, 0);
 void setWarningStyle(QLabel* label, bool warning = true);
 
-// Where a printout went, or why it failed, in the window's status label.
+// Where a printout went, or why it failed, in the window's status label (its
+// tooltip too); a text too long for the label takes a smaller font.
 void showPrintOutcome(QLabel* label, const PrintOutcome& outcome);
 
-// A report window's print button: builds the document as it stands now,
-// prints it (or writes a new PDF named after `baseName`) and shows in
-// `status` where it went. A translation table that cannot serve the printout
-// stops the program.
+// A report window's print button: builds the document as it stands now and
+// hands it to the printer (or writes a new PDF named after `baseName`); the
+// press returns at once, and `status` shows what the print service answers
+// as it comes (see report/printjob.h). A translation table that cannot serve
+// the printout stops the program.
 //     printFromWindow(lblPrintStatus, QStringLiteral("QVR-report"),
 //                     [this](ReportDocument* doc) { return buildReport(doc); });
 void printFromWindow(

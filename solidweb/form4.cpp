@@ -31,6 +31,7 @@ const DesignFont kBlock = {"MS Sans Serif", 13.5, true, true, true};
 const DesignFont kPhase = {"MS Sans Serif", 9.75, true, true};
 const DesignFont kExponent = {"MS Sans Serif", 6.75};
 const DesignFont kValue = {"MS Sans Serif", 9.75};
+const DesignFont kStatus = {"MS Sans Serif", 8.25};
 
 // The window as designed; labels in MS Sans Serif 9.75 pt. Labels more than
 // one line high wrap.
@@ -138,12 +139,13 @@ const ControlTable kForm4Controls = {
     {"Text26", K::Box, 10320, 7080, 1455, 315, "", kValue, kPlain, kInWindow},
     {"Text27", K::Box, 10320, 7500, 1455, 315, "", kValue, kPlain, kInWindow},
 
-    {"Command1", K::Button, 600, 8520, 2895, 495, "Imprimer", kStdFont, kPlain, kInWindow},
-    {"Command4", K::Button, 4320, 8520, 2895, 495, "Aperçu du Code de calcul", kStdFont, kPlain, kInWindow},
-    {"Command2", K::Button, 8040, 8520, 2895, 495, "Précédent", kStdFont, kPlain, kInWindow},
-    {"Command3", K::Button, 11760, 8520, 2895, 495, "Quitter", kStdFont, kPlain, kInWindow},
-    // Where the last printout went, or why it failed
-    {"lblPrintStatus", K::Label, 120, 9060, 15000, 255, "", kStdFont, kPlain, kInWindow},
+    {"Command1", K::Button, 600, 8400, 2895, 465, "Imprimer", kStdFont, kPlain, kInWindow},
+    {"Command4", K::Button, 4320, 8400, 2895, 465, "Aperçu du Code de calcul", kStdFont, kPlain, kInWindow},
+    {"Command2", K::Button, 8040, 8400, 2895, 465, "Précédent", kStdFont, kPlain, kInWindow},
+    {"Command3", K::Button, 11760, 8400, 2895, 465, "Quitter", kStdFont, kPlain, kInWindow},
+    // Where the last printout went, or why it failed: two lines, as a
+    // refusal and the PDF written instead take.
+    {"lblPrintStatus", K::Label, 120, 8880, 15000, 465, "", kStatus, kWrap, kInWindow},
     // The banner is lower than its box is wide for: it keeps its proportions.
     {"Image1", K::Fitted, 0, 9360, 15240, 1125, "common/banner.png", kStdFont, kPlain, kInWindow},
 

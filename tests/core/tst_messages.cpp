@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 class TstMessages : public QObject {
     Q_OBJECT
 private slots:
@@ -15,6 +18,8 @@ private slots:
     void argumentsGoByNumber();
     void printOutcome_data();
     void printOutcome();
+    void pdfInsteadFollowsThePrinter_data();
+    void pdfInsteadFollowsThePrinter();
 };
 
 void TstMessages::everyMessageHasTwoWordings()
@@ -101,6 +106,47 @@ void TstMessages::printOutcome()
     const bool failed
         = id != MessageId::Printed && id != MessageId::WrittenToPdf && id != MessageId::NoFreePdfName;
     QCOMPARE(told.contains(outcome.why), failed);
+}
+
+void TstMessages::pdfInsteadFollowsThePrinter_data()
+{
+    // What became of the PDF (the system's error number, 0 when it was
+    // written) and how its reason reads.
+    QTest::addColumn<double>("column");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("written, French") << 1.0 << 0 << QString();
+    QTest::newRow("disk full, English") << 61.0 << ENOSPC << QStringLiteral("No space left on device");
+    QTest::newRow("disk full, French") << 1.0 << ENOSPC << QStringLiteral("plus de place sur le disque");
+    QTest::newRow("a rarer fault, English")
+        << 61.0 << ENOLINK << QString::fromLocal8Bit(std::strerror(ENOLINK));
+}
+
+void TstMessages::pdfInsteadFollowsThePrinter()
+{
+    QFETCH(double, column);
+    QFETCH(int, error);
+    QFETCH(QString, reason);
+    PrintOutcome outcome;
+    outcome.result = MessageId::PrintJobAborted;
+    outcome.where = QStringLiteral("office");
+    outcome.job = 17;
+    PdfOutcome pdf;
+    pdf.ok = error == 0;
+    pdf.result = pdf.ok ? MessageId::WrittenToPdf : MessageId::PdfNotWritten;
+    pdf.where = pdf.ok ? QStringLiteral("/tmp/out/QVR-report-2.pdf") : QStringLiteral("/tmp/out");
+    pdf.error = error;
+    outcome.instead = pdf;
+    const QString told = printOutcomeMessage(outcome, column);
+    // First what the printer did, naming it and the job; then where the report went, or why not.
+    const QString printer
+        = message(MessageId::PrintJobAborted, column, {outcome.where, {}, QStringLiteral("17")});
+    QVERIFY2(told.startsWith(printer + QLatin1Char(' ')), qPrintable(told));
+    QVERIFY(printer.contains(QLatin1String("office")) && printer.contains(QLatin1String("17")));
+    QVERIFY2(told.contains(QDir::toNativeSeparators(pdf.where)), qPrintable(told));
+    if (error != 0)
+        QVERIFY2(told.endsWith(reason), qPrintable(told));
+    QVERIFY2(!told.contains(QLatin1Char('%')), qPrintable(told));
 }
 
 QTEST_GUILESS_MAIN(TstMessages)

@@ -138,7 +138,7 @@ QString TstForm13::text(const char* name) const
 QString TstForm13::press()
 {
     clickButton(form, "Command1");
-    return text("lblPrintStatus");
+    return waitForPrintAnswer(form, "lblPrintStatus");
 }
 
 void TstForm13::captions_data()

@@ -55,7 +55,7 @@ void TstForm13Print::fromTheStartWindowToThePrintout()
 
     runSteps(report, {"click:Command1"}); // "Imprimer"
     const QString file = QDir(folder.path()).absoluteFilePath(QStringLiteral("QVR-lattice-report-1.pdf"));
-    const QString status = control<QLabel>(report, "lblPrintStatus")->text();
+    const QString status = waitForPrintAnswer(report, "lblPrintStatus");
     QVERIFY2(status.contains(QDir::toNativeSeparators(file)), qPrintable(status));
     QVERIFY(report->isVisible());
     QCOMPARE(installTestHooks().stops, QStringList());

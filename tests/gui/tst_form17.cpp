@@ -9,6 +9,7 @@
 #include "report/model.h"
 #include "shell/forms.h"
 #include "report/printer.h"
+#include "report/printjob.h"
 #include "singleframe/form17.h"
 
 #include <QCheckBox>
@@ -74,6 +75,7 @@ private slots:
     void backAndQuit();
     void printWritesTheTwoPages_data();
     void printWritesTheTwoPages();
+    void windowClosedWhilePrintingKeepsTheReport();
     void shortTableStops_data();
     void shortTableStops();
 
@@ -582,11 +584,11 @@ void TstForm17::printWritesTheTwoPages()
     type("Text1", span);
     type("Text2", height);
     QTest::mouseClick(print(), Qt::LeftButton);
+    const QString printed = waitForPrintAnswer(form, "lblPrinted");
 
     const QStringList pdfs = QDir(folder->path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
     QCOMPARE(pdfs.size(), 1);
     const QString file = folder->filePath(pdfs.first());
-    const QString printed = ::control<QLabel>(form, "lblPrinted")->text();
     QVERIFY(printed.contains(pdfs.first()));
     QVERIFY(printed.startsWith(QStringLiteral("No printer found")));
     QVERIFY(runTool(QStringLiteral("pdfinfo"), {file})
@@ -614,6 +616,23 @@ void TstForm17::printWritesTheTwoPages()
     // The window stays as it was, ready for another press.
     QVERIFY(print()->isEnabled());
     QCOMPARE(box("Text1")->text(), span);
+}
+
+void TstForm17::windowClosedWhilePrintingKeepsTheReport()
+{
+    QVERIFY(open(61));
+    type("Text1", QStringLiteral("20000"));
+    type("Text2", QStringLiteral("5000"));
+    QTest::mouseClick(print(), Qt::LeftButton);
+    // Gone before the printout has an answer: nothing is left to tell, but
+    // the report is kept all the same.
+    form = nullptr;
+    QCOMPARE(closeEverything(), QStringList());
+    QTRY_COMPARE(runningPrintThreads(), 0);
+    QCoreApplication::processEvents(); // the news for the window that is gone
+    const QStringList pdfs = QDir(folder->path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    QCOMPARE(pdfs, QStringList({QStringLiteral("QVR-single-frame-report-1.pdf")}));
+    QCOMPARE(pdfPages(folder->filePath(pdfs.first())), 2);
 }
 
 // The window reads its texts up to line 168; the printout reprints the
@@ -654,6 +673,8 @@ void TstForm17::shortTableStops()
     QCOMPARE(events.stops.size(), prints ? 0 : 1);
     if (!prints)
         QVERIFY(events.stops.first().contains(QLatin1String("Langues")));
+    else
+        waitForPrintAnswer(form, "lblPrinted");
     const QStringList pdfs = QDir(folder->path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
     QCOMPARE(pdfs.size(), prints ? 1 : 0);
 }

@@ -137,7 +137,7 @@ QString TstForm4::tableText(int line, double column) const
 QString TstForm4::press()
 {
     QTest::mouseClick(button("Command1"), Qt::LeftButton);
-    return label("lblPrintStatus")->text();
+    return waitForPrintAnswer(form, "lblPrintStatus");
 }
 
 void TstForm4::captions()

@@ -83,7 +83,7 @@ void TstForm4Print::fromTheStartWindowToThePrintout()
 
     clickButton(report, "Command1"); // "Imprimer"
     const QString file = QDir(folder.path()).absoluteFilePath(QStringLiteral("QVR-report-1.pdf"));
-    const QString status = control<QLabel>(report, "lblPrintStatus")->text();
+    const QString status = waitForPrintAnswer(report, "lblPrintStatus");
     QVERIFY2(status.contains(QDir::toNativeSeparators(file)), qPrintable(status));
     QVERIFY(report->isVisible());
     QCOMPARE(installTestHooks().stops, QStringList());

@@ -1,10 +1,14 @@
 // Printing each report the way a user with a printer does: the test starts
 // a CUPS scheduler of its own (private configuration folder and socket,
-// nothing of the machine's printing setup touched) with one queue, the
-// default destination, whose backend keeps each job's document and title.
-// The program finds it through CUPS_SERVER like any CUPS program. Each row
-// presses a report window's print button and checks that the job completed
-// with the report's pages and title. A further report is one more row.
+// nothing of the machine's printing setup touched) with two queues: the
+// default destination, whose backend keeps each job's document and title,
+// and one whose backend always fails. The program finds it through
+// CUPS_SERVER like any CUPS program. Each report's row presses its print
+// button and checks that the job completed with the report's pages and
+// title, and that the window said so. A table of queue states (refusing,
+// paused, failing, a scheduler that does not answer) checks that the window
+// says what the scheduler answered and that the report is then kept as a
+// PDF. A further report or state is one more row.
 
 #include "tests/support/testsupport.h"
 
@@ -13,6 +17,7 @@
 #include "lattice/calc.h"
 #include "lattice/form13.h"
 #include "report/printer.h"
+#include "report/printjob.h"
 #include "singleframe/form17.h"
 #include "solidweb/form4.h"
 
@@ -30,11 +35,13 @@
 
 #include <grp.h>
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace {
 
 const QString kQueue = QStringLiteral("qvrtest");
+const QString kFailingQueue = QStringLiteral("qvrfail");
 
 // What a CUPS command says, on either of its outputs.
 QString ask(const QString& program, const QStringList& args)
@@ -88,9 +95,13 @@ public:
                                    "printf '%s' \"$3\" > \"$dir/job-$1.title\" || exit 1\n"
                                    "cat \"${6:--}\" > \"$dir/job-$1.part\" || exit 1\n"
                                    "mv \"$dir/job-$1.part\" \"$dir/job-$1.out\"\n";
-        if (!writeFile(path(QStringLiteral("bin/backend/qvrjobs")), backend,
-                QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-            return QStringLiteral("cannot write the test backend");
+        // And one whose printer always fails.
+        const QByteArray failing = "#!/bin/sh\n[ $# -eq 0 ] && exit 0\nexit 1\n";
+        for (const auto& [name, script] :
+            {std::pair<const char*, QByteArray>{"qvrjobs", backend}, {"qvrfail", failing}})
+            if (!writeFile(path(QStringLiteral("bin/backend/") + QLatin1String(name)), script,
+                    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+                return QStringLiteral("cannot write the test backends");
 
         const QString socket = path(QStringLiteral("cups.sock"));
         const QByteArray cupsdConf = "Listen " + socket.toUtf8()
@@ -111,11 +122,14 @@ public:
                  {"TempDir", "spool/temp"}, {"AccessLog", "log/access_log"}, {"ErrorLog", "log/error_log"},
                  {"PageLog", "log/page_log"}, {"Printcap", "state/printcap"}})
             filesConf += QByteArray(key) + ' ' + path(QString::fromLatin1(value)).toUtf8() + '\n';
-        // The queue: no driver (the document goes to the backend as sent),
-        // accepting, the default destination.
+        // The queues: no driver (the document goes to the backend as sent),
+        // accepting; the first is the default destination. The failing
+        // one aborts a job its backend fails.
         const QByteArray printers = "<DefaultPrinter " + kQueue.toUtf8()
             + ">\nInfo QVR test queue\nDeviceURI qvrjobs:" + path(QStringLiteral("jobs")).toUtf8()
-            + "\nState Idle\nAccepting Yes\nShared No\n</DefaultPrinter>\n";
+            + "\nState Idle\nAccepting Yes\nShared No\n</DefaultPrinter>\n<Printer " + kFailingQueue.toUtf8()
+            + ">\nInfo QVR failing queue\nDeviceURI qvrfail:/\nState Idle\nAccepting Yes\nShared No\n"
+              "ErrorPolicy abort-job\n</Printer>\n";
         if (!writeFile(path(QStringLiteral("root/cupsd.conf")), cupsdConf)
             || !writeFile(path(QStringLiteral("root/cups-files.conf")), filesConf)
             || !writeFile(
@@ -147,10 +161,15 @@ public:
         return QStringLiteral("cupsd does not answer") + log();
     }
 
+    // The scheduler's process: a test stops it for a while (SIGSTOP) to see
+    // what the program does when the print service does not answer.
+    qint64 pid() const { return cupsd_.processId(); }
+
     void stop()
     {
         if (cupsd_.state() == QProcess::NotRunning)
             return;
+        ::kill(pid_t(cupsd_.processId()), SIGCONT); // a scheduler left stopped ends too
         cupsd_.terminate();
         if (!cupsd_.waitForFinished(10000))
             cupsd_.kill();
@@ -244,6 +263,38 @@ const QList<PrintedReport>& reports()
     return table;
 }
 
+// What a test does to the scheduler before a press, and how it puts things
+// back afterwards.
+enum class QueueState { Accepting, Refusing, Paused, FailingPrinter, SchedulerStopped };
+
+// Resumes a scheduler stopped by a test however the test ends.
+class StoppedScheduler {
+public:
+    explicit StoppedScheduler(qint64 pid)
+        : pid_(pid)
+    {
+        ::kill(pid_t(pid_), SIGSTOP);
+    }
+    ~StoppedScheduler() { resume(); }
+    StoppedScheduler(const StoppedScheduler&) = delete;
+    StoppedScheduler& operator=(const StoppedScheduler&) = delete;
+    void resume()
+    {
+        if (pid_ > 0)
+            ::kill(pid_t(pid_), SIGCONT);
+        pid_ = 0;
+    }
+
+private:
+    qint64 pid_;
+};
+
+// The PDFs in a folder.
+QStringList pdfsIn(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+}
+
 } // namespace
 
 class TstPrintCups : public QObject {
@@ -255,6 +306,8 @@ private slots:
     void cleanup();
     void printsOnTheDefaultQueue_data();
     void printsOnTheDefaultQueue();
+    void saysWhatTheQueueAnswered_data();
+    void saysWhatTheQueueAnswered();
 
 private:
     PrivateCups cups;
@@ -273,6 +326,8 @@ void TstPrintCups::initTestCase()
 
 void TstPrintCups::cleanupTestCase()
 {
+    // No printout's thread is left waiting for the scheduler.
+    QTRY_COMPARE_WITH_TIMEOUT(runningPrintThreads(), 0, 15000);
     cups.stop();
 }
 
@@ -305,22 +360,29 @@ void TstPrintCups::printsOnTheDefaultQueue()
     const QStringList before = cups.keptJobs();
 
     clickButton(window, report.printButton);
-    const QString status = control<QLabel>(window, report.statusLabel)->text();
-    QVERIFY2(status.contains(kQueue), qPrintable(status));
-    QVERIFY(QDir(folder->path()).entryList({QStringLiteral("*.pdf")}).isEmpty()); // no PDF instead
+    const QLabel* status = control<QLabel>(window, report.statusLabel);
+    // The scheduler took the job: the window says so, and not yet that it printed.
+    const QString sent = waitForPrintAnswer(window, report.statusLabel);
+    const QRegularExpressionMatch job
+        = QRegularExpression(QStringLiteral("^Sent to %1 \\(job (\\d+)\\)\\.$").arg(kQueue)).match(sent);
+    QVERIFY2(job.hasMatch() || sent == QStringLiteral("Printed on %1.").arg(kQueue), qPrintable(sent));
+    // Once the scheduler reports it completed, the window says it printed.
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("Printed on %1.").arg(kQueue), 30000);
+    QVERIFY(pdfsIn(folder->path()).isEmpty()); // no PDF instead
 
-    // The queue completes the job and keeps what it received.
-    QTRY_VERIFY_WITH_TIMEOUT(cups.keptJobs().size() == before.size() + 1, 30000);
+    // The queue completed the job and kept what it received.
+    QCOMPARE(cups.keptJobs().size(), before.size() + 1);
     const QString kept = cups.keptJobs().last();
     const QString id = kept.section(QLatin1Char('-'), 1).section(QLatin1Char('.'), 0, 0);
-    const QString job = kQueue + QLatin1Char('-') + id;
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        ask(QStringLiteral("lpstat"),
-            {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), kQueue})
-            .contains(
-                QRegularExpression(QStringLiteral("^%1\\s").arg(job), QRegularExpression::MultilineOption)),
-        qPrintable(cups.log()), 30000);
-    QVERIFY(!ask(QStringLiteral("lpstat"), {QStringLiteral("-o"), kQueue}).contains(job));
+    if (job.hasMatch())
+        QCOMPARE(job.captured(1), id);
+    const QString name = kQueue + QLatin1Char('-') + id;
+    QVERIFY2(ask(QStringLiteral("lpstat"),
+                 {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), kQueue})
+                 .contains(QRegularExpression(
+                     QStringLiteral("^%1\\s").arg(name), QRegularExpression::MultilineOption)),
+        qPrintable(cups.log()));
+    QVERIFY(!ask(QStringLiteral("lpstat"), {QStringLiteral("-o"), kQueue}).contains(name));
 
     const QString document = cups.path(QStringLiteral("jobs/") + kept);
     const QString info = runProgram(QStringLiteral("pdfinfo"), {document});
@@ -332,6 +394,106 @@ void TstPrintCups::printsOnTheDefaultQueue()
     const QString expected = readLangues().table.text(report.titleLine, kColumn).trimmed();
     QVERIFY(!expected.isEmpty());
     QCOMPARE(QString::fromUtf8(title.readAll()), expected);
+}
+
+void TstPrintCups::saysWhatTheQueueAnswered_data()
+{
+    // The status the window ends at (a pattern), and whether the report is
+    // then kept as a PDF.
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<bool>("pdf");
+    const QString written
+        = QStringLiteral(" The report was written to /\\S+/QVR-single-frame-report-1\\.pdf$");
+    QTest::newRow("accepting") << int(QueueState::Accepting) << QStringLiteral("^Printed on qvrtest\\.$")
+                               << false;
+    QTest::newRow("refusing") << int(QueueState::Refusing)
+                              << QStringLiteral("^The printer qvrtest refused the report: \\S.*") + written
+                              << true;
+    QTest::newRow("paused") << int(QueueState::Paused)
+                            << QStringLiteral(
+                                   "^Sent to qvrtest \\(job \\d+\\); it waits: the printer is paused\\.$")
+                            << false;
+    QTest::newRow("failing printer") << int(QueueState::FailingPrinter)
+                                     << QStringLiteral("^The printer qvrfail failed: job \\d+ was aborted\\.")
+            + written << true;
+    // Last: the scheduler is stopped for a while.
+    QTest::newRow("scheduler stopped")
+        << int(QueueState::SchedulerStopped)
+        << QStringLiteral("^The print service does not answer\\.") + written << true;
+}
+
+void TstPrintCups::saysWhatTheQueueAnswered()
+{
+    QFETCH(int, state);
+    QFETCH(QString, says);
+    QFETCH(bool, pdf);
+    const PrintedReport& report = reports().at(1); // the single-frame report: two pages
+
+    // The state, and what puts it back at the end of the row.
+    std::function<void()> restore = [] {};
+    std::unique_ptr<StoppedScheduler> stopped;
+    switch (QueueState(state)) {
+    case QueueState::Accepting:
+        break;
+    case QueueState::Refusing:
+        ask(QStringLiteral("cupsreject"), {QStringLiteral("-r"), QStringLiteral("out of paper"), kQueue});
+        restore = [] { ask(QStringLiteral("cupsaccept"), {kQueue}); };
+        break;
+    case QueueState::Paused:
+        ask(QStringLiteral("cupsdisable"), {kQueue});
+        restore = [] {
+            ask(QStringLiteral("cancel"), {QStringLiteral("-a"), kQueue});
+            ask(QStringLiteral("cupsenable"), {kQueue});
+        };
+        break;
+    case QueueState::FailingPrinter:
+        ask(QStringLiteral("lpadmin"), {QStringLiteral("-d"), kFailingQueue});
+        restore = [] { ask(QStringLiteral("lpadmin"), {QStringLiteral("-d"), kQueue}); };
+        break;
+    case QueueState::SchedulerStopped:
+        stopped = std::make_unique<StoppedScheduler>(cups.pid());
+        break;
+    }
+
+    // Neither opening the window nor a press waits for the scheduler, and
+    // the window goes on answering while it thinks: a timer of the test keeps
+    // firing.
+    QElapsedTimer clock;
+    clock.start();
+    QWidget* window = report.open();
+    QVERIFY(window);
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    const QLabel* status = control<QLabel>(window, report.statusLabel);
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+    tick.start(100);
+    clock.start();
+    clickButton(window, report.printButton);
+    const qint64 pressed = clock.elapsed();
+    const QRegularExpression expected(says);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        expected.match(status->text()).hasMatch(), qPrintable(status->text() + cups.log()), 20000);
+    const qint64 answered = clock.elapsed();
+    QVERIFY2(answered < kPrintServiceWaitMs + 2000, qPrintable(QString::number(answered)));
+    QVERIFY2(ticks >= answered / 100 / 2,
+        qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(answered)));
+    QVERIFY2(pressed < 1000, qPrintable(QString::number(pressed))); // not a benchmark: just never a wait
+    if (stopped)
+        stopped->resume();
+    restore();
+
+    // The report is kept whole as a PDF where the window says, or not at all.
+    const QStringList pdfs = pdfsIn(folder->path());
+    QCOMPARE(pdfs.size(), pdf ? 1 : 0);
+    if (pdf) {
+        const QString file = folder->filePath(pdfs.first());
+        QVERIFY(status->text().contains(QDir::toNativeSeparators(file)));
+        QCOMPARE(pdfPages(file), report.pages);
+    }
+    QVERIFY(
+        QDir(folder->path()).entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 QTEST_MAIN(TstPrintCups)

@@ -1,5 +1,6 @@
 // The printer layer: where lines and pictures land on a page, and writing a
-// PDF when there is no printer (new names, unwritable folders).
+// PDF when there is no printer (new names, unwritable folders, a disk that
+// fills up).
 
 #include "tests/support/testsupport.h"
 
@@ -17,7 +18,11 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
+#include <cerrno>
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -64,6 +69,8 @@ private slots:
     void newPageStartsAtTheTop();
     void pdfNamesAreNewAndNothingIsReplaced();
     void unwritableFolderGivesAMessage();
+    void fullDiskLeavesNoReportBehind_data();
+    void fullDiskLeavesNoReportBehind();
     void methodSheetPrintsSharpInItsPlace_data();
     void methodSheetPrintsSharpInItsPlace();
     void pixelPrintCopyFillsTheNaturalPlace();
@@ -189,12 +196,12 @@ void TstReportPrinter::pdfNamesAreNewAndNothingIsReplaced()
         QVERIFY(taken.open(QIODevice::WriteOnly));
         taken.write("keep me");
     }
-    const PrintOutcome a = printReport(doc, QStringLiteral("R"));
-    const PrintOutcome b = printReport(doc, QStringLiteral("R"));
+    const PdfOutcome a = writeReportPdfFile(doc, QStringLiteral("R"));
+    const PdfOutcome b = writeReportPdfFile(doc, QStringLiteral("R"));
     QVERIFY(a.ok && b.ok);
     QCOMPARE(a.where, QDir(folder->path()).absoluteFilePath(QStringLiteral("R-2.pdf")));
     QCOMPARE(b.where, QDir(folder->path()).absoluteFilePath(QStringLiteral("R-3.pdf")));
-    QVERIFY(printOutcomeMessage(a, 61).contains(QDir::toNativeSeparators(a.where)));
+    QVERIFY(printOutcomeMessage(PrintOutcome::fromPdf(a), 61).contains(QDir::toNativeSeparators(a.where)));
     QFile kept(folder->filePath(QStringLiteral("R-1.pdf")));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("keep me"));
@@ -210,12 +217,88 @@ void TstReportPrinter::unwritableFolderGivesAMessage()
     doc.end();
     // A folder that does not exist cannot be written, even by root.
     const QString missing = folder->filePath(QStringLiteral("no/such/folder"));
-    const PrintOutcome outcome = printReport(doc, QStringLiteral("R"), missing);
+    const PdfOutcome outcome = writeReportPdfFile(doc, QStringLiteral("R"), missing);
     QVERIFY(!outcome.ok);
-    const QString told = printOutcomeMessage(outcome, 61);
+    const QString told = printOutcomeMessage(PrintOutcome::fromPdf(outcome), 61);
     QVERIFY2(told.contains(QLatin1String("cannot be written")), qPrintable(told));
     QVERIFY(told.contains(QDir::toNativeSeparators(missing)));
     QVERIFY(!QDir(missing).exists());
+}
+
+void TstReportPrinter::fullDiskLeavesNoReportBehind_data()
+{
+    QTest::addColumn<bool>("tmpfs"); // a real small disk, else a device that fills up
+    QTest::addColumn<double>("column");
+    QTest::newRow("full device, English") << false << 61.0;
+    QTest::newRow("full device, French") << false << 1.0;
+    QTest::newRow("small disk, English") << true << 61.0;
+}
+
+void TstReportPrinter::fullDiskLeavesNoReportBehind()
+{
+    QFETCH(bool, tmpfs);
+    QFETCH(double, column);
+    // A report of some size: a page of lines and the method sheet.
+    ReportDocument doc;
+    for (int i = 0; i < 40; ++i)
+        doc.line({QStringLiteral("Line %1 of the report").arg(i)});
+    doc.newPage();
+    doc.picture(QStringLiteral("Form4/Image4.png"), 500, 2000);
+    doc.end();
+    QByteArray pdf;
+    QCOMPARE(reportPdf(doc, column, &pdf), QString());
+    // Room for the first report and half of the second.
+    const qint64 room = (pdf.size() * 3 / 2 + 4095) / 4096 * 4096;
+
+    QString disk = folder->filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(disk));
+    qint64 left = room;
+    PdfWrite write = [&left](int fd, const char* data, unsigned long size) -> long {
+        if (left <= 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const long n
+            = long(::write(fd, data, std::min<unsigned long>(size, static_cast<unsigned long>(left))));
+        left -= std::max(n, 0L);
+        return n;
+    };
+    struct Unmount {
+        QString at;
+        ~Unmount()
+        {
+            if (!at.isEmpty())
+                QProcess::execute(QStringLiteral("umount"), {at});
+        }
+    } unmount;
+    if (tmpfs) {
+        if (QProcess::execute(QStringLiteral("mount"),
+                {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                    QStringLiteral("size=%1").arg(room), QStringLiteral("tmpfs"), disk})
+            != 0)
+            QSKIP("no small disk can be mounted here");
+        unmount.at = disk;
+        write = PdfWrite();
+    }
+
+    const PdfOutcome first = savePdf(pdf, QStringLiteral("R"), disk, write);
+    QVERIFY(first.ok);
+    const PdfOutcome second = savePdf(pdf, QStringLiteral("R"), disk, write);
+    QVERIFY(!second.ok);
+    QCOMPARE(second.result, MessageId::PdfNotWritten);
+    QCOMPARE(second.error, ENOSPC);
+    // The first report is whole; nothing else is left, not even a part.
+    QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("R-1.pdf")}));
+    QFile kept(first.where);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), pdf);
+    // The message says the disk is full, in the user's language, and never that the report was written.
+    const QString told = printOutcomeMessage(PrintOutcome::fromPdf(second), column);
+    QVERIFY2(told.contains(frenchMessages(column) ? QLatin1String("plus de place sur le disque")
+                                                  : QLatin1String("No space left on device")),
+        qPrintable(told));
+    QVERIFY(told.contains(frenchMessages(column) ? QLatin1String("disque") : QLatin1String("disk")));
+    QVERIFY(!told.contains(message(MessageId::WrittenToPdf, column).remove(QStringLiteral("%1"))));
 }
 
 void TstReportPrinter::methodSheetPrintsSharpInItsPlace_data()

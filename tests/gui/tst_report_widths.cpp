@@ -1,6 +1,7 @@
 // Every printed line of every report, case and language stays inside the
 // printable width of an A4 page, measured with the printer's own fonts. The
 // documents come from the real report windows, filled as a user fills them.
+// And what a report window says about a printout fits its status label.
 
 #include "tests/support/testsupport.h"
 
@@ -14,10 +15,13 @@
 #include "singleframe/form17.h"
 #include "solidweb/form4.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -110,6 +114,8 @@ private slots:
     void helperReportsOnlyInkPastTheEdge();
     void everyLineFitsTheWidth_data();
     void everyLineFitsTheWidth();
+    void printStatusFitsItsLabel_data();
+    void printStatusFitsItsLabel();
 
 private:
     QString build(int report, int which, ReportDocument* doc);
@@ -218,6 +224,71 @@ void TstReportWidths::everyLineFitsTheWidth()
                     .arg(qRound(o.printable))
                     .arg(o.line.text().trimmed());
     QVERIFY2(past.isEmpty(), qPrintable(past.join(QLatin1Char('\n'))));
+}
+
+void TstReportWidths::printStatusFitsItsLabel_data()
+{
+    QTest::addColumn<int>("report");
+    QTest::addColumn<double>("column");
+    for (const auto& [language, column] : {std::pair<const char*, double>{"French", 1}, {"English", 61}}) {
+        QTest::addRow("solid web, %s", language) << int(SolidWeb) << column;
+        QTest::addRow("single frame, %s", language) << int(SingleFrame) << column;
+        QTest::addRow("lattice, %s", language) << int(Lattice) << column;
+    }
+}
+
+void TstReportWidths::printStatusFitsItsLabel()
+{
+    QFETCH(int, report);
+    QFETCH(double, column);
+    module1().dblLanguageColumn = column;
+    scopeNotes(module1());
+    ReportDocument doc;
+    QCOMPARE(build(report, report == SingleFrame ? int(NoRisk) : int(MiddleOne), &doc), QString());
+    QWidget* window = openWindows().last();
+    auto* label = control<QLabel>(window, report == SingleFrame ? "lblPrinted" : "lblPrintStatus");
+    const QString base = report == SolidWeb ? QStringLiteral("QVR-report")
+        : report == Lattice                 ? QStringLiteral("QVR-lattice-report")
+                                            : QStringLiteral("QVR-single-frame-report");
+    // A usual folder, queue and job number, and the longest outcomes: the
+    // label shows each whole, neither cut off nor past its box.
+    const QString home = QStringLiteral("/home/marie-christine/Documents/QVR");
+    const QString pdf = home + QLatin1Char('/') + base + QStringLiteral("-12.pdf");
+    const QString queue = QStringLiteral("Office-Laser-2");
+    QList<PrintOutcome> outcomes;
+    PrintOutcome o;
+    o.where = queue;
+    o.job = 1234;
+    o.result = MessageId::SentPrinterPaused;
+    outcomes << o;
+    o.result = MessageId::PrintRefused;
+    o.why = QStringLiteral("Destination \"%1\" is not accepting jobs.").arg(queue);
+    o.instead = PdfOutcome{MessageId::WrittenToPdf, true, pdf, {}, 0};
+    outcomes << o;
+    o.instead = PdfOutcome{MessageId::PdfNotWritten, false, home, {}, ENOSPC};
+    outcomes << o;
+    o.why.clear();
+    o.result = MessageId::PrintJobAborted;
+    o.instead = PdfOutcome{MessageId::WrittenToPdf, true, pdf, {}, 0};
+    outcomes << o;
+    o.result = MessageId::PrintServiceSilent;
+    outcomes << o;
+    outcomes << PrintOutcome::fromPdf(PdfOutcome{MessageId::PdfNotWritten, false, home, {}, ENOSPC});
+
+    for (const PrintOutcome& outcome : outcomes) {
+        showPrintOutcome(label, outcome);
+        const QString text = label->text();
+        const QRect need = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 10000),
+            int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0), text);
+        QVERIFY2(need.width() <= label->width() && need.height() <= label->height(),
+            qPrintable(QStringLiteral("%1x%2 needed, %3x%4 there: %5")
+                           .arg(need.width())
+                           .arg(need.height())
+                           .arg(label->width())
+                           .arg(label->height())
+                           .arg(text)));
+        QVERIFY2(label->font().pointSizeF() >= 7.5, qPrintable(text)); // and still readable
+    }
 }
 
 QString TstReportWidths::build(int report, int which, ReportDocument* doc)

@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "core/cp1252.h"
+#include "core/messages.h"
 #include "core/program_state.h"
 #include "core/paths.h"
 #include "shell/program.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QDir>
@@ -174,6 +176,14 @@ const Langues& table()
 {
     static const Langues t = readLangues(QStringLiteral(APP_DIR "/Langues")).table;
     return t;
+}
+
+QString waitForPrintAnswer(QWidget* window, const char* statusLabel, int ms)
+{
+    const QLabel* label = control<QLabel>(window, statusLabel);
+    const QStringList sending = {message(MessageId::PrintSending, 1), message(MessageId::PrintSending, 61)};
+    (void)QTest::qWaitFor([&] { return !sending.contains(label->text()); }, ms);
+    return label->text();
 }
 
 void runSteps(QWidget* window, const QStringList& steps)

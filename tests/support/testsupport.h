@@ -71,6 +71,11 @@ QString boxText(QWidget* window, const char* name);
 // The built translation table, read once.
 const Langues& table();
 
+// A press of a print button is answered later: waits (up to `ms`) until the
+// window's status label holds the answer to the last press instead of the
+// words that the report is on its way, and returns the label's text.
+QString waitForPrintAnswer(QWidget* window, const char* statusLabel, int ms = 15000);
+
 // Runs a user's steps on a window, in order:
 //   "box=text"        types the text over a box (empty text empties it)
 //   "click:name"      clicks a button, or the mark of a check box or option button
