@@ -44,12 +44,13 @@ int main(int argc, char* argv[])
     for (int run = 0; run < 10; ++run) {
         QElapsedTimer clock;
         clock.start();
-        ReportDocument doc;
-        const QString error = buildSolidWebReport(texts, m, &doc);
+        SolidWebReportTexts fromTable;
+        const QString error = readSolidWebReportTexts(m, &fromTable);
         if (!error.isEmpty()) {
             std::fprintf(stderr, "bench_report: %s\n", qPrintable(error));
             return 1;
         }
+        const ReportDocument doc = buildSolidWebReport(texts, fromTable, m);
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         const QString written = writeReportPdf(doc, buffer);

@@ -4,6 +4,8 @@
 // opens (Window::applyCaptions), and a closed window's texts are read from the
 // same table without creating the window (closedWindowTexts).
 //
+// Every window's table is named kFormNCaptions and its list kFormNCaptionList.
+//
 // Usage:
 //     const CaptionList kForm3CaptionList = {{"Label1", 35}, {"Label8", 147, 2}};
 //     const CaptionTable kForm3Captions = {"Form3", "the solid-web results window",
@@ -17,6 +19,8 @@
 #include <QHash>
 #include <QString>
 #include <initializer_list>
+
+struct Module1;
 
 // The two reference columns of the translation table.
 constexpr double kFrenchColumn = 1;
@@ -66,14 +70,58 @@ QHash<QString, QString> closedWindowTexts(const CaptionTable& captions, double c
 QHash<QString, QString> closedWindowTexts(
     CaptionList captions, double column, QString* error, const QString& windowName);
 
+// A caption one window takes from another's table: its own control shows the
+// text that the owner's control would show now. The owner's entry is found by
+// its control name, so the line stands only in the owner's table. Owners count
+// their lines from line 1.
+//
+//     const TakenCaption kTitle = {"Label2(1)", kForm12Captions, "Command3"};
+//     captionText(table, takenCaption(kTitle), column)
+struct TakenCaption {
+    const char* control; // the taking window's control
+    const CaptionTable& owner;
+    const char* ownerControl;
+};
+using TakenCaptionList = std::initializer_list<TakenCaption>;
+
+// The entry of `control` in a window's caption table. A table without it is
+// a fault of the program: the run stops with both names.
+const Caption& captionOf(const CaptionTable& captions, const char* control);
+// The caption of a taken text: the taking control with the owner's lines.
+Caption takenCaption(const TakenCaption& taken);
+// The highest line a list of taken captions reads.
+int lastLineOf(TakenCaptionList taken);
+// The texts the owners, closed, would show now in the taken captions, keyed
+// by the taking controls' names. Reads the program's table; `error` is set
+// (and the map empty) when it cannot serve the list, naming `forWhat`.
+QHash<QString, QString> closedWindowTexts(
+    TakenCaptionList taken, double column, QString* error, const QString& forWhat);
+
 // Introduction window `Form9`.
-extern const CaptionList kForm9Captions;
-extern const CaptionTable kForm9CaptionTable;
+extern const CaptionList kForm9CaptionList;
+extern const CaptionTable kForm9Captions;
 // Structure-type window `Form10`.
-extern const CaptionList kForm10Captions;
-extern const CaptionTable kForm10CaptionTable;
+extern const CaptionList kForm10CaptionList;
+extern const CaptionTable kForm10Captions;
 
 // Lines of the introduction that are not captions: the three scope notes.
 constexpr int kScopeNote1Line = 179;
 constexpr int kScopeNote2Line = 180;
 constexpr int kScopeNote3Line = 181;
+
+// Texts that section 1 of every printout reprints, as the introduction and
+// structure-type windows would show them now (both are closed while a report
+// prints), and the three scope notes of the record.
+struct IntroductionTexts {
+    QHash<QString, QString> introduction; // by control name of the introduction window
+    QHash<QString, QString> structureTypes; // by control name of the structure-type window
+    QString scopeNote1, scopeNote2, scopeNote3;
+
+    QString intro(const char* control) const;
+    QString structureType(const QString& control) const;
+};
+
+// Reads those texts in `column` without creating either window: a report
+// window gathers them before it asks for its printout. Returns an error
+// message (the table cannot serve them) or an empty string.
+QString readIntroductionTexts(double column, const Module1& record, IntroductionTexts* out);

@@ -1,10 +1,11 @@
 #include "captions.h"
 
 #include "core/translations.h"
+#include "solidweb/captions.h"
 
 #include <algorithm>
 
-const CaptionList kForm11Captions = {
+const CaptionList kForm11CaptionList = {
     {"Label1(0)", 127},
     {"Label1(1)", 128},
     {"Label14(0)", 129},
@@ -20,9 +21,9 @@ const CaptionList kForm11Captions = {
     {"Command3", 141},
     {"Command4", 142},
 };
-const CaptionTable kForm11CaptionTable = {"Form11", "the lattice input window", kForm11Captions};
+const CaptionTable kForm11Captions = {"Form11", "the lattice input window", kForm11CaptionList};
 
-const CaptionList kForm12Captions = {
+const CaptionList kForm12CaptionList = {
     {"Label1", 143},
     {"Label2", 144},
     {"Label4", 145},
@@ -34,9 +35,9 @@ const CaptionList kForm12Captions = {
     {"Command2", 152},
     {"Command1", 153},
 };
-const CaptionTable kForm12CaptionTable = {"Form12", "the lattice results window", kForm12Captions};
+const CaptionTable kForm12Captions = {"Form12", "the lattice results window", kForm12CaptionList};
 
-const CaptionList kForm13Captions = {
+const CaptionList kForm13CaptionList = {
     {"Command2", 152},
     {"Command3", 153},
     {"Command1", 154},
@@ -44,24 +45,25 @@ const CaptionList kForm13Captions = {
     {"Label1", 156},
     {"Label19(1)", 157},
 };
+const CaptionTable kForm13Captions = {"Form13", "the lattice report window", kForm13CaptionList};
 
-const CaptionList kForm13TakenCaptions = {
-    {"Label2(1)", 151}, // results window, Command3
-    {"Label4(0)", 143}, // results window, Label1
-    {"Label2(0)", 144}, // results window, Label2
-    {"Label4(1)", 145}, // results window, Label4
-    {"Label3(1)", 146}, // results window, Label3
-    {"Label8(1)", 147, 2}, // results window, Label8
-    {"Label11", 149}, // results window, Label11
-    {"Label3(0)", 124, 2}, // structure-type window, Check2
-    {"Label5(0)", 128}, // input window, Label1(1)
-    {"Label6(0)", 132}, // input window, Check1
+const TakenCaptionList kForm13TakenCaptions = {
+    {"Label2(1)", kForm12Captions, "Command3"},
+    {"Label4(0)", kForm12Captions, "Label1"},
+    {"Label2(0)", kForm12Captions, "Label2"},
+    {"Label4(1)", kForm12Captions, "Label4"},
+    {"Label3(1)", kForm12Captions, "Label3"},
+    {"Label8(1)", kForm12Captions, "Label8"},
+    {"Label11", kForm12Captions, "Label11"},
+    {"Label3(0)", kForm10Captions, "Check2"},
+    {"Label5(0)", kForm11Captions, "Label1(1)"},
+    {"Label6(0)", kForm11Captions, "Check1"},
 };
 
-const Caption kForm13MiddleCaption = {"Label7(0)", 133}; // input window, Option1
-const Caption kForm13EndCaption = {"Label7(0)", 134}; // input window, Option2
+const TakenCaption kForm13MiddleCaption = {"Label7(0)", kForm11Captions, "Option1"};
+const TakenCaption kForm13EndCaption = {"Label7(0)", kForm11Captions, "Option2"};
 
-const Caption* latticePositionCaption(const Module1& m)
+const TakenCaption* latticePositionCaption(const Module1& m)
 {
     if (m.intFireMiddle == 1)
         return &kForm13MiddleCaption;
@@ -70,22 +72,43 @@ const Caption* latticePositionCaption(const Module1& m)
     return nullptr;
 }
 
-const CaptionList kForm4TitleCaptions = {{"Label2", 54}};
-
 QString latticeReportWindowTexts(double column, const Module1& m, QHash<QString, QString>* out)
 {
-    const int last
-        = std::max({lastLineOf(kForm13Captions), lastLineOf(kForm13TakenCaptions), kForm13EndCaption.line});
-    const LanguesRead read = readLanguesFor(last, QStringLiteral("the lattice report window"));
+    const int last = std::max({lastLineOf(kForm13Captions), lastLineOf(kForm13TakenCaptions),
+        lastLineOf({kForm13MiddleCaption, kForm13EndCaption})});
+    const LanguesRead read = readLanguesFor(last, QString::fromUtf8(kForm13Captions.what));
     if (!read.ok())
         return read.error;
     out->clear();
-    for (CaptionList list : {kForm13Captions, kForm13TakenCaptions})
-        for (const Caption& c : list)
-            out->insert(QString::fromLatin1(c.control), captionText(read.table, c, column));
-    if (const Caption* position = latticePositionCaption(m))
-        out->insert(QString::fromLatin1(position->control), captionText(read.table, *position, column));
+    for (const Caption& c : kForm13CaptionList)
+        out->insert(QString::fromLatin1(c.control), captionText(read.table, c, column));
+    for (const TakenCaption& t : kForm13TakenCaptions)
+        out->insert(QString::fromLatin1(t.control), captionText(read.table, takenCaption(t), column));
+    if (const TakenCaption* position = latticePositionCaption(m))
+        out->insert(
+            QString::fromLatin1(position->control), captionText(read.table, takenCaption(*position), column));
     out->insert(QStringLiteral("Label8(0)"), m.strCaptionK1);
     out->insert(QStringLiteral("Label9(0)"), m.strCaptionK2);
+    return {};
+}
+
+QString readLatticeReportTexts(const Module1& m, LatticeReportTexts* out)
+{
+    const double column = m.dblLanguageColumn;
+    QString error = readIntroductionTexts(column, m, &out->intro);
+    if (!error.isEmpty())
+        return error;
+    // The printout's title is the solid-web report window's.
+    const auto title = closedWindowTexts({{"Title", kForm4Captions, "Label2"}}, column, &error,
+        QStringLiteral("the title of the lattice report"));
+    if (!error.isEmpty())
+        return error;
+    out->title = title.value(QStringLiteral("Title"));
+    const auto input = closedWindowTexts(
+        kForm11CaptionList, column, &error, QStringLiteral("the input captions of the lattice report"));
+    if (!error.isEmpty())
+        return error;
+    out->captionK1 = input.value(QStringLiteral("Label2(0)"));
+    out->captionK2 = input.value(QStringLiteral("Label3(1)"));
     return {};
 }

@@ -158,11 +158,12 @@ QString Form11::load()
     m.intWallParallel = 0;
 
     const double column = m.dblLanguageColumn;
-    const LanguesRead read = loadCaptions(kForm11CaptionTable, column);
+    const LanguesRead read = loadCaptions(kForm11Captions, column);
     if (!read.ok())
         return read.error;
-    m.strCaptionK1 = read.table.text(kForm11CaptionK1Line, column);
-    m.strCaptionK2 = read.table.text(kForm11CaptionK2Line, column);
+    // The K captions, kept for the report window.
+    m.strCaptionK1 = captionText(read.table, captionOf(kForm11Captions, "Label2(0)"), column);
+    m.strCaptionK2 = captionText(read.table, captionOf(kForm11Captions, "Label3(1)"), column);
     fitToWidth(control<QLabel>(this, "Label1(0)"), designFont(kTitle.family, kTitle.points, true, true));
     return {};
 }

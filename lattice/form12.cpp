@@ -120,7 +120,7 @@ Form12::Form12()
 QString Form12::load()
 {
     Module1& m = module1();
-    const LanguesRead read = loadCaptions(kForm12CaptionTable, m.dblLanguageColumn);
+    const LanguesRead read = loadCaptions(kForm12Captions, m.dblLanguageColumn);
     if (!read.ok())
         return read.error;
     fitToWidth(control<QLabel>(this, "Label1"), designFont(kTitle.family, kTitle.points, true, true));

@@ -239,13 +239,25 @@ void Form13::showSketch(const char* name)
 
 QString Form13::buildReport(ReportDocument* doc) const
 {
+    const Module1& m = module1();
+    LatticeReportTexts fromTable;
+    const QString error = readLatticeReportTexts(m, &fromTable);
+    if (!error.isEmpty())
+        return error;
     ControlTexts texts = collectControlTexts(*this);
     // The Greek labels stand for the letters of the symbol face ("d1" shows
     // as δ1); on paper, in the report's face, they read as those letters, as
     // the pull lines do.
     for (const char* name : {"Label5(7)", "Label6(5)"})
         texts[QString::fromLatin1(name)].replace(QChar(0x03B4), QLatin1Char('d'));
-    return buildLatticeReport(texts, module1(), doc);
+    // The printout keeps its text clear of the sketches by the heights this
+    // window's table gives their boxes.
+    PictureHeights heights;
+    for (const Control& c : kForm13Controls)
+        if (c.kind == K::PictureBox)
+            heights.insert(QString::fromLatin1(c.name), c.height);
+    *doc = buildLatticeReport(texts, fromTable, heights, m);
+    return {};
 }
 
 // Every press prints a complete new document from the texts as they stand.

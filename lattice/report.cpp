@@ -1,43 +1,47 @@
 #include "report.h"
 
-#include "core/captions.h"
 #include "core/numbers.h"
 #include "core/program_state.h"
 #include "core/results.h"
-#include "lattice/captions.h"
 #include "lattice/cases.h"
 #include "report/frame.h"
 #include "report/model.h"
 
 namespace {
 
-// A picture of the report window: its file and its height in pixels.
+// A picture of the report window: the box that holds it there, whose height
+// the window's control table gives, and its file.
 struct Picture {
+    QString box;
     QString file;
-    int height = 0;
 };
 
-// The push sketches are the results window's own.
+Picture picture(const char* box, const char* file)
+{
+    return {QString::fromLatin1(box), QString::fromLatin1(file)};
+}
+
 Picture overviewPicture(LatticeOverview o)
 {
     switch (o) {
     case LatticeOverview::Middle:
-        return {QStringLiteral("Form13/Image5.png"), 95};
+        return picture("Image5", "Form13/Image5.png");
     case LatticeOverview::End:
-        return {QStringLiteral("Form13/Image10.png"), 81};
+        return picture("Image10", "Form13/Image10.png");
     case LatticeOverview::None:
         break;
     }
     return {};
 }
 
+// The push sketches are the results window's own.
 Picture pushPicture(LatticePushSketch s)
 {
     switch (s) {
     case LatticePushSketch::Middle:
-        return {QStringLiteral("Form12/Image1.png"), 125};
+        return picture("Image1(1)", "Form12/Image1.png");
     case LatticePushSketch::End:
-        return {QStringLiteral("Form12/Image2.png"), 125};
+        return picture("Image2(1)", "Form12/Image2.png");
     case LatticePushSketch::None:
         break;
     }
@@ -48,27 +52,24 @@ Picture pullPicture(LatticePullSketch s)
 {
     switch (s) {
     case LatticePullSketch::MiddleMulti:
-        return {QStringLiteral("Form13/Image11.png"), 114};
+        return picture("Image11", "Form13/Image11.png");
     case LatticePullSketch::MiddleSingle:
-        return {QStringLiteral("Form13/Image12.png"), 139};
+        return picture("Image12", "Form13/Image12.png");
     case LatticePullSketch::EndSingle:
-        return {QStringLiteral("Form13/Image13.png"), 186};
+        return picture("Image13", "Form13/Image13.png");
     case LatticePullSketch::EndMulti:
-        return {QStringLiteral("Form13/Image14.png"), 137};
+        return picture("Image14", "Form13/Image14.png");
     case LatticePullSketch::None:
         break;
     }
     return {};
 }
 
-// Places the picture and returns where its bottom edge lies, in twips (0
+// Where the bottom edge of a picture placed at `top` lies, in twips (0
 // without a picture).
-int placePicture(ReportDocument& d, const Picture& picture, int x, int y)
+int bottomOf(const Picture& p, int top, const PictureHeights& heights)
 {
-    if (picture.file.isEmpty())
-        return 0;
-    d.picture(picture.file, x, y);
-    return y + picture.height * 15;
+    return p.file.isEmpty() ? 0 : top + heights.value(p.box);
 }
 
 // Pictures do not move the print position, so the text that follows one
@@ -107,22 +108,11 @@ QString thousandths(
 
 } // namespace
 
-QString buildLatticeReport(
-    const ControlTexts& controls, const Module1& m, ReportDocument* doc, const QLocale& locale)
+ReportDocument buildLatticeReport(const ControlTexts& controls, const LatticeReportTexts& texts,
+    const PictureHeights& pictures, const Module1& m, const QLocale& locale)
 {
     const double column = m.dblLanguageColumn;
-    IntroductionTexts intro;
-    QString error = readIntroductionTexts(column, m, &intro);
-    if (!error.isEmpty())
-        return error;
-    const auto title = closedWindowTexts(
-        kForm4TitleCaptions, column, &error, QStringLiteral("the title of the lattice report"));
-    if (!error.isEmpty())
-        return error;
-    const auto input = closedWindowTexts(
-        kForm11Captions, column, &error, QStringLiteral("the input captions of the lattice report"));
-    if (!error.isEmpty())
-        return error;
+    const IntroductionTexts& intro = texts.intro;
 
     auto c = [&controls](const char* name) { return controls.value(QString::fromLatin1(name)); };
     const QString s3 = spaces(3), s9 = spaces(9), s14 = spaces(14);
@@ -132,7 +122,7 @@ QString buildLatticeReport(
         return thousandths(c(box), QStringLiteral(" N"), QStringLiteral(" KN"), locale);
     };
 
-    ReportFrame frame = latticeReportFrame(title.value(QStringLiteral("Label2")));
+    ReportFrame frame = latticeReportFrame(texts.title);
     frame.frenchSheet = QStringLiteral("Form13/Image16.png");
     frame.englishSheet = QStringLiteral("Form13/Image15.png");
     // Results that are not numbers show as "/" in their boxes: the push and
@@ -140,8 +130,7 @@ QString buildLatticeReport(
     // says why instead. The overview shows only the inputs and stays.
     const bool results = latticeHasResults(m);
 
-    ReportDocument& d = *doc;
-    d = ReportDocument();
+    ReportDocument d;
 
     // Page 1: title, introduction, input data.
     addReportOpening(d, frame, intro, c("Label1"));
@@ -151,8 +140,8 @@ QString buildLatticeReport(
     d.line({s3, QStringLiteral("q = "), c("Text4(0)"), QStringLiteral(" N/m  "), c("Label19(1)")});
     d.line({s3, c("Label6(0)")});
     d.line({s3, c("Label7(0)")});
-    d.line({s3, c("Text4(1)"), nm, colon, input.value(QStringLiteral("Label2(0)"))});
-    d.line({s3, c("Text5(0)"), nm, colon, input.value(QStringLiteral("Label3(1)"))});
+    d.line({s3, c("Text4(1)"), nm, colon, texts.captionK1});
+    d.line({s3, c("Text5(0)"), nm, colon, texts.captionK2});
     d.line({s3, c("Text5(1)"), nm, colon, c("Label3(2)")});
     // The span count of the record, not the box, decides the lines; L1 always.
     const Integer n = m.intSpansInFire;
@@ -165,19 +154,18 @@ QString buildLatticeReport(
     }
 
     // Page 2: overview, push and pull results, footer. The overview comes
-    // before the banner, so this page starts by hand rather than with
-    // addPageHead. The empty lines under each picture are lengthened where
-    // the text after them would otherwise run over the picture.
-    d.newPage();
-    const int overviewBottom = placePicture(d, overviewPicture(latticeOverview(m)), 1000, 1500);
+    // before the banner. The empty lines under each picture are lengthened
+    // where the text after them would otherwise run over the picture.
+    const int left = 1000, overviewTop = 1500, pushTop = 5000, pullTop = 9500;
+    const Picture overview = overviewPicture(latticeOverview(m));
+    const Picture push = results ? pushPicture(latticePushSketch(m)) : Picture();
+    const Picture pull = results ? pullPicture(latticePullSketch(m)) : Picture();
+    startPage(d, 2);
+    addPicture(d, overview.file, left, overviewTop);
     addBanner(d, frame);
-    int pushBottom = 0;
-    if (results)
-        pushBottom = placePicture(d, pushPicture(latticePushSketch(m)), 1000, 5000);
-    d.emptyLine(3);
-    addPageNumberLine(d, 2);
-    d.emptyLine(10);
-    keepClearOf(d, overviewBottom);
+    addPicture(d, push.file, left, pushTop);
+    addPageNumberBlock(d, 2, 3, 10);
+    keepClearOf(d, bottomOf(overview, overviewTop, pictures));
     d.setSize(14);
     d.line(sectionHeading(frame, QStringLiteral("3] "), c("Label4(0)")));
     d.emptyLine();
@@ -195,7 +183,7 @@ QString buildLatticeReport(
     d.line({s9, c("Label5(7)"), QStringLiteral(" = "), c("Text1(1)"), mm});
     d.line({s9, c("Label6(5)"), QStringLiteral(" = "), c("Text2(1)"), mm});
     d.emptyLine(8);
-    keepClearOf(d, pushBottom);
+    keepClearOf(d, bottomOf(push, pushTop, pictures));
     d.setSize(12);
     d.line({s14, QStringLiteral("3.2] "), c("Label3(1)")});
     d.emptyLine();
@@ -215,16 +203,14 @@ QString buildLatticeReport(
         d.line({s3, c("Label11")});
         d.line({s9, QStringLiteral("d = "), c("Text4(2)"), mm});
     }
-    int pullBottom = 0;
-    if (results)
-        pullBottom = placePicture(d, pullPicture(latticePullSketch(m)), 1000, 9500);
+    addPicture(d, pull.file, left, pullTop);
     d.emptyLine(14);
-    keepClearOf(d, pullBottom);
+    keepClearOf(d, bottomOf(pull, pullTop, pictures));
     addFooter(d, frame);
 
     // Page 3: the method sheet.
     addPageHead(d, frame, 3, 3, 1);
     addMethodSheet(d, frame, column);
     d.end();
-    return {};
+    return d;
 }

@@ -1,8 +1,5 @@
 #include "frame.h"
 
-#include "core/captions.h"
-#include "core/program_state.h"
-
 #include <cstdlib>
 
 ReportFrame solidWebReportFrame(const QString& title)
@@ -54,33 +51,6 @@ ReportFrame singleFrameReportFrame(const QString& title)
     f.frenchSheet.clear();
     f.englishSheet.clear();
     return f;
-}
-
-QString IntroductionTexts::intro(const char* control) const
-{
-    return introduction.value(QString::fromLatin1(control));
-}
-
-QString IntroductionTexts::structureType(const QString& control) const
-{
-    return structureTypes.value(control);
-}
-
-QString readIntroductionTexts(double column, const Module1& record, IntroductionTexts* out)
-{
-    QString error;
-    out->introduction = closedWindowTexts(
-        kForm9Captions, column, &error, QStringLiteral("the introduction texts of the report"));
-    if (!error.isEmpty())
-        return error;
-    out->structureTypes = closedWindowTexts(
-        kForm10Captions, column, &error, QStringLiteral("the structure-type texts of the report"));
-    if (!error.isEmpty())
-        return error;
-    out->scopeNote1 = record.strScopeNote1;
-    out->scopeNote2 = record.strScopeNote2;
-    out->scopeNote3 = record.strScopeNote3;
-    return {};
 }
 
 void startPage(ReportDocument& doc, int page)

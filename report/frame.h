@@ -7,10 +7,10 @@
 
 #include "model.h"
 
+#include "core/captions.h" // IntroductionTexts, the texts section 1 reprints
+
 #include <QHash>
 #include <QString>
-
-struct Module1;
 
 // Texts of a report window's labels and boxes by objectName ("Text5",
 // "Label39(1)"): a label by its caption, a box by its text, shown or hidden,
@@ -51,22 +51,6 @@ ReportFrame singleFrameReportFrame(const QString& title);
 inline constexpr const char* kSmallBannerPicture = "common/small_banner.png";
 inline constexpr const char* kFooterSolidWeb = "Made with the Software ZAVO (ver. 1.2)";
 inline constexpr const char* kFooterOthers = "Made with the Software ZAVO";
-
-// Texts that section 1 reprints, as the introduction and structure-type
-// windows would show them now (both are closed while a report prints), and
-// the three scope notes of the record.
-struct IntroductionTexts {
-    QHash<QString, QString> introduction; // by control name of the introduction window
-    QHash<QString, QString> structureTypes; // by control name of the structure-type window
-    QString scopeNote1, scopeNote2, scopeNote3;
-
-    QString intro(const char* control) const;
-    QString structureType(const QString& control) const;
-};
-
-// Reads those texts in `column` without creating either window. Returns an
-// error message (the table cannot serve them) or an empty string.
-QString readIntroductionTexts(double column, const Module1& record, IntroductionTexts* out);
 
 // The finer pieces. A page head that the composites below do not cover is
 // written with them in the order of its page, for instance a page that

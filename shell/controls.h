@@ -146,7 +146,7 @@ inline void hideControls(const QWidget* window, std::initializer_list<const char
 // from that window when it is open, otherwise the text it would show if it
 // were opened now, read from its caption table without creating it. `error`
 // is set (and the text empty) when the translation table cannot serve.
-//     const QString type = windowText(kForm10CaptionTable, "Check3", column, &error);
+//     const QString type = windowText(kForm10Captions, "Check3", column, &error);
 QString windowText(const CaptionTable& captions, const char* control, double column, QString* error);
 
 // Warnings and failures in a window: one colour for all.

@@ -426,7 +426,7 @@ Form9::Form9()
 QString Form9::load()
 {
     const LanguesRead read
-        = readLanguesFor(lastLineOf(kForm9CaptionTable), QString::fromUtf8(kForm9CaptionTable.what), true);
+        = readLanguesFor(lastLineOf(kForm9Captions), QString::fromUtf8(kForm9Captions.what), true);
     if (!read.ok())
         return read.error;
     const Langues& table = read.table;
@@ -436,7 +436,7 @@ QString Form9::load()
             {table.fileName, module1().strLanguage});
     Module1& m = module1();
     m.dblLanguageColumn = column;
-    const QString missing = applyCaptions(table, kForm9CaptionTable, column);
+    const QString missing = applyCaptions(table, kForm9Captions, column);
     if (!missing.isEmpty())
         return missing;
     m.strScopeNote1 = table.text(kScopeNote1Line, column);
@@ -479,7 +479,7 @@ Form10::Form10()
 
 QString Form10::load()
 {
-    return loadCaptions(kForm10CaptionTable, module1().dblLanguageColumn).error;
+    return loadCaptions(kForm10Captions, module1().dblLanguageColumn).error;
 }
 
 // Each box records its own type, then unticks the others; an untick runs that

@@ -1,6 +1,6 @@
 #include "captions.h"
 
-const CaptionList kForm17Captions = {
+const CaptionList kForm17CaptionList = {
     {"Command3", 160},
     {"Command2", 161},
     {"Command1", 162},
@@ -11,4 +11,4 @@ const CaptionList kForm17Captions = {
     {"Label10", 167},
     {"Label11", 168},
 };
-const CaptionTable kForm17CaptionTable = {"Form17", "the single portal frame window", kForm17Captions};
+const CaptionTable kForm17Captions = {"Form17", "the single portal frame window", kForm17CaptionList};

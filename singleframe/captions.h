@@ -3,5 +3,5 @@
 
 #include "core/captions.h"
 
-extern const CaptionList kForm17Captions;
-extern const CaptionTable kForm17CaptionTable;
+extern const CaptionList kForm17CaptionList;
+extern const CaptionTable kForm17Captions;

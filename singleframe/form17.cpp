@@ -147,13 +147,13 @@ QString Form17::load()
     // The heading repeats the structure-type caption as that window shows it;
     // when it is closed, as it would show it now.
     QString error;
-    const QString heading = windowText(kForm10CaptionTable, "Check3", column, &error);
+    const QString heading = windowText(kForm10Captions, "Check3", column, &error);
     if (!error.isEmpty())
         return error;
     control<QLabel>(this, "Label12")->setText(heading);
 
     hideControls(this, {"Image3", "Image4", "Label11"});
-    const LanguesRead read = loadCaptions(kForm17CaptionTable, column);
+    const LanguesRead read = loadCaptions(kForm17Captions, column);
     if (!read.ok())
         return read.error;
 

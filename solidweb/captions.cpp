@@ -1,5 +1,9 @@
 #include "captions.h"
 
+#include "core/program_state.h"
+#include "core/translations.h"
+#include "solidweb/rules.h"
+
 const CaptionList kForm2CaptionList = {
     {"Label1", 2},
     {"Label2", 3},
@@ -64,7 +68,7 @@ const CaptionTable kForm3Captions = {"Form3", "the solid-web results window", kF
 const CaptionList kForm4CaptionList = {
     {"Label45", kForm3ParallelMessageLine, 2},
     {"Label46", kForm3SteepRoofLine},
-    {"Label2", kForm4TitleLine},
+    {"Label2", 54},
     {"Label1", 55},
     {"Label5", 56},
     {"Label7", 57},
@@ -94,3 +98,41 @@ const CaptionList kForm4CaptionList = {
     {"Command1", 83},
 };
 const CaptionTable kForm4Captions = {"Form4", "the report window", kForm4CaptionList};
+
+const CaptionList kForm4PrintCaptionList = {
+    {"Sections", 103, 2},
+    {"FireSituation", 105, 2},
+    {"Geometry", 107},
+    {"Span", 108},
+    {"Height", 109},
+    {"Rise", 110},
+    // lines 111 and 112 are kept free
+    {"Slope", 113, 2},
+    {"StiffnessRatio", 115},
+    {"Stiffnesses", 116},
+};
+const CaptionList kForm4PrintResultsCaptionList = {
+    {"Displacements", 117},
+    {"PullForce", 118},
+};
+
+QString readSolidWebReportTexts(const Module1& m, SolidWebReportTexts* out)
+{
+    const double column = m.dblLanguageColumn;
+    // The lines of the results are only printed, and so only needed, with results.
+    const bool results = solidWebCase(m) == SolidWebCase::Computed;
+    const LanguesRead read
+        = readLanguesFor(lastLineOf(results ? kForm4PrintResultsCaptionList : kForm4PrintCaptionList),
+            QStringLiteral("printing the solid-web report"));
+    if (!read.ok())
+        return read.error;
+    out->lines.clear();
+    auto take = [&](CaptionList list) {
+        for (const Caption& c : list)
+            out->lines.insert(QString::fromLatin1(c.control), captionText(read.table, c, column));
+    };
+    take(kForm4PrintCaptionList);
+    if (results)
+        take(kForm4PrintResultsCaptionList);
+    return readIntroductionTexts(column, m, &out->intro);
+}

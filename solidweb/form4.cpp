@@ -18,6 +18,7 @@
 #include "solidweb/form5.h"
 #include "solidweb/form6.h"
 #include "solidweb/form7.h"
+#include "solidweb/rules.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -289,6 +290,12 @@ QString Form4::load()
 
 QString Form4::buildReport(ReportDocument* doc) const
 {
+    const Module1& m = module1();
+    SolidWebReportTexts texts;
+    const QString error = readSolidWebReportTexts(m, &texts);
+    if (!error.isEmpty())
+        return error;
     // The printout reads every caption and box as it stands now, shown or not.
-    return buildSolidWebReport(collectControlTexts(*this), module1(), doc);
+    *doc = buildSolidWebReport(collectControlTexts(*this), texts, m);
+    return {};
 }

@@ -1,28 +1,19 @@
 #include "form4print.h"
 
-#include "core/translations.h"
 #include "core/program_state.h"
 #include "report/frame.h"
 #include "report/model.h"
+#include "solidweb/rules.h"
 
-QString buildSolidWebReport(const ControlTexts& controls, const Module1& m, ReportDocument* doc)
+ReportDocument buildSolidWebReport(
+    const ControlTexts& controls, const SolidWebReportTexts& texts, const Module1& m)
 {
     const double column = m.dblLanguageColumn;
     const SolidWebCase which = solidWebCase(m);
-
-    // Lines 117 and 118 are only printed, and so only needed, with results.
-    const LanguesRead read = readLanguesFor(
-        which == SolidWebCase::Computed ? 118 : 116, QStringLiteral("printing the solid-web report"));
-    if (!read.ok())
-        return read.error;
-    const Langues& table = read.table;
-    IntroductionTexts intro;
-    const QString introError = readIntroductionTexts(column, m, &intro);
-    if (!introError.isEmpty())
-        return introError;
+    const IntroductionTexts& intro = texts.intro;
 
     auto c = [&controls](const char* name) { return controls.value(QString::fromLatin1(name)); };
-    auto t = [&table, column](int line) { return table.text(line, column); };
+    auto t = [&texts](const char* name) { return texts.line(name); };
     const QString eq = QStringLiteral("  =  ");
     const QString colon = QStringLiteral("  :  ");
     const QString unit = QStringLiteral("  ");
@@ -30,13 +21,12 @@ QString buildSolidWebReport(const ControlTexts& controls, const Module1& m, Repo
     const QString s10 = spaces(10), s14 = spaces(14), s16 = spaces(16), s21 = spaces(21);
 
     const ReportFrame frame = solidWebReportFrame(c("Label2"));
-    ReportDocument& d = *doc;
-    d = ReportDocument();
+    ReportDocument d;
 
     // Page 1: title, introduction, sections.
     addReportOpening(d, frame, intro, c("Label1"));
     d.setSize(12);
-    d.line({s14, QStringLiteral("2.1] "), t(103), t(104)});
+    d.line({s14, QStringLiteral("2.1] "), t("Sections")});
     d.emptyLine();
     d.setSize(10);
     d.line({s10, c("Label5")});
@@ -56,7 +46,7 @@ QString buildSolidWebReport(const ControlTexts& controls, const Module1& m, Repo
     // Page 2: fire situation, geometry, load, intermediate results.
     addPageHead(d, frame, 2, 2, 6);
     d.setSize(12);
-    d.line({s14, QStringLiteral("2.2] "), t(105), t(106)});
+    d.line({s14, QStringLiteral("2.2] "), t("FireSituation")});
     d.emptyLine();
     d.setSize(10);
     d.line({s10, c("Label10")});
@@ -66,14 +56,14 @@ QString buildSolidWebReport(const ControlTexts& controls, const Module1& m, Repo
     d.line({s10, c("Label11")});
     d.emptyLine();
     d.setSize(12);
-    d.line({s14, QStringLiteral("2.3] "), t(107)});
+    d.line({s14, QStringLiteral("2.3] "), t("Geometry")});
     d.emptyLine();
     d.setSize(10);
-    d.line({s10, t(108)});
+    d.line({s10, t("Span")});
     d.line({s16, c("Label14"), eq, c("Text5"), unit, c("Label17(0)")});
-    d.line({s10, t(109)});
+    d.line({s10, t("Height")});
     d.line({s16, c("Label15"), eq, c("Text6"), unit, c("Label17(0)")});
-    d.line({s10, t(110)});
+    d.line({s10, t("Rise")});
     d.line({s16, c("Label16"), eq, c("Text7"), unit, c("Label17(0)")});
     d.emptyLine();
     d.line({s10, c("Text10"), colon, c("Label22")});
@@ -90,14 +80,14 @@ QString buildSolidWebReport(const ControlTexts& controls, const Module1& m, Repo
     d.line(sectionHeading(frame, QStringLiteral("3] "), c("Label3")));
     d.emptyLine();
     d.setSize(12);
-    d.line({s14, QStringLiteral("3.1] "), t(113), t(114)});
+    d.line({s14, QStringLiteral("3.1] "), t("Slope")});
     d.emptyLine();
     d.setSize(10);
     d.line({s10, c("Text13"), one, c("Label30"), colon, c("Label27")});
     d.line({s10, c("Text14"), colon, c("Label28")});
     d.setSize(12);
     d.emptyLine();
-    d.line({s14, QStringLiteral("3.2] "), t(115)});
+    d.line({s14, QStringLiteral("3.2] "), t("StiffnessRatio")});
     d.emptyLine();
     d.setSize(10);
     d.line({s10, c("Label32"), colon, c("Text16")});
@@ -105,7 +95,7 @@ QString buildSolidWebReport(const ControlTexts& controls, const Module1& m, Repo
     d.line({s10, c("Label34"), colon, c("Text18")});
     d.emptyLine();
     d.setSize(12);
-    d.line({s14, QStringLiteral("3.3] "), t(116)});
+    d.line({s14, QStringLiteral("3.3] "), t("Stiffnesses")});
     d.emptyLine();
     d.setSize(10);
     d.line({s10, c("Label35"), colon, c("Text19"), unit, c("Label31")});
@@ -135,7 +125,7 @@ QString buildSolidWebReport(const ControlTexts& controls, const Module1& m, Repo
         d.line({s10, QStringLiteral("4.1] "), c("Label25")});
         d.emptyLine();
         d.setSize(11);
-        d.line({s14, t(117)});
+        d.line({s14, t("Displacements")});
         d.setSize(6);
         d.emptyLine();
         d.setSize(10);
@@ -146,14 +136,14 @@ QString buildSolidWebReport(const ControlTexts& controls, const Module1& m, Repo
         d.line({s10, QStringLiteral("4.2] "), c("Label26")});
         d.emptyLine();
         d.setSize(11);
-        d.line({s14, t(118)});
+        d.line({s14, t("PullForce")});
         d.setSize(6);
         d.emptyLine();
         d.setSize(10);
         d.line({s21, c("Text25"), unit, c("Label43"), colon, c("Label41")});
         d.emptyLine();
         d.setSize(11);
-        d.line({s14, t(117)});
+        d.line({s14, t("Displacements")});
         d.setSize(6);
         d.emptyLine();
         d.setSize(10);
@@ -171,5 +161,5 @@ QString buildSolidWebReport(const ControlTexts& controls, const Module1& m, Repo
     addPageHead(d, frame, 4, 3, 2);
     addMethodSheet(d, frame, column);
     d.end();
-    return {};
+    return d;
 }

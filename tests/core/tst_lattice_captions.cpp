@@ -16,14 +16,6 @@
 
 namespace {
 
-const Caption* find(CaptionList list, const char* control)
-{
-    for (const Caption& c : list)
-        if (qstrcmp(c.control, control) == 0)
-            return &c;
-    return nullptr;
-}
-
 std::set<int> linesOf(CaptionList list)
 {
     std::set<int> lines;
@@ -77,11 +69,11 @@ void TestLatticeCaptions::cleanup()
 void TestLatticeCaptions::everyLineReadOnce()
 {
     // Line 130 is read with the input window's lines but shows nowhere.
-    QCOMPARE(linesOf(kForm11Captions), range(127, 142, {130}));
+    QCOMPARE(linesOf(kForm11CaptionList), range(127, 142, {130}));
     QCOMPARE(lastLineOf(kForm11Captions), 142);
-    QCOMPARE(linesOf(kForm12Captions), range(143, 153));
-    QCOMPARE(linesOf(kForm13Captions), range(152, 157));
-    for (const CaptionList list : {kForm11Captions, kForm12Captions, kForm13Captions}) {
+    QCOMPARE(linesOf(kForm12CaptionList), range(143, 153));
+    QCOMPARE(linesOf(kForm13CaptionList), range(152, 157));
+    for (const CaptionList list : {kForm11CaptionList, kForm12CaptionList, kForm13CaptionList}) {
         std::set<QByteArray> names;
         int lines = 0;
         for (const Caption& c : list) {
@@ -92,38 +84,29 @@ void TestLatticeCaptions::everyLineReadOnce()
     }
 }
 
+// Each taken text, the position captions too, is what its owning window,
+// closed, would show now in its control.
 void TestLatticeCaptions::takenTextsAreTheClosedWindowsOwn()
 {
-    struct Taken {
-        const char* control;
-        CaptionList window;
-        const char* from;
-    };
-    const Taken taken[] = {
-        {"Label2(1)", kForm12Captions, "Command3"},
-        {"Label4(0)", kForm12Captions, "Label1"},
-        {"Label2(0)", kForm12Captions, "Label2"},
-        {"Label4(1)", kForm12Captions, "Label4"},
-        {"Label3(1)", kForm12Captions, "Label3"},
-        {"Label8(1)", kForm12Captions, "Label8"},
-        {"Label11", kForm12Captions, "Label11"},
-        {"Label3(0)", kForm10Captions, "Check2"},
-        {"Label5(0)", kForm11Captions, "Label1(1)"},
-        {"Label6(0)", kForm11Captions, "Check1"},
-    };
-    QCOMPARE(int(kForm13TakenCaptions.size()), int(std::size(taken)));
-    for (const Taken& t : taken) {
-        const Caption* own = find(kForm13TakenCaptions, t.control);
-        const Caption* source = find(t.window, t.from);
-        QVERIFY2(own && source, t.control);
-        QVERIFY2(own->line == source->line && own->count == source->count, t.control);
+    for (double column : {kFrenchColumn, kEnglishColumn}) {
+        for (const TakenCaption* position : {&kForm13MiddleCaption, &kForm13EndCaption}) {
+            Module1 m;
+            m.intFireMiddle = position == &kForm13MiddleCaption;
+            m.intFireEnd = position == &kForm13EndCaption;
+            QHash<QString, QString> texts;
+            QCOMPARE(latticeReportWindowTexts(column, m, &texts), QString());
+            QList<TakenCaption> taken(kForm13TakenCaptions);
+            taken.append(*position);
+            for (const TakenCaption& t : taken) {
+                QString error;
+                const QHash<QString, QString> owner = closedWindowTexts(t.owner, column, &error);
+                QCOMPARE(error, QString());
+                QVERIFY2(owner.contains(QString::fromLatin1(t.ownerControl)), t.ownerControl);
+                QCOMPARE(texts.value(QString::fromLatin1(t.control)),
+                    owner.value(QString::fromLatin1(t.ownerControl)));
+            }
+        }
     }
-    const Caption* option1 = find(kForm11Captions, "Option1");
-    const Caption* option2 = find(kForm11Captions, "Option2");
-    QCOMPARE(kForm13MiddleCaption.line, option1->line);
-    QCOMPARE(kForm13EndCaption.line, option2->line);
-    // The solid-web report window's title.
-    QCOMPARE(find(kForm4TitleCaptions, "Label2")->line, 54);
 }
 
 void TestLatticeCaptions::reportWindowTexts_data()
@@ -167,7 +150,7 @@ void TestLatticeCaptions::reportWindowTexts()
 
     // The closed results window supplies its texts in the same column.
     QString error;
-    const auto results = closedWindowTexts(kForm12Captions, column, &error, QStringLiteral("test"));
+    const auto results = closedWindowTexts(kForm12CaptionList, column, &error, QStringLiteral("test"));
     QVERIFY(error.isEmpty());
     QCOMPARE(results.value(QStringLiteral("Label8")), texts.value(QStringLiteral("Label8(1)")));
 }

@@ -1,8 +1,6 @@
 // The shared report pieces as the three reports use them, and the document
 // model's reading back of lines, fonts and pages.
 
-#include "tests/support/coresupport.h"
-
 #include "core/translations.h"
 #include "core/program_state.h"
 #include "report/frame.h"
@@ -70,11 +68,8 @@ ReportDocument solidWebReport(bool parallel, double slope, bool middle, double c
     m.dblRoofSlope = slope;
     m.intFireMiddle = middle;
     m.intFireEnd = !middle;
-    ReportDocument doc;
-    const QString error = buildSolidWebReport(solidWebControls(), m, &doc);
-    if (!error.isEmpty())
-        qWarning("%s", qPrintable(error));
-    return doc;
+    // No table: the shape does not depend on the texts.
+    return buildSolidWebReport(solidWebControls(), SolidWebReportTexts(), m);
 }
 
 ReportDocument singleFrameReport()
@@ -292,7 +287,6 @@ void TstReportFrame::reportShapes()
 {
     QFETCH(int, row);
     const ReportShape& shape = reportShapeTable().at(row);
-    TestFolder folder;
     const ReportDocument doc = shape.build();
     QVERIFY(doc.ended());
     QCOMPARE(doc.pageCount(), shape.pages.size());

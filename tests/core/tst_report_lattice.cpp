@@ -70,6 +70,16 @@ Module1 computed(Which which, double column)
     return m;
 }
 
+// The heights (twips) of the report window's picture boxes that hold the
+// sketches, as its control table gives them.
+PictureHeights sketchHeights()
+{
+    return {{QStringLiteral("Image5"), 1425}, {QStringLiteral("Image10"), 1215},
+        {QStringLiteral("Image1(1)"), 1875}, {QStringLiteral("Image2(1)"), 1875},
+        {QStringLiteral("Image11"), 1710}, {QStringLiteral("Image12"), 2085},
+        {QStringLiteral("Image13"), 2790}, {QStringLiteral("Image14"), 2055}};
+}
+
 QStringList pictures(const ReportDocument& doc, int number)
 {
     QStringList out;
@@ -121,13 +131,14 @@ void TstReportLattice::cleanup()
     folder.reset();
 }
 
+// As the window does: the texts gathered from the table, then the document.
 ReportDocument TstReportLattice::build(const Module1& m, const ControlTexts& texts, const QLocale& locale)
 {
-    ReportDocument doc;
-    const QString error = buildLatticeReport(texts, m, &doc, locale);
+    LatticeReportTexts fromTable;
+    const QString error = readLatticeReportTexts(m, &fromTable);
     if (!error.isEmpty())
         qWarning("%s", qPrintable(error));
-    return doc;
+    return buildLatticeReport(texts, fromTable, sketchHeights(), m, locale);
 }
 
 void TstReportLattice::everyLine_data()
@@ -190,7 +201,7 @@ void TstReportLattice::everyLine()
     QCOMPARE(doc.pageCount(), 3);
 
     auto intro = [&](const char* control) {
-        for (const Caption& c : kForm9Captions)
+        for (const Caption& c : kForm9CaptionList)
             if (qstrcmp(c.control, control) == 0)
                 return table.joined(c.line, c.count, column);
         return QString();
@@ -383,9 +394,8 @@ void TstReportLattice::tableTooShortIsAnError()
     while (lines.size() > 170)
         lines.removeLast();
     folder->writeLangues(makeLangues(lines));
-    const Module1 m = computed(Middle1, 1);
-    ReportDocument doc;
-    const QString error = buildLatticeReport(windowTexts(m), m, &doc);
+    LatticeReportTexts texts;
+    const QString error = readLatticeReportTexts(computed(Middle1, 1), &texts);
     QVERIFY2(error.contains(QLatin1String("Langues")), qPrintable(error));
 }
 

@@ -9,6 +9,7 @@
 #include "core/program_state.h"
 #include "report/frame.h"
 #include "report/model.h"
+#include "solidweb/captions.h"
 #include "solidweb/form4print.h"
 
 #include <QtTest>
@@ -157,13 +158,14 @@ void TstReportSolidWeb::cleanup()
     folder.reset();
 }
 
+// As the window does: the texts gathered from the table, then the document.
 ReportDocument TstReportSolidWeb::build(const Module1& m, const ControlTexts& texts)
 {
-    ReportDocument doc;
-    const QString error = buildSolidWebReport(texts, m, &doc);
+    SolidWebReportTexts fromTable;
+    const QString error = readSolidWebReportTexts(m, &fromTable);
     if (!error.isEmpty())
         qWarning("%s", qPrintable(error));
-    return doc;
+    return buildSolidWebReport(texts, fromTable, m);
 }
 
 void TstReportSolidWeb::pageOneFollowsTheTable()
@@ -174,7 +176,7 @@ void TstReportSolidWeb::pageOneFollowsTheTable()
     QCOMPARE(doc.pageCount(), 4);
 
     auto intro = [this](const char* control) {
-        for (const Caption& c : kForm9Captions)
+        for (const Caption& c : kForm9CaptionList)
             if (qstrcmp(c.control, control) == 0)
                 return table.joined(c.line, c.count, 1);
         return QString();
@@ -371,10 +373,10 @@ void TstReportSolidWeb::tableTooShortIsAnError()
     while (lines.size() > 117)
         lines.removeLast();
     folder->writeLangues(makeLangues(lines));
-    ReportDocument doc;
+    SolidWebReportTexts texts;
     // The steep case reads no further than line 116 itself, but section 1
     // needs the introduction's lines up to 181.
-    const QString error = buildSolidWebReport(namedControls(), record(Steep, End), &doc);
+    const QString error = readSolidWebReportTexts(record(Steep, End), &texts);
     QVERIFY(!error.isEmpty());
     QVERIFY2(error.contains(QLatin1String("Langues")), qPrintable(error));
 }

@@ -8,6 +8,7 @@
 #include "lattice/captions.h"
 #include "lattice/form11.h"
 #include "lattice/form12.h"
+#include "lattice/form13.h"
 #include "shell/forms.h"
 #include "singleframe/captions.h"
 #include "singleframe/form17.h"
@@ -60,14 +61,15 @@ void TestCaptions::tables_data()
         const CaptionTable* captions;
         Opener open;
     } windows[] = {
-        {&kForm9CaptionTable, opener<Form9>},
-        {&kForm10CaptionTable, opener<Form10>},
+        {&kForm9Captions, opener<Form9>},
+        {&kForm10Captions, opener<Form10>},
         {&kForm2Captions, opener<Form2>},
         {&kForm3Captions, opener<Form3>},
         {&kForm4Captions, opener<Form4>},
-        {&kForm11CaptionTable, opener<Form11>},
-        {&kForm12CaptionTable, opener<Form12>},
-        {&kForm17CaptionTable, opener<Form17>},
+        {&kForm11Captions, opener<Form11>},
+        {&kForm12Captions, opener<Form12>},
+        {&kForm13Captions, opener<Form13>},
+        {&kForm17Captions, opener<Form17>},
     };
     for (const auto& w : windows) {
         QTest::addRow("%s", w.captions->window) << w.captions << w.open << 1;

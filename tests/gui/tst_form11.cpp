@@ -204,7 +204,7 @@ void TestForm11::closedWindowTexts()
     m.dblLanguageColumn = 61;
     m.intWallPerpendicular = 1;
     QString error;
-    const QHash<QString, QString> texts = ::closedWindowTexts(kForm11CaptionTable, 61, &error);
+    const QHash<QString, QString> texts = ::closedWindowTexts(kForm11Captions, 61, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(!openWindowByName(QStringLiteral("Form11")));
     QCOMPARE(m.intWallPerpendicular, Integer(1));

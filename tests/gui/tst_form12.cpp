@@ -217,7 +217,7 @@ void TestForm12::closedWindowTexts()
     enter(middle(2, {20000, 25000}));
     module1().dblPullForce1 = 1; // not recomputed
     QString error;
-    const QHash<QString, QString> texts = ::closedWindowTexts(kForm12CaptionTable, 61, &error);
+    const QHash<QString, QString> texts = ::closedWindowTexts(kForm12Captions, 61, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(!openWindowByName(QStringLiteral("Form12")));
     QCOMPARE(module1().dblPullForce1, 1.0);

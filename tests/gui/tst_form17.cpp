@@ -155,7 +155,7 @@ void TstForm17::opening()
         return QStringLiteral("<no control %1>").arg(QLatin1String(name));
     };
     QCOMPARE(textOf("Label12"), t.text(122, column));
-    for (const Caption& c : kForm17Captions)
+    for (const Caption& c : kForm17CaptionList)
         QCOMPARE(textOf(c.control), t.text(c.line, column));
 
     QCOMPARE(module1().dblSpanLength, 0.0);

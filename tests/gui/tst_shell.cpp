@@ -478,7 +478,7 @@ void ShellTest::closedWindowTexts()
     QVERIFY(waitForWindow(QStringLiteral("Form10")));
     const Module1 before = module1();
     QString error;
-    const auto texts = ::closedWindowTexts(kForm9Captions, 61, &error, QStringLiteral("test"));
+    const auto texts = ::closedWindowTexts(kForm9CaptionList, 61, &error, QStringLiteral("test"));
     QVERIFY(error.isEmpty());
     const Langues table = readLangues().table;
     QCOMPARE(texts.value(QStringLiteral("Label22")), table.joined(179, 3, 61));
