@@ -108,7 +108,7 @@ int main(int argc, char* argv[])
         clock.start();
         ReportDocument doc;
         const QString error = buildLatticeReport(texts, m, &doc);
-        build.push_back(clock.nsecsElapsed() / 1e6);
+        build.push_back(double(clock.nsecsElapsed()) / 1e6);
         if (!error.isEmpty()) {
             std::fprintf(stderr, "bench_lattice: %s\n", qPrintable(error));
             return 1;
@@ -116,7 +116,7 @@ int main(int argc, char* argv[])
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         const QString written = writeReportPdf(doc, buffer);
-        withPdf.push_back(clock.nsecsElapsed() / 1e6);
+        withPdf.push_back(double(clock.nsecsElapsed()) / 1e6);
         if (!written.isEmpty()) {
             std::fprintf(stderr, "bench_lattice: %s\n", qPrintable(written));
             return 1;
