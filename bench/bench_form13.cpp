@@ -51,7 +51,7 @@ int main(int argc, char* argv[])
         QElapsedTimer clock;
         clock.start();
         Form13* form = openWindow<Form13>(false);
-        opening.push_back(clock.nsecsElapsed() / 1e6);
+        opening.push_back(double(clock.nsecsElapsed()) / 1e6);
         if (!form) {
             std::fprintf(stderr, "bench_form13: the report window did not open\n");
             return 1;
@@ -62,7 +62,7 @@ int main(int argc, char* argv[])
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         const QString written = error.isEmpty() ? writeReportPdf(doc, buffer) : error;
-        printing.push_back(clock.nsecsElapsed() / 1e6);
+        printing.push_back(double(clock.nsecsElapsed()) / 1e6);
         if (!written.isEmpty()) {
             std::fprintf(stderr, "bench_form13: %s\n", qPrintable(written));
             return 1;
@@ -73,7 +73,7 @@ int main(int argc, char* argv[])
     }
     bool ok = reportFigure("opening the lattice report window", median(opening), 50, "ms");
     ok &= reportFigure("printing it (document and PDF)", median(printing), 150, "ms");
-    ok &= reportFigure("size of the three-page PDF", pdf.size() / 1024.0, 2048, "KiB");
+    ok &= reportFigure("size of the three-page PDF", double(pdf.size()) / 1024.0, 2048, "KiB");
     if (argc > 1) {
         QFile out(QString::fromLocal8Bit(argv[1]));
         if (out.open(QIODevice::WriteOnly))

@@ -66,7 +66,7 @@ template <class W> void openAndClose()
 
 double msSince(const QElapsedTimer& t)
 {
-    return t.nsecsElapsed() / 1e6;
+    return double(t.nsecsElapsed()) / 1e6;
 }
 
 } // namespace
@@ -81,7 +81,7 @@ int main(int argc, char* argv[])
     TestFolder folder(false);
     const QByteArray bytes = bigTable(megabytes);
     folder.writeLangues(bytes);
-    std::printf("table: %.1f MB\n", bytes.size() / 1048576.0);
+    std::printf("table: %.1f MB\n", double(bytes.size()) / 1048576.0);
     // Older than the span in which file times may lag behind a change.
     QThread::sleep(3);
 

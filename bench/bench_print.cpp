@@ -56,7 +56,7 @@ double pressMs(QWidget* form)
         QElapsedTimer clock;
         clock.start();
         clickButton(form, "Command1");
-        times.push_back(clock.nsecsElapsed() / 1e6);
+        times.push_back(double(clock.nsecsElapsed()) / 1e6);
         QTest::qWait(20);
     }
     return median(times);
@@ -126,7 +126,7 @@ int main(int argc, char* argv[])
         QElapsedTimer clock;
         clock.start();
         const PdfOutcome written = writeReportPdfFile(doc, QStringLiteral("QVR-report"), folder.path());
-        times.push_back(clock.nsecsElapsed() / 1e6);
+        times.push_back(double(clock.nsecsElapsed()) / 1e6);
         if (!written.ok) {
             std::fprintf(stderr, "bench_print: the PDF was not written\n");
             return 1;

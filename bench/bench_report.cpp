@@ -54,7 +54,7 @@ int main(int argc, char* argv[])
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         const QString written = writeReportPdf(doc, buffer);
-        times.push_back(clock.nsecsElapsed() / 1e6);
+        times.push_back(double(clock.nsecsElapsed()) / 1e6);
         if (!written.isEmpty()) {
             std::fprintf(stderr, "bench_report: %s\n", qPrintable(written));
             return 1;
@@ -65,7 +65,7 @@ int main(int argc, char* argv[])
     const double median = times[times.size() / 2];
     std::printf("solid-web report: median %.1f ms (first %.1f ms, goal < 150 ms), PDF %.0f KiB "
                 "(goal < 2048 KiB)\n",
-        median, times.front(), pdf.size() / 1024.0);
+        median, times.front(), double(pdf.size()) / 1024.0);
     if (argc > 1) {
         QFile out(QString::fromLocal8Bit(argv[1]));
         if (out.open(QIODevice::WriteOnly))

@@ -54,7 +54,7 @@ double medianMs(const std::function<void()>& work)
         QElapsedTimer t;
         t.start();
         work();
-        times.push_back(t.nsecsElapsed() / 1e6);
+        times.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     std::nth_element(times.begin(), times.begin() + kRuns / 2, times.end());
     return times[kRuns / 2];

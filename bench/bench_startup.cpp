@@ -40,14 +40,14 @@ int runMinimal(QElapsedTimer& clock)
     char name[] = "minimal";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
-    const double appMs = clock.nsecsElapsed() / 1e6;
+    const double appMs = double(clock.nsecsElapsed()) / 1e6;
     QLabel label(QStringLiteral("Hello"));
     label.show();
     QCoreApplication::processEvents();
     if (qEnvironmentVariableIsSet("QVR_BENCH_DETAIL"))
-        std::fprintf(
-            stderr, "application %.1f ms, label shown %.1f ms\n", appMs, clock.nsecsElapsed() / 1e6 - appMs);
-    const double startMs = clock.nsecsElapsed() / 1e6;
+        std::fprintf(stderr, "application %.1f ms, label shown %.1f ms\n", appMs,
+            double(clock.nsecsElapsed()) / 1e6 - appMs);
+    const double startMs = double(clock.nsecsElapsed()) / 1e6;
     QTest::qWait(10 * 200); // the same wall time as ten ticks of the program
     std::printf("start_ms %.3f peak_kib %ld\n", startMs, peakKiB());
     return 0;
@@ -59,19 +59,19 @@ int runProgram(QElapsedTimer& clock)
     char name[] = "program";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
-    const double appMs = clock.nsecsElapsed() / 1e6;
+    const double appMs = double(clock.nsecsElapsed()) / 1e6;
     TestFolder folder; // the built Langues in the current folder
     installTestHooks();
-    const double folderMs = clock.nsecsElapsed() / 1e6;
+    const double folderMs = double(clock.nsecsElapsed()) / 1e6;
     if (!startProgram())
         return 1;
-    const double openMs = clock.nsecsElapsed() / 1e6;
+    const double openMs = double(clock.nsecsElapsed()) / 1e6;
     auto* start = findWindow<FrmLanguage>();
     QCoreApplication::processEvents();
     if (qEnvironmentVariableIsSet("QVR_BENCH_DETAIL"))
         std::fprintf(stderr, "application %.1f ms, folder %.1f ms, window built %.1f ms, shown %.1f ms\n",
-            appMs, folderMs - appMs, openMs - folderMs, clock.nsecsElapsed() / 1e6 - openMs);
-    const double startMs = clock.nsecsElapsed() / 1e6;
+            appMs, folderMs - appMs, openMs - folderMs, double(clock.nsecsElapsed()) / 1e6 - openMs);
+    const double startMs = double(clock.nsecsElapsed()) / 1e6;
     if (start->findChild<QComboBox*>(QStringLiteral("Combo1"))->count() < 2)
         return 1;
     start->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
@@ -81,7 +81,7 @@ int runProgram(QElapsedTimer& clock)
         QElapsedTimer tick;
         tick.start();
         start->Timer1_Timer();
-        const double ms = tick.nsecsElapsed() / 1e6;
+        const double ms = double(tick.nsecsElapsed()) / 1e6;
         worstTickMs = std::max(worstTickMs, ms);
         totalTickMs += ms;
     }

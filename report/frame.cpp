@@ -168,7 +168,7 @@ QStringList sectionHeading(const ReportFrame& frame, const QString& number, cons
 void addMessageLines(ReportDocument& doc, int indent, const QString& message)
 {
     const QString text = message.trimmed();
-    const int middle = text.size() / 2;
+    const int middle = int(text.size() / 2);
     int cut = -1;
     for (int i = 0; i < text.size(); ++i) {
         if (text.at(i) == QLatin1Char(' ') && (cut < 0 || std::abs(i - middle) < std::abs(cut - middle)))

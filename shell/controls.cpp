@@ -72,7 +72,7 @@ private:
 // underlined and fitted as the words alone.
 QString visibleText(const QString& text)
 {
-    int end = text.size();
+    int end = int(text.size());
     while (end > 0 && text.at(end - 1).isSpace())
         --end;
     return text.left(end);

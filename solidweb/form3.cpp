@@ -180,7 +180,7 @@ void Form3::Command4_Click()
     openDesignGuide(module1().dblLanguageColumn, this, [this](const QString& failure) {
         // Keep the chapter-6 message and add why the guide did not open.
         const QString shown = Label12->text();
-        const int cut = shown.indexOf(QLatin1Char('\n'));
+        const int cut = int(shown.indexOf(QLatin1Char('\n')));
         Label12->setText((cut < 0 ? shown : shown.left(cut)) + QLatin1Char('\n') + failure);
     });
 }

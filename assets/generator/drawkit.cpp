@@ -523,8 +523,8 @@ QImage toPalette(const QImage& image)
     const qreal blends[] = {0.0, 0.2, 0.4, 0.6, 0.8};
     for (const QColor& c : base) {
         for (qreal k : blends) {
-            add(QColor::fromRgbF(c.redF() + (1 - c.redF()) * k, c.greenF() + (1 - c.greenF()) * k,
-                c.blueF() + (1 - c.blueF()) * k));
+            add(QColor::fromRgbF(float(c.redF() + (1 - c.redF()) * k),
+                float(c.greenF() + (1 - c.greenF()) * k), float(c.blueF() + (1 - c.blueF()) * k)));
         }
     }
     // Blends between neighbouring flame colours and with the wall grey.
@@ -532,9 +532,9 @@ QImage toPalette(const QImage& image)
         {kWall, kFlameOuter}, {kWall, kFlameMiddle}, {kInk, kFlameOuter}};
     for (const auto& pair : pairs) {
         for (qreal k : {0.25, 0.5, 0.75}) {
-            add(QColor::fromRgbF(pair[0].redF() * (1 - k) + pair[1].redF() * k,
-                pair[0].greenF() * (1 - k) + pair[1].greenF() * k,
-                pair[0].blueF() * (1 - k) + pair[1].blueF() * k));
+            add(QColor::fromRgbF(float(pair[0].redF() * (1 - k) + pair[1].redF() * k),
+                float(pair[0].greenF() * (1 - k) + pair[1].greenF() * k),
+                float(pair[0].blueF() * (1 - k) + pair[1].blueF() * k)));
         }
     }
     return image.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);

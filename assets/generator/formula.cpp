@@ -313,7 +313,7 @@ public:
             m_rowDescent.push_back(d);
             total += a + d;
         }
-        total += rowGap * (m_rows.size() - 1);
+        total += rowGap * qreal(m_rows.size() - 1);
         m_rowGap = rowGap;
         ascent = total / 2 + axisHeight(size);
         descent = total - ascent;

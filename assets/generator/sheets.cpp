@@ -534,7 +534,7 @@ void drawCase2(QPainter& p, const SheetTexts& t, qreal x, qreal y, qreal w, qrea
     const QStringList facade = t.facade.split(QLatin1Char('\n'));
     const QFontMetricsF noteMetrics(formula::textFont(kSmall, false, true));
     for (int i = 0; i < facade.size(); ++i) {
-        const qreal lineY = row.box.bottom() - 4 - (facade.size() - 1 - i) * 12;
+        const qreal lineY = row.box.bottom() - 4 - qreal((facade.size() - 1 - i) * 12);
         drawNote(p, facade[i], row.columnX(0) - 5 - noteMetrics.horizontalAdvance(facade[i]), lineY);
     }
     const qreal braceY = row.box.bottom() + 5;
@@ -591,7 +591,7 @@ void drawStiffnesses(QPainter& p, const SheetTexts& t, qreal x, qreal y, qreal w
 void drawLegend(QPainter& p, const SheetTexts& t, qreal x, qreal y, qreal w, qreal bottom)
 {
     y = drawHeading(p, t.legendHeading, x, y, w);
-    const qreal step = (bottom - y) / t.legend.size();
+    const qreal step = (bottom - y) / qreal(t.legend.size());
     y += step - 3;
     for (const QString& line : t.legend) {
         formula::draw(p, line, kSmall, x + 2, y);

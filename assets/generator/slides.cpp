@@ -88,7 +88,7 @@ Frame frameAt(qreal x, const Stage& s, bool heated)
             const qreal t = i / 8.0;
             // Fixed foot, bent column: lateral shift grows with t squared.
             const qreal y = y0 + dy[c] * t * t;
-            f.columns[c].push_back(QVector3D(x, y, t * headZ));
+            f.columns[c].push_back(QVector3D(float(x), float(y), float(t * headZ)));
         }
         heads[c] = f.columns[c].last();
     }
@@ -101,7 +101,7 @@ Frame frameAt(qreal x, const Stage& s, bool heated)
             const qreal straight = headZ + kRise * (1 - std::fabs(2 * u - 1));
             const qreal bowed = straight + bow * 0.9 * std::sin(kPi * u);
             const qreal hanging = headZ - kChainDepth * 4 * u * (1 - u);
-            f.rafters[span].push_back(QVector3D(x, y, (1 - k) * bowed + k * hanging));
+            f.rafters[span].push_back(QVector3D(float(x), float(y), float((1 - k) * bowed + k * hanging)));
         }
     }
     return f;

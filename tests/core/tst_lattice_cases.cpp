@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <set>
 #include <string>
@@ -197,8 +198,8 @@ void TestLatticeCases::bothWindowsShowTheSamePullSketch()
 {
     // After a calculation with spans in fire, the report window's choice by
     // the flags meets the results window's choice by case.
-    for (Integer middle : {0, 1}) {
-        for (Integer n : {1, 2, 6}) {
+    for (Integer middle : std::initializer_list<Integer>{0, 1}) {
+        for (Integer n : std::initializer_list<Integer>{1, 2, 6}) {
             Module1 m = record(middle, 1 - middle, n);
             m.dblRoofLoad = 10000;
             m.dblSpanL1 = m.dblSpanL2 = m.dblSpanL6 = 20000;

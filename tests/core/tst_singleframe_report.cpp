@@ -87,7 +87,7 @@ void TstSingleFrameReport::pagesPicturesAndFrame()
     QCOMPARE(lines[first2 + 3].font.size, 10.0);
 
     // The document ends with the footer; bold and Arial to the end.
-    const int n = lines.size();
+    const int n = int(lines.size());
     QCOMPARE(
         lines[n - 3].text(), QString(71, QLatin1Char(' ')) + QStringLiteral("Made with the Software ZAVO"));
     QVERIFY(lines[n - 2].empty);
