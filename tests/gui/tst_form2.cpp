@@ -29,18 +29,6 @@
 
 namespace {
 
-// Types `keys` one key at a time, also characters that no key of an ASCII
-// keyboard gives (U+2212, as a paste or a keyboard layout delivers it).
-void typeKeys(QWidget* box, const QString& keys)
-{
-    for (const QChar c : keys) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(box, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
 QString pad(const QString& s)
 {
     return s.leftJustified(15, QLatin1Char(' '));

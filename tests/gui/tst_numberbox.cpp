@@ -28,18 +28,6 @@ namespace {
 const char* const kFaultNames[] = {"", "other mark", "second mark", "too large", "too small", "not a number",
     "negative", "above count", "below count"};
 
-// Types `keys` one key at a time, also characters that no key of an ASCII
-// keyboard gives (U+2212, U+202F), as a keyboard layout delivers them.
-void typeKeys(QWidget* box, const QString& keys)
-{
-    for (const QChar c : keys) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(box, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
 // Ctrl+V with `text` on the clipboard.
 void pasteKeys(QWidget* box, const QString& text)
 {

@@ -162,6 +162,16 @@ void clickButton(QWidget* window, const char* name)
     QTest::mouseClick(control<QAbstractButton>(window, name), Qt::LeftButton);
 }
 
+void typeKeys(QWidget* box, const QString& keys)
+{
+    for (const QChar c : keys) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(box, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 bool shown(QWidget* window, const char* name)
 {
     return control(window, name)->isVisible();

@@ -64,6 +64,10 @@ void clickMark(QWidget* window, const char* name);
 // A mouse click in the middle of a button.
 void clickButton(QWidget* window, const char* name);
 
+// Types `keys` one key at a time, also characters that no key of an ASCII
+// keyboard gives (U+2212, U+202F), as a keyboard layout delivers them.
+void typeKeys(QWidget* box, const QString& keys);
+
 // What a window shows: whether a control is visible, the text of a box.
 bool shown(QWidget* window, const char* name);
 QString boxText(QWidget* window, const char* name);
