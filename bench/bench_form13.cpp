@@ -12,6 +12,7 @@
 #include "report/model.h"
 #include "report/printer.h"
 #include "tests/support/testsupport.h"
+#include "benchstart.h"
 
 #include "benchtools.h"
 
@@ -25,10 +26,7 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    pinTestLocale();
-    installTestHooks();
-    TestFolder folder;
+    BenchStart start(argc, argv);
 
     // A middle compartment of six spans: every span line, both forces.
     Module1& m = module1();

@@ -20,6 +20,7 @@
 #include "singleframe/form17.h"
 #include "solidweb/form2.h"
 #include "tests/support/testsupport.h"
+#include "benchstart.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -74,13 +75,10 @@ double msSince(const QElapsedTimer& t)
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    BenchStart start(argc, argv, false);
     const qint64 megabytes = argc > 1 ? std::atoll(argv[1]) : 100;
-    pinTestLocale();
-    installTestHooks();
-    TestFolder folder(false);
     const QByteArray bytes = bigTable(megabytes);
-    folder.writeLangues(bytes);
+    start.folder.writeLangues(bytes);
     std::printf("table: %.1f MB\n", double(bytes.size()) / 1048576.0);
     // Older than the span in which file times may lag behind a change.
     QThread::sleep(3);
@@ -119,7 +117,7 @@ int main(int argc, char* argv[])
 
     QByteArray changed = bytes;
     changed[0] = 'f'; // same size, same second
-    folder.writeLangues(changed);
+    start.folder.writeLangues(changed);
     t.restart();
     r = readLangues();
     std::printf("%-52s %10.1f ms  (%s)\n", "read right after a same-size rewrite", msSince(t),

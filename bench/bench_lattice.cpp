@@ -14,6 +14,7 @@
 #include "report/model.h"
 #include "report/printer.h"
 #include "tests/support/testsupport.h"
+#include "benchstart.h"
 
 #include "benchtools.h"
 
@@ -76,10 +77,7 @@ ControlTexts windowTexts(const Module1& m)
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    pinTestLocale();
-    installTestHooks();
-    TestFolder folder;
+    BenchStart start(argc, argv);
 
     struct Case {
         const char* name;

@@ -11,6 +11,7 @@
 #include "lattice/form12.h"
 #include "shell/window.h"
 #include "tests/support/testsupport.h"
+#include "benchstart.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -44,10 +45,7 @@ Module1 lattice(bool middle)
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    pinTestLocale();
-    installTestHooks();
-    TestFolder folder;
+    BenchStart start(argc, argv);
 
     bool ok = true;
     const double opening = openingMs<Form12>([](int run) { return lattice(run % 2 == 0); });

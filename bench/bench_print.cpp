@@ -12,6 +12,7 @@
 #include "report/printjob.h"
 #include "solidweb/form4.h"
 #include "tests/support/testsupport.h"
+#include "benchstart.h"
 
 #include "benchtools.h"
 
@@ -72,10 +73,8 @@ bool threadsEnded()
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    pinTestLocale();
-    installTestHooks();
-    TestFolder folder;
+    BenchStart start(argc, argv);
+    const TestFolder& folder = start.folder;
     // Nothing of the machine's own printing setup counts.
     qputenv("CUPS_SERVERROOT", folder.path().toUtf8());
     qunsetenv("LPDEST");

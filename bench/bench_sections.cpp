@@ -8,6 +8,7 @@
 // entry that shows its values).
 
 #include "tests/support/testsupport.h"
+#include "benchstart.h"
 
 #include "core/program_state.h"
 #include "core/paths.h"
@@ -71,10 +72,7 @@ void report(const char* what, double ms, double floor)
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    pinTestLocale();
-    installTestHooks();
-    TestFolder folder; // current folder with Langues
+    BenchStart start(argc, argv); // current folder with Langues
     QTemporaryDir tables;
     const QString path = tables.filePath(QStringLiteral("hegeom.dat"));
     {

@@ -8,6 +8,7 @@
 #include "solidweb/calc.h"
 #include "solidweb/form3.h"
 #include "tests/support/testsupport.h"
+#include "benchstart.h"
 
 #include "benchwindows.h"
 
@@ -51,10 +52,7 @@ Module1 frame(bool middle)
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    pinTestLocale();
-    installTestHooks();
-    TestFolder folder;
+    BenchStart start(argc, argv);
 
     // Each run includes copying the record, as a results window works on a filled one.
     bool ok = true;
