@@ -13,17 +13,27 @@ void mark(Integer& marker)
 }
 } // namespace
 
+ValueBinding::Outcome ValueBinding::outcome(const QString& text) const
+{
+    if (text.isEmpty())
+        return Outcome::Emptied;
+    const std::optional<double> typed = parseTypedNumber(text);
+    if (zeroEmpty && typed && *typed == 0)
+        return Outcome::Emptied;
+    const bool isNumber = typed && (!integer || toInteger(*typed));
+    if (isNumber)
+        return Outcome::Stored;
+    return unfinishedEmpty ? Outcome::Emptied : Outcome::Ignored;
+}
+
 ValueBinding::Result ValueBinding::store(Module1& m, const QString& text) const
 {
-    const std::optional<double> typed = parseTypedNumber(text);
-    std::optional<Integer> counted;
-    if (typed && integer)
-        counted = toInteger(*typed);
-    const bool isNumber = integer ? counted.has_value() : typed.has_value();
-
     Result result;
-    if (text.isEmpty() || (zeroEmpty && typed && *typed == 0) || (!isNumber && unfinishedEmpty)) {
-        result.outcome = Outcome::Emptied;
+    result.outcome = outcome(text);
+    switch (result.outcome) {
+    case Outcome::Ignored:
+        return result;
+    case Outcome::Emptied:
         if (entered)
             m.*entered = 0;
         if (!keep) {
@@ -34,14 +44,16 @@ ValueBinding::Result ValueBinding::store(Module1& m, const QString& text) const
         }
         if (emptied)
             emptied(m);
-    } else if (isNumber) {
-        result.outcome = Outcome::Stored;
+        break;
+    case Outcome::Stored: {
+        // A number, and for a count one whose count exists: outcome() said so.
+        const double typed = *parseTypedNumber(text);
         double value = 0;
         if (integer) {
-            m.*integer = *counted;
-            value = *counted;
+            m.*integer = *toInteger(typed);
+            value = m.*integer;
         } else {
-            value = *typed / divisor;
+            value = typed / divisor;
             if (number)
                 m.*number = value;
         }
@@ -50,8 +62,8 @@ ValueBinding::Result ValueBinding::store(Module1& m, const QString& text) const
         result.aboveLimit = value > limit;
         if (stored)
             stored(m, text);
-    } else {
-        return result;
+        break;
+    }
     }
     if (after)
         after(m);

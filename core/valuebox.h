@@ -75,6 +75,8 @@ public:
         Outcome outcome = Outcome::Ignored;
         bool aboveLimit = false; // with Stored: the warning shows
     };
+    // What a change of the box's text to `text` does, without doing it.
+    Outcome outcome(const QString& text) const;
     // What a change of the box's text to `text` does to the record.
     Result store(Module1& record, const QString& text) const;
 

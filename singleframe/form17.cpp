@@ -173,12 +173,10 @@ QString Form17::load()
 // not finished yet (such as a lone sign), by the rule of its binding.
 bool Form17::aBoxIsEmptied() const
 {
-    for (const ValueBinding& binding : kForm17ValueBoxes) {
-        Module1 scratch;
-        const QString text = control<QLineEdit>(this, binding.box())->text();
-        if (binding.store(scratch, text).outcome == ValueBinding::Outcome::Emptied)
+    for (const ValueBinding& binding : kForm17ValueBoxes)
+        if (binding.outcome(control<QLineEdit>(this, binding.box())->text())
+            == ValueBinding::Outcome::Emptied)
             return true;
-    }
     return false;
 }
 
