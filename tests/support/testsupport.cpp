@@ -116,13 +116,23 @@ QWidget* openPathFromStart(int languageIndex, const char* typeBox)
     return waitForWindow(first);
 }
 
+void typeKeys(QWidget* box, const QString& keys)
+{
+    for (const QChar c : keys) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(box, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 void typeInto(QLineEdit* box, const QString& text)
 {
     box->selectAll();
     if (text.isEmpty())
         QTest::keyClick(box, Qt::Key_Backspace);
     else
-        QTest::keyClicks(box, text);
+        typeKeys(box, text);
 }
 
 void typeInto(QWidget* window, const char* name, const QString& text)
@@ -160,16 +170,6 @@ void clickMark(QWidget* window, const char* name)
 void clickButton(QWidget* window, const char* name)
 {
     QTest::mouseClick(control<QAbstractButton>(window, name), Qt::LeftButton);
-}
-
-void typeKeys(QWidget* box, const QString& keys)
-{
-    for (const QChar c : keys) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(box, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
 }
 
 bool shown(QWidget* window, const char* name)

@@ -50,7 +50,7 @@ QWidget* openPathFromStart(int languageIndex, const char* typeBox);
 // missing control, or one of another kind, ends the test run with its name,
 // so a renamed control shows at once.
 // Replaces a box's text as a user does: select it all, then type over it
-// (an empty text deletes the selection).
+// key by key as typeKeys does (an empty text deletes the selection).
 void typeInto(QLineEdit* box, const QString& text);
 void typeInto(QWidget* window, const char* name, const QString& text);
 // A pick from a drop-down list: the entry becomes current, then the list
