@@ -49,7 +49,7 @@ int main(int argc, char* argv[])
         QElapsedTimer clock;
         clock.start();
         Form13* form = openWindow<Form13>(false);
-        opening.push_back(double(clock.nsecsElapsed()) / 1e6);
+        opening.push_back(msSince(clock));
         if (!form) {
             std::fprintf(stderr, "bench_form13: the report window did not open\n");
             return 1;
@@ -60,7 +60,7 @@ int main(int argc, char* argv[])
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         const QString written = error.isEmpty() ? writeReportPdf(doc, buffer) : error;
-        printing.push_back(double(clock.nsecsElapsed()) / 1e6);
+        printing.push_back(msSince(clock));
         if (!written.isEmpty()) {
             std::fprintf(stderr, "bench_form13: %s\n", qPrintable(written));
             return 1;

@@ -21,6 +21,7 @@
 #include "solidweb/form2.h"
 #include "tests/support/testsupport.h"
 #include "benchstart.h"
+#include "benchtools.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -63,11 +64,6 @@ template <class W> void openAndClose()
     if (W* w = openWindow<W>(false))
         w->close();
     QCoreApplication::processEvents();
-}
-
-double msSince(const QElapsedTimer& t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
 }
 
 } // namespace

@@ -113,11 +113,11 @@ int main(int argc, char* argv[])
         // Without the sketches' heights the text is not kept clear of them:
         // a few empty lines less, no difference that the timing shows.
         const ReportDocument doc = buildLatticeReport(texts, fromTable, PictureHeights(), m);
-        build.push_back(double(clock.nsecsElapsed()) / 1e6);
+        build.push_back(msSince(clock));
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         const QString written = writeReportPdf(doc, buffer);
-        withPdf.push_back(double(clock.nsecsElapsed()) / 1e6);
+        withPdf.push_back(msSince(clock));
         if (!written.isEmpty()) {
             std::fprintf(stderr, "bench_lattice: %s\n", qPrintable(written));
             return 1;

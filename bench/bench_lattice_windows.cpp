@@ -73,12 +73,12 @@ int main(int argc, char* argv[])
         QElapsedTimer clock;
         clock.start();
         count->setText(QStringLiteral("6"));
-        raising.push_back(double(clock.nsecsElapsed()) / 1e6);
+        raising.push_back(msSince(clock));
         for (QLineEdit* span : spans)
             span->setText(QStringLiteral("20000"));
         clock.start();
         count->setText(QStringLiteral("1"));
-        lowering.push_back(double(clock.nsecsElapsed()) / 1e6);
+        lowering.push_back(msSince(clock));
     }
     ok &= reportFigure("span count change, 6 filled spans to 1", median(lowering), 2, "ms");
     ok &= reportFigure("span count change, 1 to 6", median(raising), 2, "ms");

@@ -10,6 +10,7 @@
 #include "report/printer.h"
 #include "solidweb/form4print.h"
 #include "tests/support/testsupport.h"
+#include "benchtools.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -54,7 +55,7 @@ int main(int argc, char* argv[])
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         const QString written = writeReportPdf(doc, buffer);
-        times.push_back(double(clock.nsecsElapsed()) / 1e6);
+        times.push_back(msSince(clock));
         if (!written.isEmpty()) {
             std::fprintf(stderr, "bench_report: %s\n", qPrintable(written));
             return 1;

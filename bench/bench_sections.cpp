@@ -9,6 +9,7 @@
 
 #include "tests/support/testsupport.h"
 #include "benchstart.h"
+#include "benchtools.h"
 
 #include "core/program_state.h"
 #include "core/paths.h"
@@ -55,7 +56,7 @@ double medianMs(const std::function<void()>& work)
         QElapsedTimer t;
         t.start();
         work();
-        times.push_back(double(t.nsecsElapsed()) / 1e6);
+        times.push_back(msSince(t));
     }
     std::nth_element(times.begin(), times.begin() + kRuns / 2, times.end());
     return times[kRuns / 2];

@@ -10,6 +10,7 @@
 #include "shell/forms.h"
 #include "shell/program.h"
 #include "tests/support/testsupport.h"
+#include "benchtools.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -40,14 +41,13 @@ int runMinimal(QElapsedTimer& clock)
     char name[] = "minimal";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
-    const double appMs = double(clock.nsecsElapsed()) / 1e6;
+    const double appMs = msSince(clock);
     QLabel label(QStringLiteral("Hello"));
     label.show();
     QCoreApplication::processEvents();
     if (qEnvironmentVariableIsSet("QVR_BENCH_DETAIL"))
-        std::fprintf(stderr, "application %.1f ms, label shown %.1f ms\n", appMs,
-            double(clock.nsecsElapsed()) / 1e6 - appMs);
-    const double startMs = double(clock.nsecsElapsed()) / 1e6;
+        std::fprintf(stderr, "application %.1f ms, label shown %.1f ms\n", appMs, msSince(clock) - appMs);
+    const double startMs = msSince(clock);
     QTest::qWait(10 * 200); // the same wall time as ten ticks of the program
     std::printf("start_ms %.3f peak_kib %ld\n", startMs, peakKiB());
     return 0;
@@ -59,19 +59,19 @@ int runProgram(QElapsedTimer& clock)
     char name[] = "program";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
-    const double appMs = double(clock.nsecsElapsed()) / 1e6;
+    const double appMs = msSince(clock);
     TestFolder folder; // the built Langues in the current folder
     installTestHooks();
-    const double folderMs = double(clock.nsecsElapsed()) / 1e6;
+    const double folderMs = msSince(clock);
     if (!startProgram())
         return 1;
-    const double openMs = double(clock.nsecsElapsed()) / 1e6;
+    const double openMs = msSince(clock);
     auto* start = findWindow<FrmLanguage>();
     QCoreApplication::processEvents();
     if (qEnvironmentVariableIsSet("QVR_BENCH_DETAIL"))
         std::fprintf(stderr, "application %.1f ms, folder %.1f ms, window built %.1f ms, shown %.1f ms\n",
-            appMs, folderMs - appMs, openMs - folderMs, double(clock.nsecsElapsed()) / 1e6 - openMs);
-    const double startMs = double(clock.nsecsElapsed()) / 1e6;
+            appMs, folderMs - appMs, openMs - folderMs, msSince(clock) - openMs);
+    const double startMs = msSince(clock);
     if (start->findChild<QComboBox*>(QStringLiteral("Combo1"))->count() < 2)
         return 1;
     start->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
@@ -81,7 +81,7 @@ int runProgram(QElapsedTimer& clock)
         QElapsedTimer tick;
         tick.start();
         start->Timer1_Timer();
-        const double ms = double(tick.nsecsElapsed()) / 1e6;
+        const double ms = msSince(tick);
         worstTickMs = std::max(worstTickMs, ms);
         totalTickMs += ms;
     }
@@ -117,12 +117,6 @@ Figures runChild(const QString& self, const QString& mode)
             f.tickWorst = v;
     }
     return f;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
-// What the benchmarks share: the median of a set of timings, the time of one
-// calculation on a copy of a record, and the line that prints a figure
-// against its goal.
+// What the benchmarks share: milliseconds since a clock started, the median
+// of a set of timings, the time of one calculation on a copy of a record,
+// and the line that prints a figure against its goal.
 
 #include "core/program_state.h"
 
@@ -10,6 +10,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+// Milliseconds since `clock` started.
+inline double msSince(const QElapsedTimer& clock)
+{
+    return double(clock.nsecsElapsed()) / 1e6;
+}
 
 inline double median(std::vector<double> v)
 {

@@ -16,7 +16,7 @@ template <class W, class Record> double openingMs(Record record)
         QElapsedTimer clock;
         clock.start();
         W* form = openWindow<W>();
-        times.push_back(double(clock.nsecsElapsed()) / 1e6);
+        times.push_back(msSince(clock));
         if (!form)
             return -1;
         closeEverything();
