@@ -17,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -62,15 +61,16 @@ int main(int argc, char* argv[])
         }
         pdf = buffer.data();
     }
-    std::sort(times.begin(), times.end());
-    const double median = times[times.size() / 2];
+    // The first run reads the table and loads the fonts; the median is the goal's.
+    const double first = times.front();
+    const double ms = median(times);
     std::printf("solid-web report: median %.1f ms (first %.1f ms, goal < 150 ms), PDF %.0f KiB "
                 "(goal < 2048 KiB)\n",
-        median, times.front(), double(pdf.size()) / 1024.0);
+        ms, first, double(pdf.size()) / 1024.0);
     if (argc > 1) {
         QFile out(QString::fromLocal8Bit(argv[1]));
         if (out.open(QIODevice::WriteOnly))
             out.write(pdf);
     }
-    return median < 150 && pdf.size() < 2 * 1024 * 1024 ? 0 : 2;
+    return ms < 150 && pdf.size() < 2 * 1024 * 1024 ? 0 : 2;
 }
