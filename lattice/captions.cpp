@@ -98,17 +98,16 @@ QString readLatticeReportTexts(const Module1& m, LatticeReportTexts* out)
     QString error = readIntroductionTexts(column, m, &out->intro);
     if (!error.isEmpty())
         return error;
-    // The printout's title is the solid-web report window's.
-    const auto title = closedWindowTexts({{"Title", kForm4Captions, "Label2"}}, column, &error,
-        QStringLiteral("the title of the lattice report"));
+    // The printout's title is the solid-web report window's; the K captions
+    // are the input window's.
+    const TakenCaptionList printed = {{"Title", kForm4Captions, "Label2"},
+        {"K1", kForm11Captions, "Label2(0)"}, {"K2", kForm11Captions, "Label3(1)"}};
+    const auto taken = closedWindowTexts(
+        printed, column, &error, QStringLiteral("the title and input captions of the lattice report"));
     if (!error.isEmpty())
         return error;
-    out->title = title.value(QStringLiteral("Title"));
-    const auto input = closedWindowTexts(
-        kForm11CaptionList, column, &error, QStringLiteral("the input captions of the lattice report"));
-    if (!error.isEmpty())
-        return error;
-    out->captionK1 = input.value(QStringLiteral("Label2(0)"));
-    out->captionK2 = input.value(QStringLiteral("Label3(1)"));
+    out->title = taken.value(QStringLiteral("Title"));
+    out->captionK1 = taken.value(QStringLiteral("K1"));
+    out->captionK2 = taken.value(QStringLiteral("K2"));
     return {};
 }
