@@ -349,7 +349,7 @@ void Form11::Command1_Click()
         // The chapter-6 message stays; why the guide did not open goes under the button.
         auto* why = control<QLabel>(this, "lblGuideFailure");
         why->setText(failure);
-        why->show();
+        why->setVisible(!failure.isEmpty());
     });
 }
 

@@ -75,6 +75,7 @@ DesignGuideCommand designGuideCommand()
 
 void openDesignGuide(double languageColumn, QObject* window, const DesignGuideFailure& failed)
 {
+    failed(QString());
     const QString guide = designGuidePath();
     // The desktop opener reports a missing file nowhere the user looks, so
     // say it here. The program does not ship the guide (see README).

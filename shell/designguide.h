@@ -33,5 +33,6 @@ using DesignGuideFailure = std::function<void(const QString&)>;
 // English for any other): at once when there is no guide, later when the
 // opener cannot be started or ends with a failure (an exit code other than 0,
 // or a crash), which is told with its exit. Nothing is told once `window` is
-// gone. Nothing is told when the opener starts and ends well.
+// gone. Each press starts afresh: `failed` is first handed an empty text,
+// which takes back what an earlier press told.
 void openDesignGuide(double languageColumn, QObject* window, const DesignGuideFailure& failed);

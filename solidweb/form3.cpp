@@ -178,9 +178,10 @@ void Form3::Command3_Click()
 void Form3::Command4_Click()
 {
     openDesignGuide(module1().dblLanguageColumn, this, [this](const QString& failure) {
-        // Keep the chapter-6 message and add why the guide did not open.
+        // Keep the chapter-6 message and add why the guide did not open, if it did not.
         const QString shown = Label12->text();
         const int cut = int(shown.indexOf(QLatin1Char('\n')));
-        Label12->setText((cut < 0 ? shown : shown.left(cut)) + QLatin1Char('\n') + failure);
+        const QString chapter6 = cut < 0 ? shown : shown.left(cut);
+        Label12->setText(failure.isEmpty() ? chapter6 : chapter6 + QLatin1Char('\n') + failure);
     });
 }

@@ -575,6 +575,11 @@ void TestForm11::failingOpener()
     QTRY_VERIFY_WITH_TIMEOUT(shown(form, "lblGuideFailure"), 10000);
     const QString text = control<QLabel>(form, "lblGuideFailure")->text();
     QVERIFY2(text.startsWith(told), qPrintable(text));
+
+    // A later press whose opener starts takes the failure back.
+    setDesignGuideLauncher([](const DesignGuideCommand&) { return true; });
+    clickButton(form, "Command1");
+    QVERIFY(!shown(form, "lblGuideFailure"));
 }
 
 void TestForm11::navigation_data()

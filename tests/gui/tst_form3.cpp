@@ -495,16 +495,16 @@ void TestForm3::designGuide()
     QVERIFY(message->text().startsWith(chapter6));
     QVERIFY(shown(form3, "Command4") && shown(form3, "Command3") && !shown(form3, "Text1"));
 
-    // The opener starts: the file of the current folder, a fixed argument list.
+    // The opener starts: the file of the current folder, a fixed argument list;
+    // the earlier failure is no longer told.
     startWorks = true;
-    const QString before = message->text();
     clickButton(form3, "Command4");
     QCOMPARE(started.size(), 3);
     QCOMPARE(started.last().program, designGuideCommand().program);
     QVERIFY(started.last().arguments.last().endsWith(QLatin1String("designguide.pdf")));
     QCOMPARE(
         QFileInfo(started.last().arguments.last()).absoluteFilePath(), QFileInfo(guide).absoluteFilePath());
-    QCOMPARE(message->text(), before);
+    QCOMPARE(message->text(), chapter6);
 }
 
 // A table shorter than the lines a case reads stops the program with a message.
