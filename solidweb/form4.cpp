@@ -264,10 +264,14 @@ QString Form4::load()
     set("Text19", part(m.dblStiffnessK / scale, 0));
     set("Text20", part(m.dblStiffnessLeft / scale, 0));
     set("Text21", part(m.dblStiffnessRight / scale, 0));
-    if (m.intFireEnd == 1 && m.dblEquivalentStiffness != 0)
+    if (m.intFireEnd == 1 && m.dblEquivalentStiffness != 0) {
         set("Text22", part(m.dblEquivalentStiffness / scale, 0));
-    else
+    } else {
+        // Hidden, but an end compartment's printout still has its Kt line:
+        // there it says that there is no value rather than leaving a blank.
+        set("Text22", none);
         hideControls(this, {"Text22", "Label38"});
+    }
 
     if (position != FirePosition::None) {
         const auto figure = [&](double value) { return noResult ? none : result(value, 0); };

@@ -221,8 +221,9 @@ void TstForm4::cases_data()
         << QStringList{"Text13=5.062", "Text14=1.5", "Text19=1234", "Text22=988", "Text26=12", "Text10=0"}
         << QStringList{"Text27", "Label39(1)", "Label40(1)", "Label42(2)", "Label45", "Label46"}
         << QStringList{"Label44", "Text22", "Label38", "Text23", "Text26"};
+    // Hidden, and "/" for the printout's Kt line.
     QTest::newRow("end with Kt 0: Kt hidden")
-        << int(EndNoKt) << QStringList{"Text22="} << QStringList{"Text22", "Label38", "Text27"}
+        << int(EndNoKt) << QStringList{"Text22=/"} << QStringList{"Text22", "Label38", "Text27"}
         << QStringList{"Label44"};
 }
 
