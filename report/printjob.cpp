@@ -69,13 +69,13 @@ std::mutex& postLock()
     static auto* lock = new std::mutex; // never destroyed: threads may use it to the very end
     return *lock;
 }
-bool applicationGone = false; // guarded by postLock()
-std::atomic<bool> applicationEnding{false}; // the same, for the threads that follow a job
+// Set under postLock(), so that no news is handed over once it is; read
+// without it by the threads that follow a job.
+std::atomic<bool> applicationEnding{false};
 
 void markApplicationGone()
 {
     std::lock_guard<std::mutex> guard(postLock());
-    applicationGone = true;
     applicationEnding = true;
 }
 
@@ -127,7 +127,7 @@ public:
     Service& operator=(const Service&) = delete;
 
     http_t* http = nullptr;
-    std::atomic<bool> silent{false};
+    bool silent = false; // set on this connection's own thread
 
 private:
     static int expired(http_t*, void* self)
@@ -317,7 +317,7 @@ void PrintShared::post(const std::shared_ptr<PrintShared>& shared, const PrintOu
 {
     std::lock_guard<std::mutex> guard(postLock());
     QCoreApplication* application = QCoreApplication::instance();
-    if (applicationGone || !application)
+    if (applicationEnding || !application)
         return;
     QMetaObject::invokeMethod(
         application,
