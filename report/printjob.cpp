@@ -31,7 +31,7 @@ struct PrintShared {
     bool usePrinter = true;
 
     std::mutex lock;
-    bool laidOut = false;
+    bool laidOut = false; // the report is laid out as `pdf`: the print service may be asked
     QByteArray pdf;
     bool answered = false; // the press has its answer, or the silence was reported
 
@@ -221,11 +221,6 @@ void runPrintout(const std::shared_ptr<PrintShared>& shared)
 {
     QByteArray pdf;
     const QString layoutError = reportPdf(shared->doc, shared->column, &pdf);
-    {
-        std::lock_guard<std::mutex> guard(shared->lock);
-        shared->pdf = pdf;
-        shared->laidOut = layoutError.isEmpty();
-    }
     PrintOutcome outcome;
     if (!layoutError.isEmpty()) {
         outcome.result = MessageId::ReportNotLaidOut;
@@ -233,6 +228,11 @@ void runPrintout(const std::shared_ptr<PrintShared>& shared)
         if (shared->answer())
             PrintShared::post(shared, outcome);
         return;
+    }
+    {
+        std::lock_guard<std::mutex> guard(shared->lock);
+        shared->pdf = pdf;
+        shared->laidOut = true;
     }
     const auto noPrinter = [&shared, &pdf] {
         if (shared->answer())
@@ -376,30 +376,25 @@ void PrintJob::take(const PrintOutcome& outcome)
 
 void PrintJob::serviceSilent()
 {
-    if (!shared->answer())
-        return; // the answer is on its way
-    // The report is written on a thread of its own too: a disk can be slow.
-    startThread([shared = shared] {
-        QByteArray pdf;
-        bool laidOut = false;
-        {
-            std::lock_guard<std::mutex> guard(shared->lock);
-            pdf = shared->pdf;
-            laidOut = shared->laidOut;
+    QByteArray pdf;
+    {
+        std::lock_guard<std::mutex> guard(shared->lock);
+        if (shared->answered)
+            return; // the answer is on its way
+        if (!shared->laidOut) {
+            // The print service has not been asked yet: it gets its time
+            // once the report is laid out (a layout that fails says so).
+            silence.start();
+            return;
         }
+        shared->answered = true;
+        pdf = shared->pdf;
+    }
+    // The report is written on a thread of its own too: a disk can be slow.
+    startThread([shared = shared, pdf] {
         PrintOutcome outcome;
         outcome.result = MessageId::PrintServiceSilent;
-        QString error;
-        if (!laidOut)
-            error = reportPdf(shared->doc, shared->column, &pdf);
-        if (error.isEmpty()) {
-            outcome.instead = shared->writeInstead(pdf);
-        } else {
-            PdfOutcome failed;
-            failed.where = shared->folder;
-            failed.why = error;
-            outcome.instead = failed;
-        }
+        outcome.instead = shared->writeInstead(pdf);
         PrintShared::post(shared, outcome);
     });
 }
