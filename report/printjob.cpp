@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <cups/cups.h>
 #include <pthread.h>
@@ -62,38 +63,54 @@ struct PrintShared {
 
 namespace {
 
-// Guards the hand-over of news against the end of the application: a thread
-// still waiting for the print service may outlive it.
+// Guards the hand-over of news against the end of the application.
 std::mutex& postLock()
 {
     static auto* lock = new std::mutex; // never destroyed: threads may use it to the very end
     return *lock;
 }
 // Set under postLock(), so that no news is handed over once it is; read
-// without it by the threads that follow a job.
+// without it by the threads, which then stop waiting for the print service.
 std::atomic<bool> applicationEnding{false};
 
-void markApplicationGone()
+// The printouts' threads, each with the flag its work sets when it is done.
+struct Worker {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> done;
+};
+struct Workers {
+    std::mutex lock;
+    std::vector<Worker> list;
+};
+Workers& workers()
 {
-    std::lock_guard<std::mutex> guard(postLock());
-    applicationEnding = true;
+    static auto* all = new Workers; // never destroyed: joined at the end of the application instead
+    return *all;
 }
 
-std::atomic<int> threadCount{0};
-
-// Counts a printout's thread from its start (on the GUI thread) to its end.
-class CountedThread {
-public:
-    CountedThread() { ++threadCount; }
-    ~CountedThread() { --threadCount; }
-    CountedThread(const CountedThread&) = delete;
-    CountedThread& operator=(const CountedThread&) = delete;
-};
+// The end of the application: no more news, and every printout's thread has
+// ended before the application goes (a thread that ends as it goes takes the
+// program down with it). A printout that no printer has taken by then keeps
+// its report as a PDF, as when the print service does not answer.
+void endPrintouts()
+{
+    {
+        std::lock_guard<std::mutex> guard(postLock());
+        applicationEnding = true;
+    }
+    std::vector<Worker> all;
+    {
+        std::lock_guard<std::mutex> guard(workers().lock);
+        all.swap(workers().list);
+    }
+    for (Worker& w : all)
+        w.thread.join();
+}
 
 template <class Work> void startThread(Work work)
 {
-    auto counted = std::make_shared<CountedThread>();
-    std::thread([counted, work] {
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::thread thread([done, work] {
         // A print service that goes away in the middle of a document makes
         // a write fail, not the program end.
         sigset_t pipe;
@@ -101,22 +118,39 @@ template <class Work> void startThread(Work work)
         sigaddset(&pipe, SIGPIPE);
         pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
         work();
-    }).detach();
+        *done = true;
+    });
+    std::lock_guard<std::mutex> guard(workers().lock);
+    std::vector<Worker>& list = workers().list;
+    // The threads whose work is done end here rather than pile up.
+    for (auto it = list.begin(); it != list.end();)
+        if (*it->done) {
+            it->thread.join();
+            it = list.erase(it);
+        } else {
+            ++it;
+        }
+    list.push_back({std::move(thread), done});
 }
 
-// One connection to the print service in which no wait lasts longer than
-// `msec`; `silent` tells that one ran out.
+// One connection to the print service on which each step (the hand-over of a
+// job, a question about it) waits `msec` at most, and none once the
+// application ends; `silent` tells that a wait was given up.
 class Service {
 public:
     explicit Service(int msec)
+        : limit(msec)
     {
         // Never a password prompt on the terminal: the program has none.
         cupsSetPasswordCB2(
             [](const char*, http_t*, const char*, const char*, void*) -> const char* { return nullptr; },
             nullptr);
         http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, msec, nullptr);
+        // A wait looks at the clock and at the end of the application every
+        // quarter of a second.
         if (http)
-            httpSetTimeout(http, msec / 1000.0, &Service::expired, this);
+            httpSetTimeout(http, 0.25, &Service::waited, this);
+        nextStep();
     }
     ~Service()
     {
@@ -126,15 +160,24 @@ public:
     Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;
 
+    // The next step gets its own `msec`.
+    void nextStep() { stepEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit); }
+
     http_t* http = nullptr;
     bool silent = false; // set on this connection's own thread
 
 private:
-    static int expired(http_t*, void* self)
+    static int waited(http_t*, void* self)
     {
-        static_cast<Service*>(self)->silent = true;
+        auto* service = static_cast<Service*>(self);
+        if (!applicationEnding && std::chrono::steady_clock::now() < service->stepEnd)
+            return 1; // wait on
+        service->silent = true;
         return 0; // give up
     }
+
+    int limit;
+    std::chrono::steady_clock::time_point stepEnd;
 };
 
 // The state of a job, and whether it waits for a stopped printer.
@@ -181,6 +224,7 @@ void followJob(const std::shared_ptr<PrintShared>& shared, Service& service, con
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         if (!followed())
             return;
+        service.nextStep();
         const JobState job = askJobState(service.http, uri, said.job);
         switch (job.state) {
         case IPP_JSTATE_COMPLETED:
@@ -287,8 +331,10 @@ void runPrintout(const std::shared_ptr<PrintShared>& shared)
         cupsFreeDestInfo(info);
     if (!sent) {
         const bool silent = service.silent;
-        if (job > 0)
+        if (job > 0) {
+            service.nextStep();
             cupsCancelDestJob(service.http, dest, job);
+        }
         if (!shared->answer())
             return;
         outcome.result = silent ? MessageId::PrintServiceSilent : MessageId::PrintRefused;
@@ -300,6 +346,7 @@ void runPrintout(const std::shared_ptr<PrintShared>& shared)
     if (!shared->answer()) {
         // Taken after the silence was reported and the PDF written: one
         // copy is enough.
+        service.nextStep();
         cupsCancelDestJob(service.http, dest, job);
         return;
     }
@@ -333,7 +380,7 @@ PrintJob::PrintJob(const ReportDocument& doc, const QString& pdfBaseName, QObjec
     , shared(std::make_shared<PrintShared>())
 {
     static const bool registered = [] {
-        qAddPostRoutine(markApplicationGone);
+        qAddPostRoutine(endPrintouts);
         return true;
     }();
     Q_UNUSED(registered);
@@ -401,5 +448,9 @@ void PrintJob::serviceSilent()
 
 int runningPrintThreads()
 {
-    return threadCount;
+    std::lock_guard<std::mutex> guard(workers().lock);
+    int running = 0;
+    for (const Worker& w : workers().list)
+        running += *w.done ? 0 : 1;
+    return running;
 }
