@@ -7,14 +7,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
+#include <QThreadPool>
 
 #include <atomic>
 #include <chrono>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <limits>
 #include <thread>
-#include <vector>
 
 #include <cups/cups.h>
 #include <pthread.h>
@@ -73,44 +74,36 @@ std::mutex& postLock()
 // without it by the threads, which then stop waiting for the print service.
 std::atomic<bool> applicationEnding{false};
 
-// The printouts' threads, each with the flag its work sets when it is done.
-struct Worker {
-    std::thread thread;
-    std::shared_ptr<std::atomic<bool>> done;
-};
-struct Workers {
-    std::mutex lock;
-    std::vector<Worker> list;
-};
-Workers& workers()
+// The printouts' threads: a pool of their own, so that a printout waiting
+// for the print service holds up neither another printout nor the rest of
+// the program. Never destroyed, and its threads never end: a thread that
+// ends as the application goes takes the program down with it.
+QThreadPool& printouts()
 {
-    static auto* all = new Workers; // never destroyed: joined at the end of the application instead
-    return *all;
+    static QThreadPool* pool = [] {
+        auto* threads = new QThreadPool;
+        threads->setMaxThreadCount(std::numeric_limits<int>::max()); // each press at once
+        threads->setExpiryTimeout(-1);
+        return threads;
+    }();
+    return *pool;
 }
 
-// The end of the application: no more news, and every printout's thread has
-// ended before the application goes (a thread that ends as it goes takes the
-// program down with it). A printout that no printer has taken by then keeps
-// its report as a PDF, as when the print service does not answer.
+// The end of the application: no more news, and every printout's work is
+// done before the application goes. A printout that no printer has taken by
+// then keeps its report as a PDF, as when the print service does not answer.
 void endPrintouts()
 {
     {
         std::lock_guard<std::mutex> guard(postLock());
         applicationEnding = true;
     }
-    std::vector<Worker> all;
-    {
-        std::lock_guard<std::mutex> guard(workers().lock);
-        all.swap(workers().list);
-    }
-    for (Worker& w : all)
-        w.thread.join();
+    printouts().waitForDone();
 }
 
 template <class Work> void startThread(Work work)
 {
-    auto done = std::make_shared<std::atomic<bool>>(false);
-    std::thread thread([done, work] {
+    printouts().start([work] {
         // A print service that goes away in the middle of a document makes
         // a write fail, not the program end.
         sigset_t pipe;
@@ -118,19 +111,7 @@ template <class Work> void startThread(Work work)
         sigaddset(&pipe, SIGPIPE);
         pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
         work();
-        *done = true;
     });
-    std::lock_guard<std::mutex> guard(workers().lock);
-    std::vector<Worker>& list = workers().list;
-    // The threads whose work is done end here rather than pile up.
-    for (auto it = list.begin(); it != list.end();)
-        if (*it->done) {
-            it->thread.join();
-            it = list.erase(it);
-        } else {
-            ++it;
-        }
-    list.push_back({std::move(thread), done});
 }
 
 // One connection to the print service on which each step (the hand-over of a
@@ -448,9 +429,5 @@ void PrintJob::serviceSilent()
 
 int runningPrintThreads()
 {
-    std::lock_guard<std::mutex> guard(workers().lock);
-    int running = 0;
-    for (const Worker& w : workers().list)
-        running += *w.done ? 0 : 1;
-    return running;
+    return printouts().activeThreadCount();
 }
