@@ -64,14 +64,8 @@ struct PrintShared {
 
 namespace {
 
-// Guards the hand-over of news against the end of the application.
-std::mutex& postLock()
-{
-    static auto* lock = new std::mutex; // never destroyed: threads may use it to the very end
-    return *lock;
-}
-// Set under postLock(), so that no news is handed over once it is; read
-// without it by the threads, which then stop waiting for the print service.
+// The application ends: no more news, and the threads stop waiting for the
+// print service.
 std::atomic<bool> applicationEnding{false};
 
 // The printouts' threads: a pool of their own, so that a printout waiting
@@ -89,15 +83,13 @@ QThreadPool& printouts()
     return *pool;
 }
 
-// The end of the application: no more news, and every printout's work is
-// done before the application goes. A printout that no printer has taken by
-// then keeps its report as a PDF, as when the print service does not answer.
+// The end of the application: every printout's work is done before the
+// application goes (so none hands news to an application that is gone). A
+// printout that no printer has taken by then keeps its report as a PDF, as
+// when the print service does not answer.
 void endPrintouts()
 {
-    {
-        std::lock_guard<std::mutex> guard(postLock());
-        applicationEnding = true;
-    }
+    applicationEnding = true;
     printouts().waitForDone();
 }
 
@@ -343,7 +335,7 @@ void runPrintout(const std::shared_ptr<PrintShared>& shared)
 
 void PrintShared::post(const std::shared_ptr<PrintShared>& shared, const PrintOutcome& outcome)
 {
-    std::lock_guard<std::mutex> guard(postLock());
+    // The application is there: it waits for every printout before it goes.
     QCoreApplication* application = QCoreApplication::instance();
     if (applicationEnding || !application)
         return;
