@@ -12,9 +12,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <mutex>
-#include <limits>
 #include <thread>
 
 #include <cups/cups.h>
