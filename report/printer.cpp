@@ -35,12 +35,6 @@ bool& ignorePrinter()
     return ignore;
 }
 
-// The printer's own messages, in the language of `column`.
-QString say(MessageId id, double column, const QStringList& args = {})
-{
-    return message(id, column, args);
-}
-
 } // namespace
 
 // The printable area of the PDF pages: A4 with the quarter-inch margins of a
@@ -122,7 +116,7 @@ QString paintReportIn(
 {
     QPaintDevice* device = painter.device();
     if (!device)
-        return say(MessageId::NothingToPrintOn, column);
+        return message(MessageId::NothingToPrintOn, column);
     const double dpiX = device->logicalDpiX();
     const double dpiY = device->logicalDpiY();
 
@@ -168,7 +162,7 @@ QString paintReportIn(
                 painter.setFont(note);
                 const QFontMetricsF noteMetrics(note, device);
                 drawWords(painter, noteMetrics, at + QPointF(0, noteMetrics.ascent()),
-                    say(MessageId::MissingPicture, column, {s.text}));
+                    message(MessageId::MissingPicture, column, {s.text}));
                 break;
             }
             // Natural size: 15 twips per picture pixel.
@@ -182,7 +176,7 @@ QString paintReportIn(
         }
         case ReportStep::NewPage:
             if (!newPage())
-                return say(MessageId::PageRefused, column);
+                return message(MessageId::PageRefused, column);
             y = 0;
             break;
         case ReportStep::End:
@@ -196,11 +190,11 @@ QString renderReportIn(const ReportDocument& doc, QPagedPaintDevice& device, dou
 {
     QPainter painter;
     if (!painter.begin(&device))
-        return say(MessageId::PrintNotStarted, column);
+        return message(MessageId::PrintNotStarted, column);
     const QString error = paintReportIn(
         doc, painter, [&device] { return device.newPage(); }, column);
     if (!painter.end() && error.isEmpty())
-        return say(MessageId::PrintNotFinished, column);
+        return message(MessageId::PrintNotFinished, column);
     return error;
 }
 
@@ -219,11 +213,6 @@ QString paintReport(const ReportDocument& doc, QPainter& painter, const std::fun
     return paintReportIn(doc, painter, newPage, module1().dblLanguageColumn);
 }
 
-QString renderReport(const ReportDocument& doc, QPagedPaintDevice& device)
-{
-    return renderReportIn(doc, device, module1().dblLanguageColumn);
-}
-
 QString writeReportPdf(const ReportDocument& doc, QIODevice& out)
 {
     return writeReportPdfIn(doc, out, module1().dblLanguageColumn);
@@ -233,7 +222,7 @@ QString reportPdf(const ReportDocument& doc, double languageColumn, QByteArray* 
 {
     QBuffer buffer(pdf);
     if (!buffer.open(QIODevice::WriteOnly))
-        return say(MessageId::PrintNotStarted, languageColumn);
+        return message(MessageId::PrintNotStarted, languageColumn);
     return writeReportPdfIn(doc, buffer, languageColumn);
 }
 

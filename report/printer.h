@@ -14,7 +14,6 @@
 #include <functional>
 
 class QIODevice;
-class QPagedPaintDevice;
 class QPainter;
 class QPdfWriter;
 class ReportDocument;
@@ -40,9 +39,6 @@ QString printCopyOf(const QString& relativePath, PrintCopy kind);
 // `newPage` starts the next page and returns false when the device refuses.
 // Returns an error message in the user's language, or an empty string.
 QString paintReport(const ReportDocument& doc, QPainter& painter, const std::function<bool()>& newPage);
-
-// Begins a painter on `device`, paints the document and ends it.
-QString renderReport(const ReportDocument& doc, QPagedPaintDevice& device);
 
 // The name of the document's print job and of its PDF: the report's title.
 QString reportJobTitle(const ReportDocument& doc);

@@ -7,10 +7,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
+#include <QThreadPool>
 
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -31,7 +33,7 @@ struct PrintShared {
     bool usePrinter = true;
 
     std::mutex lock;
-    bool laidOut = false;
+    bool laidOut = false; // the report is laid out as `pdf`: the print service may be asked
     QByteArray pdf;
     bool answered = false; // the press has its answer, or the silence was reported
 
@@ -62,38 +64,38 @@ struct PrintShared {
 
 namespace {
 
-// Guards the hand-over of news against the end of the application: a thread
-// still waiting for the print service may outlive it.
-std::mutex& postLock()
-{
-    static auto* lock = new std::mutex; // never destroyed: threads may use it to the very end
-    return *lock;
-}
-bool applicationGone = false; // guarded by postLock()
-std::atomic<bool> applicationEnding{false}; // the same, for the threads that follow a job
+// The application ends: no more news, and the threads stop waiting for the
+// print service.
+std::atomic<bool> applicationEnding{false};
 
-void markApplicationGone()
+// The printouts' threads: a pool of their own, so that a printout waiting
+// for the print service holds up neither another printout nor the rest of
+// the program. Never destroyed, and its threads never end: a thread that
+// ends as the application goes takes the program down with it.
+QThreadPool& printouts()
 {
-    std::lock_guard<std::mutex> guard(postLock());
-    applicationGone = true;
+    static QThreadPool* pool = [] {
+        auto* threads = new QThreadPool;
+        threads->setMaxThreadCount(std::numeric_limits<int>::max()); // each press at once
+        threads->setExpiryTimeout(-1);
+        return threads;
+    }();
+    return *pool;
+}
+
+// The end of the application: every printout's work is done before the
+// application goes (so none hands news to an application that is gone). A
+// printout that no printer has taken by then keeps its report as a PDF, as
+// when the print service does not answer.
+void endPrintouts()
+{
     applicationEnding = true;
+    printouts().waitForDone();
 }
-
-std::atomic<int> threadCount{0};
-
-// Counts a printout's thread from its start (on the GUI thread) to its end.
-class CountedThread {
-public:
-    CountedThread() { ++threadCount; }
-    ~CountedThread() { --threadCount; }
-    CountedThread(const CountedThread&) = delete;
-    CountedThread& operator=(const CountedThread&) = delete;
-};
 
 template <class Work> void startThread(Work work)
 {
-    auto counted = std::make_shared<CountedThread>();
-    std::thread([counted, work] {
+    printouts().start([work] {
         // A print service that goes away in the middle of a document makes
         // a write fail, not the program end.
         sigset_t pipe;
@@ -101,22 +103,27 @@ template <class Work> void startThread(Work work)
         sigaddset(&pipe, SIGPIPE);
         pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
         work();
-    }).detach();
+    });
 }
 
-// One connection to the print service in which no wait lasts longer than
-// `msec`; `silent` tells that one ran out.
+// One connection to the print service on which each step (the hand-over of a
+// job, a question about it) waits `msec` at most, and none once the
+// application ends; `silent` tells that a wait was given up.
 class Service {
 public:
     explicit Service(int msec)
+        : limit(msec)
     {
         // Never a password prompt on the terminal: the program has none.
         cupsSetPasswordCB2(
             [](const char*, http_t*, const char*, const char*, void*) -> const char* { return nullptr; },
             nullptr);
         http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, msec, nullptr);
+        // A wait looks at the clock and at the end of the application every
+        // quarter of a second.
         if (http)
-            httpSetTimeout(http, msec / 1000.0, &Service::expired, this);
+            httpSetTimeout(http, 0.25, &Service::waited, this);
+        nextStep();
     }
     ~Service()
     {
@@ -126,15 +133,24 @@ public:
     Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;
 
+    // The next step gets its own `msec`.
+    void nextStep() { stepEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit); }
+
     http_t* http = nullptr;
-    std::atomic<bool> silent{false};
+    bool silent = false; // set on this connection's own thread
 
 private:
-    static int expired(http_t*, void* self)
+    static int waited(http_t*, void* self)
     {
-        static_cast<Service*>(self)->silent = true;
+        auto* service = static_cast<Service*>(self);
+        if (!applicationEnding && std::chrono::steady_clock::now() < service->stepEnd)
+            return 1; // wait on
+        service->silent = true;
         return 0; // give up
     }
+
+    int limit;
+    std::chrono::steady_clock::time_point stepEnd;
 };
 
 // The state of a job, and whether it waits for a stopped printer.
@@ -181,6 +197,7 @@ void followJob(const std::shared_ptr<PrintShared>& shared, Service& service, con
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         if (!followed())
             return;
+        service.nextStep();
         const JobState job = askJobState(service.http, uri, said.job);
         switch (job.state) {
         case IPP_JSTATE_COMPLETED:
@@ -221,11 +238,6 @@ void runPrintout(const std::shared_ptr<PrintShared>& shared)
 {
     QByteArray pdf;
     const QString layoutError = reportPdf(shared->doc, shared->column, &pdf);
-    {
-        std::lock_guard<std::mutex> guard(shared->lock);
-        shared->pdf = pdf;
-        shared->laidOut = layoutError.isEmpty();
-    }
     PrintOutcome outcome;
     if (!layoutError.isEmpty()) {
         outcome.result = MessageId::ReportNotLaidOut;
@@ -233,6 +245,11 @@ void runPrintout(const std::shared_ptr<PrintShared>& shared)
         if (shared->answer())
             PrintShared::post(shared, outcome);
         return;
+    }
+    {
+        std::lock_guard<std::mutex> guard(shared->lock);
+        shared->pdf = pdf;
+        shared->laidOut = true;
     }
     const auto noPrinter = [&shared, &pdf] {
         if (shared->answer())
@@ -287,8 +304,10 @@ void runPrintout(const std::shared_ptr<PrintShared>& shared)
         cupsFreeDestInfo(info);
     if (!sent) {
         const bool silent = service.silent;
-        if (job > 0)
+        if (job > 0) {
+            service.nextStep();
             cupsCancelDestJob(service.http, dest, job);
+        }
         if (!shared->answer())
             return;
         outcome.result = silent ? MessageId::PrintServiceSilent : MessageId::PrintRefused;
@@ -300,6 +319,7 @@ void runPrintout(const std::shared_ptr<PrintShared>& shared)
     if (!shared->answer()) {
         // Taken after the silence was reported and the PDF written: one
         // copy is enough.
+        service.nextStep();
         cupsCancelDestJob(service.http, dest, job);
         return;
     }
@@ -315,9 +335,9 @@ void runPrintout(const std::shared_ptr<PrintShared>& shared)
 
 void PrintShared::post(const std::shared_ptr<PrintShared>& shared, const PrintOutcome& outcome)
 {
-    std::lock_guard<std::mutex> guard(postLock());
+    // The application is there: it waits for every printout before it goes.
     QCoreApplication* application = QCoreApplication::instance();
-    if (applicationGone || !application)
+    if (applicationEnding || !application)
         return;
     QMetaObject::invokeMethod(
         application,
@@ -333,7 +353,7 @@ PrintJob::PrintJob(const ReportDocument& doc, const QString& pdfBaseName, QObjec
     , shared(std::make_shared<PrintShared>())
 {
     static const bool registered = [] {
-        qAddPostRoutine(markApplicationGone);
+        qAddPostRoutine(endPrintouts);
         return true;
     }();
     Q_UNUSED(registered);
@@ -376,35 +396,30 @@ void PrintJob::take(const PrintOutcome& outcome)
 
 void PrintJob::serviceSilent()
 {
-    if (!shared->answer())
-        return; // the answer is on its way
-    // The report is written on a thread of its own too: a disk can be slow.
-    startThread([shared = shared] {
-        QByteArray pdf;
-        bool laidOut = false;
-        {
-            std::lock_guard<std::mutex> guard(shared->lock);
-            pdf = shared->pdf;
-            laidOut = shared->laidOut;
+    QByteArray pdf;
+    {
+        std::lock_guard<std::mutex> guard(shared->lock);
+        if (shared->answered)
+            return; // the answer is on its way
+        if (!shared->laidOut) {
+            // The print service has not been asked yet: it gets its time
+            // once the report is laid out (a layout that fails says so).
+            silence.start();
+            return;
         }
+        shared->answered = true;
+        pdf = shared->pdf;
+    }
+    // The report is written on a thread of its own too: a disk can be slow.
+    startThread([shared = shared, pdf] {
         PrintOutcome outcome;
         outcome.result = MessageId::PrintServiceSilent;
-        QString error;
-        if (!laidOut)
-            error = reportPdf(shared->doc, shared->column, &pdf);
-        if (error.isEmpty()) {
-            outcome.instead = shared->writeInstead(pdf);
-        } else {
-            PdfOutcome failed;
-            failed.where = shared->folder;
-            failed.why = error;
-            outcome.instead = failed;
-        }
+        outcome.instead = shared->writeInstead(pdf);
         PrintShared::post(shared, outcome);
     });
 }
 
 int runningPrintThreads()
 {
-    return threadCount;
+    return printouts().activeThreadCount();
 }

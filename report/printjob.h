@@ -17,7 +17,9 @@
 //     job->start();
 //
 // The thread owns copies of everything it needs and never touches a widget;
-// a window closed meanwhile only stops the following of its job.
+// a window closed meanwhile only stops the following of its job. When the
+// application ends, the threads stop waiting for the print service (a report
+// no printer has taken yet is kept as a PDF) and end before it does.
 
 #include "core/messages.h"
 

@@ -78,6 +78,15 @@ QString visibleText(const QString& text)
     return text.left(end);
 }
 
+// `design` stepped down half a point at a time, to `smallest` at the least,
+// until the text a label holds `fits` in the font.
+QFont fittingFont(QFont design, double smallest, const std::function<bool(const QFontMetrics&)>& fits)
+{
+    while (design.pointSizeF() > smallest && !fits(QFontMetrics(design)))
+        design.setPointSizeF(design.pointSizeF() - 0.5);
+    return design;
+}
+
 class CaptionLabel : public QLabel {
 public:
     using QLabel::QLabel;
@@ -320,17 +329,12 @@ void showPrintOutcome(QLabel* label, const PrintOutcome& outcome)
     const char* kDesign = "qvrDesignFont";
     if (!label->property(kDesign).isValid())
         label->setProperty(kDesign, label->font());
-    QFont f = label->property(kDesign).value<QFont>();
     const QSize box = label->contentsRect().size();
     const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
-    const auto fits = [&] {
-        const QRect need
-            = QFontMetrics(f).boundingRect(QRect(QPoint(0, 0), QSize(box.width(), 100000)), flags, text);
+    label->setFont(fittingFont(label->property(kDesign).value<QFont>(), 6.5, [&](const QFontMetrics& m) {
+        const QRect need = m.boundingRect(QRect(QPoint(0, 0), QSize(box.width(), 100000)), flags, text);
         return need.width() <= box.width() && need.height() <= box.height();
-    };
-    while (f.pointSizeF() > 6.5 && !fits())
-        f.setPointSizeF(f.pointSizeF() - 0.5);
-    label->setFont(f);
+    }));
 }
 
 void printFromWindow(
@@ -357,9 +361,7 @@ void printFromWindow(
 
 void fitToWidth(QLabel* label, const QFont& design)
 {
-    QFont f = design;
     const QString text = visibleText(label->text()); // as drawn: the padding blanks are not
-    while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(text) > label->width() - 4)
-        f.setPointSizeF(f.pointSizeF() - 0.5);
-    label->setFont(f);
+    label->setFont(fittingFont(
+        design, 8, [&](const QFontMetrics& m) { return m.horizontalAdvance(text) <= label->width() - 4; }));
 }

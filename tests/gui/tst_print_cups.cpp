@@ -8,19 +8,24 @@
 // title, and that the window said so. A table of queue states (refusing,
 // paused, failing, a scheduler that does not answer) checks that the window
 // says what the scheduler answered and that the report is then kept as a
-// PDF. A further report or state is one more row.
+// PDF; and a program quit at once after a press (this test run again as
+// the program) still keeps the report. A further report or state is one
+// more row.
 
 #include "tests/support/testsupport.h"
 
+#include "core/paths.h"
 #include "core/program_state.h"
 #include "core/translations.h"
 #include "lattice/calc.h"
 #include "lattice/form13.h"
 #include "report/printer.h"
 #include "report/printjob.h"
+#include "shell/program.h"
 #include "singleframe/form17.h"
 #include "solidweb/form4.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -295,6 +300,32 @@ QStringList pdfsIn(const QString& folder)
     return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
 }
 
+// This test run again as the program a user quits at once after pressing
+// "PRINT" (in the current folder, through the print service of the
+// environment, or with none when the variable says "none"), ending as the
+// program's main does.
+const char* const kPrintAndQuit = "QVR_TEST_PRINT_AND_QUIT";
+
+int printAndQuit(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    setProgramFolder(QStringLiteral(APP_DIR));
+    setIgnoreDefaultPrinter(qgetenv(kPrintAndQuit) == "none");
+    QTimer::singleShot(0, [] {
+        const PrintedReport& report = reports().at(1);
+        QWidget* window = report.open();
+        if (!window) {
+            QCoreApplication::exit(3);
+            return;
+        }
+        clickButton(window, report.printButton);
+        endProgram();
+    });
+    const int code = app.exec();
+    finishProgram();
+    return code;
+}
+
 } // namespace
 
 class TstPrintCups : public QObject {
@@ -308,6 +339,8 @@ private slots:
     void printsOnTheDefaultQueue();
     void saysWhatTheQueueAnswered_data();
     void saysWhatTheQueueAnswered();
+    void quittingWhilePrintingKeepsTheReport_data();
+    void quittingWhilePrintingKeepsTheReport();
 
 private:
     PrivateCups cups;
@@ -496,5 +529,67 @@ void TstPrintCups::saysWhatTheQueueAnswered()
         QDir(folder->path()).entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
-QTEST_MAIN(TstPrintCups)
+void TstPrintCups::quittingWhilePrintingKeepsTheReport_data()
+{
+    // Whether the program has a printer, the state of its print service,
+    // and whether the report must then be a PDF (else on paper or a PDF).
+    QTest::addColumn<bool>("printer");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("pdf");
+    QTest::newRow("no printer") << false << int(QueueState::Accepting) << true;
+    QTest::newRow("accepting") << true << int(QueueState::Accepting) << false;
+    QTest::newRow("scheduler stopped") << true << int(QueueState::SchedulerStopped) << true;
+}
+
+void TstPrintCups::quittingWhilePrintingKeepsTheReport()
+{
+    QFETCH(bool, printer);
+    QFETCH(int, state);
+    QFETCH(bool, pdf);
+    std::unique_ptr<StoppedScheduler> stopped;
+    if (QueueState(state) == QueueState::SchedulerStopped)
+        stopped = std::make_unique<StoppedScheduler>(cups.pid());
+    const int before = int(cups.keptJobs().size());
+
+    // The program ends normally, without waiting out the print service.
+    QProcess program;
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.setWorkingDirectory(folder->path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(
+        QString::fromLatin1(kPrintAndQuit), printer ? QStringLiteral("cups") : QStringLiteral("none"));
+    program.setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
+    program.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(program.waitForFinished(30000));
+    const QString said = QString::fromLocal8Bit(program.readAll());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == 0, qPrintable(said));
+    QVERIFY2(clock.elapsed() < kPrintServiceWaitMs / 2, qPrintable(QString::number(clock.elapsed())));
+    if (stopped)
+        stopped->resume();
+
+    // The report is kept: a whole PDF, or the job the queue took.
+    const QStringList pdfs = pdfsIn(folder->path());
+    if (pdf || !pdfs.isEmpty()) {
+        QCOMPARE(pdfs.size(), 1);
+        QCOMPARE(pdfPages(folder->filePath(pdfs.first())), reports().at(1).pages);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(int(cups.keptJobs().size()), before + 1, 30000);
+    }
+    QVERIFY(
+        QDir(folder->path()).entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsSet(kPrintAndQuit))
+        return printAndQuit(argc, argv);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TstPrintCups test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_print_cups.moc"
