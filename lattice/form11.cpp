@@ -348,7 +348,7 @@ void Form11::Command1_Click()
     openDesignGuide(module1().dblLanguageColumn, this, [this](const QString& failure) {
         // The chapter-6 message stays; why the guide did not open goes under the button.
         auto* why = control<QLabel>(this, "lblGuideFailure");
-        why->setText(failure);
+        showFittedText(why, failure);
         why->setVisible(!failure.isEmpty());
     });
 }

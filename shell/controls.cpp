@@ -318,23 +318,29 @@ void setWarningStyle(QLabel* label, bool warning)
     label->setPalette(p);
 }
 
-void showPrintOutcome(QLabel* label, const PrintOutcome& outcome)
+void showFittedText(QLabel* label, const QString& text)
 {
-    setWarningStyle(label, !outcome.ok);
-    const QString text = printOutcomeMessage(outcome, module1().dblLanguageColumn);
     label->setText(text);
-    label->setToolTip(text);
-    // A long folder or reason takes a smaller font rather than being cut
-    // off; each outcome starts again from the label's own font.
+    // Each text starts again from the label's own font.
     const char* kDesign = "qvrDesignFont";
     if (!label->property(kDesign).isValid())
         label->setProperty(kDesign, label->font());
+    const QFont design = label->property(kDesign).value<QFont>();
     const QSize box = label->contentsRect().size();
     const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
-    label->setFont(fittingFont(label->property(kDesign).value<QFont>(), 6.5, [&](const QFontMetrics& m) {
+    const QFont fitted = fittingFont(design, 6.5, [&](const QFontMetrics& m) {
         const QRect need = m.boundingRect(QRect(QPoint(0, 0), QSize(box.width(), 100000)), flags, text);
         return need.width() <= box.width() && need.height() <= box.height();
-    }));
+    });
+    label->setFont(fitted);
+    // A smaller font is harder to read: the tool tip has the text too.
+    label->setToolTip(fitted.pointSizeF() < design.pointSizeF() ? text : QString());
+}
+
+void showPrintOutcome(QLabel* label, const PrintOutcome& outcome)
+{
+    setWarningStyle(label, !outcome.ok);
+    showFittedText(label, printOutcomeMessage(outcome, module1().dblLanguageColumn));
 }
 
 void printFromWindow(

@@ -167,6 +167,12 @@ void showPrintOutcome(QLabel* label, const PrintOutcome& outcome);
 void printFromWindow(
     QLabel* status, const QString& baseName, const std::function<QString(ReportDocument*)>& build);
 
+// Shows `text` in a label. A long text (a deep folder, a long reason) takes a
+// smaller font, down to 6.5 pt, rather than being cut off at the label's
+// edge, and is then the label's tool tip too; a short one gets the label's
+// own font back.
+void showFittedText(QLabel* label, const QString& text);
+
 // Steps the font of a label down from `design` until its visible words fit
 // its width (a wide substitute for a missing design font must not cut a
 // title off); the blanks that pad a table text take no room.

@@ -182,6 +182,6 @@ void Form3::Command4_Click()
         const QString shown = Label12->text();
         const int cut = int(shown.indexOf(QLatin1Char('\n')));
         const QString chapter6 = cut < 0 ? shown : shown.left(cut);
-        Label12->setText(failure.isEmpty() ? chapter6 : chapter6 + QLatin1Char('\n') + failure);
+        showFittedText(Label12, failure.isEmpty() ? chapter6 : chapter6 + QLatin1Char('\n') + failure);
     });
 }

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,6 +108,8 @@ private slots:
     void back();
     void reopenReportExit();
     void designGuide();
+    void guideMessageFitsItsLabel_data();
+    void guideMessageFitsItsLabel();
     void shortTable();
 
 private:
@@ -505,6 +508,41 @@ void TestForm3::designGuide()
     QCOMPARE(
         QFileInfo(started.last().arguments.last()).absoluteFilePath(), QFileInfo(guide).absoluteFilePath());
     QCOMPARE(message->text(), chapter6);
+}
+
+void TestForm3::guideMessageFitsItsLabel_data()
+{
+    QTest::addColumn<double>("column");
+    QTest::newRow("French") << 1.0;
+    QTest::newRow("English") << 61.0;
+}
+
+// Started from a deep folder without the guide: the message that names the
+// folder shows whole in its label, neither cut off nor past its edge.
+void TestForm3::guideMessageFitsItsLabel()
+{
+    QFETCH(double, column);
+    TestFolder folder;
+    Inputs parallel;
+    parallel.perpendicular = false;
+    parallel.column = column;
+    QWidget* form3 = resultsFor(parallel);
+    QVERIFY(form3);
+    const QString deep = folder.filePath(
+        QStringLiteral("Documents/Projets clients 2026/Entrepôt logistique Lyon Nord, bâtiment B/"
+                       "Calculs incendie/Version finale"));
+    QVERIFY(QDir().mkpath(deep));
+    QVERIFY(QDir::setCurrent(deep));
+    clickButton(form3, "Command4");
+    QVERIFY(QDir::setCurrent(folder.path()));
+
+    auto* message = control<QLabel>(form3, "Label12");
+    QVERIFY(message->text().contains(QDir::toNativeSeparators(deep)));
+    const QRect box = message->contentsRect();
+    const QRect need = QFontMetrics(message->font())
+                           .boundingRect(QRect(QPoint(0, 0), QSize(box.width(), 100000)),
+                               int(message->alignment()) | Qt::TextWordWrap, message->text());
+    QVERIFY2(need.height() <= box.height() && need.width() <= box.width(), qPrintable(message->text()));
 }
 
 // A table shorter than the lines a case reads stops the program with a message.
