@@ -14,5 +14,6 @@ struct OverlongLine {
 
 // The text lines of `doc` that end past the printable width of the report
 // page written as PDF (setReportPdfPage()). Trailing blanks print nothing and do not count;
-// the footer's rule of dashes, drawn to the edge on purpose, is not reported.
+// the footer's rule of dashes, which the printer ends at the printable area's
+// edge, is not reported.
 QList<OverlongLine> linesPastWidth(const ReportDocument& doc);

@@ -128,6 +128,9 @@ QString paintReportIn(
     // the small print of a method sheet must stay legible.
     painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Nothing goes past the printable area: the footer's rule of dashes,
+    // longer than the page is wide, ends at its right edge.
+    painter.setClipRect(QRectF(0, 0, device->width(), device->height()));
 
     for (const ReportStep& s : doc.steps()) {
         switch (s.kind) {

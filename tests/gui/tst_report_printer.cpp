@@ -67,6 +67,7 @@ private slots:
     void pictureAtNaturalSizeAndTwipPosition();
     void linesMoveDownOneLineOfTheirFont();
     void newPageStartsAtTheTop();
+    void nothingPastThePrintableArea();
     void pdfNamesAreNewAndNothingIsReplaced();
     void unwritableFolderGivesAMessage();
     void fullDiskLeavesNoReportBehind_data();
@@ -153,6 +154,29 @@ void TstReportPrinter::linesMoveDownOneLineOfTheirFont()
     // Nothing between the lines, nothing below the second.
     QVERIFY(!inked(image.copy(0, int(h10) + 1, 400, int(h22) - 2)).isValid());
     QVERIFY(!inked(image.copy(0, int(2 * h10 + h22) + 1, 400, 300 - int(2 * h10 + h22) - 1)).isValid());
+}
+
+// The footer's rule, 255 dashes, is longer than the page is wide: on paper it
+// ends at the right edge of the printable area, like every other line.
+void TstReportPrinter::nothingPastThePrintableArea()
+{
+    ReportDocument doc;
+    doc.setSize(10);
+    doc.line({QString(255, QLatin1Char('-'))});
+    doc.end();
+    const QString pdf = writePdf(doc, folder->filePath(QStringLiteral("rule.pdf")));
+    QVERIFY(!pdf.isEmpty());
+    const QString png = folder->filePath(QStringLiteral("rule"));
+    QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                     QStringLiteral("-singlefile"), pdf, png}),
+        0);
+    const QImage page(png + QStringLiteral(".png"));
+    QCOMPARE(page.width(), 595); // A4 at 72 dpi
+    const QRect ink = inked(page.copy(0, 0, page.width(), 60));
+    // The printable area ends a quarter inch (18 points) before the paper's edge.
+    QVERIFY2(ink.right() <= 595 - 18, qPrintable(QString::number(ink.right())));
+    QVERIFY(ink.right() >= 595 - 18 - 8); // it does reach that edge
 }
 
 void TstReportPrinter::newPageStartsAtTheTop()
