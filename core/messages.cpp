@@ -200,6 +200,8 @@ const Wording kWordings[] = {
     {MessageId::NumberNegative, "Pas de valeur négative ici.", "No negative value here."},
     {MessageId::NumberAboveCount, "Au plus 32767.", "At most 32767."},
     {MessageId::NumberBelowCount, "Au moins -32768.", "At least -32768."},
+    {MessageId::NumberUnfinished, "« %2 » n'est pas un nombre : la case est vidée.",
+        "\"%2\" is not a number: the box is now empty."},
     {MessageId::LatticeNotAvailable, "Portiques à poutres en treillis : non disponibles dans cette version.",
         "Lattice-girder frames: not available in this version."},
     {MessageId::LatticeTooManySpans, "Au plus 6 travées !", "At most 6 spans!"},

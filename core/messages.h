@@ -118,6 +118,7 @@ enum class MessageId {
     NumberNegative,
     NumberAboveCount,
     NumberBelowCount,
+    NumberUnfinished, // a box left with no number; %2 its text, now emptied
     // Lattice input window.
     LatticeNotAvailable,
     LatticeTooManySpans,

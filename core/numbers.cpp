@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -15,6 +16,9 @@ enum class Piece { Digit, Mark, OtherMark, Minus, Plus, Exponent, Blank, Other }
 // character (a sign with a direction mark).
 struct Marks {
     QString decimal, minus, plus, group;
+    // The other of '.' and ',' when it is a decimal mark too: it cannot be
+    // the group separator. Empty otherwise.
+    QString other;
     char16_t zero = u'0'; // the locale's zero digit, when it is a single character
 };
 
@@ -27,6 +31,10 @@ Marks marksOf(const QLocale& locale)
     m.minus = locale.negativeSign();
     m.plus = locale.positiveSign();
     m.group = locale.groupSeparator();
+    const QString dot = QStringLiteral("."), comma = QStringLiteral(",");
+    const QString other = m.decimal == dot ? comma : m.decimal == comma ? dot : QString();
+    if (other != m.group)
+        m.other = other;
     const QString zero = locale.zeroDigit();
     if (zero.size() == 1)
         m.zero = zero.at(0).unicode();
@@ -44,7 +52,7 @@ Piece pieceAt(const QString& text, qsizetype i, const Marks& m, qsizetype* lengt
         *length = s.size();
         return true;
     };
-    if (starts(m.decimal))
+    if (starts(m.decimal) || starts(m.other))
         return Piece::Mark;
     if (starts(m.minus))
         return Piece::Minus;
@@ -83,21 +91,46 @@ Piece pieceAt(const QString& text, qsizetype i, const Marks& m, qsizetype* lengt
     return rest.at(0).isSpace() ? Piece::Blank : Piece::Other;
 }
 
+// Within half a unit of the 15th digit of the largest double, "%.15g"
+// rounds up past it (1.79769313486232E+308), a text that reads as no finite
+// number: writes the value with that digit cut instead (1.79769313486231E+308).
+void cutToLargest(char* buf, std::size_t size, double value)
+{
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.14e", std::fabs(value)); // d.dddddddddddddde+308
+    char* e = std::strchr(digits, 'e');
+    // The rounded text is above the value: one less in its last digit is the cut one.
+    for (char* d = e - 1; d >= digits; --d) {
+        if (*d < '0' || *d > '9')
+            continue; // the decimal point, whichever the C library writes
+        if (*d != '0') {
+            --*d;
+            break;
+        }
+        *d = '9';
+    }
+    // No trailing zeros, as %g writes.
+    char* last = e - 1;
+    while (*last == '0')
+        --last;
+    if (*last < '0' || *last > '9')
+        --last;
+    std::snprintf(buf, size, "%s%.*s%s", value < 0 ? "-" : "", int(last - digits + 1), digits, e);
+}
+
 } // namespace
 
 TypedNumber readTypedNumber(const QString& text, const QLocale& locale)
 {
     // Where the reading stands: before the number, after its sign, in the
     // digits before the mark, after the mark, after the 'e', after the
-    // exponent's sign, in the exponent's digits, in the blanks after it.
-    enum class At { Start, Sign, Whole, Fraction, Exponent, ExponentSign, ExponentDigits, End };
+    // exponent's sign, in the exponent's digits.
+    enum class At { Start, Sign, Whole, Fraction, Exponent, ExponentSign, ExponentDigits };
     const Marks m = marksOf(locale);
     TypedNumber r;
     QString c; // the number in C form
     At at = At::Start;
     bool digits = false; // the mantissa has a digit
-    bool complete = false; // when the blanks after it began: whether a number stood before them
-    bool spaces = true; // the blanks after the number are all spaces (no tab, no line end)
     const auto refuse = [&r](NumberFault fault) {
         r.status = TypedNumber::Status::Refused;
         r.fault = fault;
@@ -108,25 +141,16 @@ TypedNumber readTypedNumber(const QString& text, const QLocale& locale)
         int digit = 0;
         const Piece p = pieceAt(text, i, m, &length, &digit);
         i += length;
-        if (p == Piece::OtherMark)
+        switch (p) {
+        case Piece::OtherMark:
             return refuse(NumberFault::OtherMark);
-        if (at == At::End) {
-            if (p == Piece::Blank) {
-                spaces = spaces && text.at(i - 1).category() == QChar::Separator_Space;
-                continue;
-            }
-            // Digits after a space: the space was meant to group thousands.
-            const bool grouping = digits && spaces && p == Piece::Digit;
+        case Piece::Blank: {
+            // A space after the mantissa's digits can only be meant to group
+            // thousands; it must not end the number there.
+            const bool grouping
+                = digits && at != At::ExponentDigits && text.at(i - 1).category() == QChar::Separator_Space;
             return refuse(grouping ? NumberFault::OtherMark : NumberFault::NotANumber);
         }
-        switch (p) {
-        case Piece::Blank:
-            if (at != At::Start) {
-                complete = at == At::Whole || at == At::ExponentDigits || (at == At::Fraction && digits);
-                spaces = text.at(i - 1).category() == QChar::Separator_Space;
-                at = At::End;
-            }
-            break;
         case Piece::Digit:
             c += QLatin1Char(char('0' + digit));
             if (at == At::Start || at == At::Sign)
@@ -164,12 +188,11 @@ TypedNumber readTypedNumber(const QString& text, const QLocale& locale)
             c += QLatin1Char('e');
             at = At::Exponent;
             break;
-        default:
+        case Piece::Other:
             return refuse(NumberFault::NotANumber);
         }
     }
-    if (at != At::End)
-        complete = at == At::Whole || at == At::ExponentDigits || (at == At::Fraction && digits);
+    const bool complete = at == At::Whole || at == At::ExponentDigits || (at == At::Fraction && digits);
     if (!complete)
         return r; // unfinished
     bool ok = false;
@@ -179,6 +202,16 @@ TypedNumber readTypedNumber(const QString& text, const QLocale& locale)
     r.status = TypedNumber::Status::Number;
     r.value = v;
     return r;
+}
+
+QString withLocaleDecimalMark(const QString& text, const QLocale& locale)
+{
+    const Marks m = marksOf(locale);
+    if (m.other.isEmpty() || !text.contains(m.other))
+        return text;
+    QString out = text;
+    out.replace(m.other, m.decimal);
+    return out;
 }
 
 std::optional<double> parseTypedNumber(const QString& text, const QLocale& locale)
@@ -224,6 +257,8 @@ QString formatGeneral(double value, const QLocale& locale)
         return QStringLiteral("0");
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.15g", value);
+    if (std::isinf(std::strtod(buf, nullptr)))
+        cutToLargest(buf, sizeof buf, value);
     QString s = QString::fromLatin1(buf);
     s.replace(QLatin1Char('e'), QLatin1Char('E'));
     // printf writes the C library's separator (the process locale's); the

@@ -11,8 +11,8 @@
 // number box adds those of its kind (shell/numberbox.h).
 enum class NumberFault {
     None,
-    // A mark that is not the decimal mark: the other of '.' and ',', a group
-    // separator, a space between digits.
+    // A mark that is not a decimal mark: the locale's group separator (and
+    // the other of '.' and ',' where it is that separator), a blank after digits.
     OtherMark,
     SecondMark, // a second decimal mark
     TooLarge, // beyond the largest double
@@ -21,15 +21,20 @@ enum class NumberFault {
     Negative, // a negative number where only 0 or more is taken
     AboveCount, // a count above 32767 (halves to even)
     BelowCount, // a count below -32768
+    Unfinished, // a box left with a text that never became a number: it is emptied
 };
 
-// How a typed text reads with the decimal separator of `locale`, the only
-// decimal mark: the other of '.' and ',' and the locale's group separator
-// are refused, since a thousands separator read as a decimal mark would
-// change the number without a sign. A number is an optional sign, digits
-// with at most one decimal mark and an optional exponent ("2e3", "1,5E-2");
-// blanks around it are allowed. The minus sign U+2212 and the locale's own
-// signs are signs like '-' and '+'; the locale's digits are digits.
+// How a typed text reads with the decimal separator of `locale` as its
+// decimal mark. The other of '.' and ',' is a decimal mark as well where it
+// cannot be the locale's group separator (a dot on a French desktop, whose
+// thousands are grouped with a space); the group separator itself is
+// refused, since a thousands separator read as a decimal mark would change
+// the number by a factor of a thousand without a sign ("25,000" on an
+// English desktop, "1.000" on a German one). A number is an optional sign,
+// digits with at most one decimal mark and an optional exponent ("2e3",
+// "1,5E-2"). No blank belongs to a number: one after digits was meant to
+// group thousands and is refused as such. The minus sign U+2212 and the
+// locale's own signs are signs like '-' and '+'; the locale's digits are digits.
 struct TypedNumber {
     enum class Status {
         Number, // `value` holds it (always finite)
@@ -43,6 +48,10 @@ struct TypedNumber {
 };
 TypedNumber readTypedNumber(const QString& text, const QLocale& locale = QLocale());
 
+// `text` with every decimal mark written as the locale's own ("12345.6" on a
+// French desktop gives "12345,6"); other characters are left as they are.
+QString withLocaleDecimalMark(const QString& text, const QLocale& locale = QLocale());
+
 // The value of a text that readTypedNumber reads as a number; empty otherwise.
 std::optional<double> parseTypedNumber(const QString& text, const QLocale& locale = QLocale());
 
@@ -54,7 +63,9 @@ std::optional<Integer> toInteger(double value);
 // of the double (5.0625 -> 5.062 at 3 places, 329999.99999999994 -> 330000 at 0).
 double roundHalfEven(double value, int decimals);
 
-// Up to 15 significant digits, no trailing zeros, the locale's decimal separator.
+// Up to 15 significant digits, no trailing zeros, the locale's decimal
+// separator. A finite value always gives a text that reads as a finite
+// number again: near the largest double the last digit is cut, not rounded up.
 QString formatGeneral(double value, const QLocale& locale = QLocale());
 
 // roundHalfEven then formatGeneral: how every result box shows its number.

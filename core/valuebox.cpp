@@ -21,9 +21,7 @@ ValueBinding::Outcome ValueBinding::outcome(const QString& text) const
     if (zeroEmpty && typed && *typed == 0)
         return Outcome::Emptied;
     const bool isNumber = typed && (!integer || toInteger(*typed));
-    if (isNumber)
-        return Outcome::Stored;
-    return unfinishedEmpty ? Outcome::Emptied : Outcome::Ignored;
+    return isNumber ? Outcome::Stored : Outcome::Emptied;
 }
 
 ValueBinding::Result ValueBinding::store(Module1& m, const QString& text) const
@@ -31,8 +29,6 @@ ValueBinding::Result ValueBinding::store(Module1& m, const QString& text) const
     Result result;
     result.outcome = outcome(text);
     switch (result.outcome) {
-    case Outcome::Ignored:
-        return result;
     case Outcome::Emptied:
         if (entered)
             m.*entered = 0;

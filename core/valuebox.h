@@ -54,9 +54,6 @@ public:
     constexpr ValueBinding keepWhenEmptied() const { return with(&ValueBinding::keep, true); }
     // A text that reads as 0 counts as an emptied box.
     constexpr ValueBinding zeroIsEmpty() const { return with(&ValueBinding::zeroEmpty, true); }
-    // A text that is not a number yet (a lone sign being typed) counts as an
-    // emptied box; otherwise such a text stores and runs nothing.
-    constexpr ValueBinding unfinishedIsEmpty() const { return with(&ValueBinding::unfinishedEmpty, true); }
     // Further effects: after a number is stored, after the box is emptied, after either.
     constexpr ValueBinding onStored(TextHook hook) const { return with(&ValueBinding::stored, hook); }
     constexpr ValueBinding onEmptied(Hook hook) const { return with(&ValueBinding::emptied, hook); }
@@ -66,13 +63,14 @@ public:
     constexpr const char* warning() const { return warningName; }
     constexpr bool isCount() const { return integer != nullptr; }
 
+    // A box holds a number or counts as emptied: a text that is no number
+    // (yet), such as a lone sign being typed, stores nothing of an earlier one.
     enum class Outcome {
-        Ignored, // not a number yet: nothing stored, nothing else runs
         Emptied, // the box counts as empty: "Suivant" is disabled, the warning hides
         Stored, // a number was stored
     };
     struct Result {
-        Outcome outcome = Outcome::Ignored;
+        Outcome outcome = Outcome::Emptied;
         bool aboveLimit = false; // with Stored: the warning shows
     };
     // What a change of the box's text to `text` does, without doing it.
@@ -97,7 +95,6 @@ private:
     Integer Module1::*entered = nullptr;
     bool keep = false;
     bool zeroEmpty = false;
-    bool unfinishedEmpty = false;
     TextHook stored = nullptr;
     Hook emptied = nullptr;
     Hook after = nullptr;

@@ -278,21 +278,18 @@ void Form11::setStiffnessRowsShown(bool k1, bool k2)
 void Form11::Text1_Change()
 {
     Module1& m = module1();
-    const QString text = Text1->text();
-    int keep = 0; // spans kept: the count, within 0..6
-    if (!text.isEmpty()) {
-        const std::optional<double> typed = parseTypedNumber(text);
-        const std::optional<Integer> count = typed ? toInteger(*typed) : std::nullopt;
-        if (!count)
-            return; // not a number yet (a lone sign being typed): nothing changes
+    // A text that is no count yet (a lone sign being typed) counts as an
+    // emptied box: no earlier count stays behind it.
+    const std::optional<double> typed = parseTypedNumber(Text1->text());
+    const std::optional<Integer> count = typed ? toInteger(*typed) : std::nullopt;
+    if (count)
         m.intSpansInFire = *count;
-        keep = qBound(0, int(*count), kLatticeMaxSpans);
-    }
+    const int keep = count ? qBound(0, int(*count), kLatticeMaxSpans) : 0; // spans kept
     for (int i = keep; i < kLatticeMaxSpans; ++i) {
         spanBoxes[i]->clear();
         m.*kLatticeSpans[i] = 0;
     }
-    if (text.isEmpty()) {
+    if (!count) {
         m.intSpansInFire = 0;
         Command2->setEnabled(false);
     }

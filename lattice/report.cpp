@@ -100,7 +100,7 @@ void keepClearOf(ReportDocument& d, int bottom)
 QString thousandths(
     const QString& text, const QString& boxUnit, const QString& printedUnit, const QLocale& locale)
 {
-    const std::optional<double> value = parseTypedNumber(text, locale);
+    const std::optional<double> value = parseTypedNumber(text.trimmed(), locale);
     if (!value)
         return text + boxUnit;
     return formatGeneral(*value / 1000, locale) + printedUnit;

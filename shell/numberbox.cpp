@@ -4,6 +4,7 @@
 #include "core/program_state.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QTimer>
 #include <QToolTip>
 
 namespace {
@@ -48,15 +50,19 @@ QValidator::State judge(const QString& text, NumberKind kind, NumberFault* fault
 }
 
 // The shared behaviour of a number box beyond its validator: the tool tip of
-// a refusal, pasting, and showing the start of the text when not edited.
+// a refusal, pasting, the keypad's decimal key, a box left unfinished, and
+// where the cursor stands as the focus comes and goes.
 class NumberBoxGuard : public QObject {
 public:
-    NumberBoxGuard(QLineEdit* numberBox, NumberValidator* numberValidator)
+    NumberBoxGuard(QLineEdit* numberBox, NumberValidator* numberValidator, NumberKind boxKind)
         : QObject(numberBox)
         , box(numberBox)
         , validator(numberValidator)
+        , kind(boxKind)
     {
         box->installEventFilter(this);
+        tipTimer.setSingleShot(true);
+        connect(&tipTimer, &QTimer::timeout, this, &NumberBoxGuard::showPendingTip);
         // The line edit reports a refused edit, the user's or a paste's; text
         // set from code clears the undo history, so that of an edit is never empty.
         connect(box, &QLineEdit::inputRejected, this, [this] {
@@ -74,15 +80,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != box || box->isReadOnly())
+        // A box being destroyed is a line edit no more (its own destructor
+        // has run) while it still gets events, such as losing the focus: no
+        // member of it may be called then.
+        if (watched != box || !qobject_cast<QLineEdit*>(watched) || box->isReadOnly())
             return false;
         switch (event->type()) {
         case QEvent::KeyPress:
-            if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
-                paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
-                return true;
-            }
-            break;
+            return keyPress(static_cast<QKeyEvent*>(event));
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton
                 && QGuiApplication::clipboard()->supportsSelection()) {
@@ -95,10 +100,11 @@ protected:
             return contextMenu(static_cast<QContextMenuEvent*>(event));
         case QEvent::Drop:
             return drop(static_cast<QDropEvent*>(event));
+        case QEvent::FocusIn:
+            focusIn(static_cast<QFocusEvent*>(event)->reason());
+            break;
         case QEvent::FocusOut:
-            // A context menu of the box keeps its place and selection.
-            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-                box->setCursorPosition(0);
+            focusOut(static_cast<QFocusEvent*>(event)->reason());
             break;
         default:
             break;
@@ -107,6 +113,59 @@ protected:
     }
 
 private:
+    bool keyPress(QKeyEvent* event)
+    {
+        if (event->matches(QKeySequence::Paste)) {
+            paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+            return true;
+        }
+        // The keypad's decimal key types the desktop's mark, whatever the
+        // keyboard's layout gives it; the other mark, where it is a decimal
+        // mark too, is shown as the desktop's.
+        const bool keypadMark = (event->modifiers() & Qt::KeypadModifier)
+            && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
+        const QString typed = keypadMark ? QLocale().decimalPoint() : withLocaleDecimalMark(event->text());
+        if (typed != event->text()) {
+            box->insert(typed);
+            return true;
+        }
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            finishEntry();
+        return false;
+    }
+
+    // A box that gets the focus other than by a click (Tab, the program, its
+    // window coming back) selects its text, so typing replaces it. A click
+    // places the cursor; the return from the box's own menu keeps what it had.
+    void focusIn(Qt::FocusReason reason)
+    {
+        if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason)
+            box->selectAll();
+    }
+
+    void focusOut(Qt::FocusReason reason)
+    {
+        // A context menu of the box keeps its place and selection; a window
+        // left for another keeps the entry for the user's return.
+        if (reason == Qt::PopupFocusReason)
+            return;
+        if (reason != Qt::ActiveWindowFocusReason)
+            finishEntry();
+        box->setCursorPosition(0);
+    }
+
+    // A text that never became a number is not left behind: the box is
+    // emptied (it already counted as empty) and says so.
+    void finishEntry()
+    {
+        const QString text = box->text();
+        NumberFault fault = NumberFault::None;
+        if (judge(text, kind, &fault) != QValidator::Intermediate || text.isEmpty())
+            return;
+        box->setText(QString());
+        showTipLater(NumberFault::Unfinished, text);
+    }
+
     // Inserts a pasted text without the blanks and line ends around it; what
     // it leaves must be a number, or nothing changes. False when refused.
     bool paste(const QString& text)
@@ -118,7 +177,7 @@ private:
         }
         rejected = false;
         validator->setPasting(true);
-        box->insert(pasted);
+        box->insert(withLocaleDecimalMark(pasted));
         validator->setPasting(false);
         return !rejected;
     }
@@ -158,21 +217,56 @@ private:
     // A refusal: the tip, and the validator's report of it.
     void refuse(NumberFault fault)
     {
-        showTip(fault);
+        if (settled())
+            showTip(fault, {});
+        else
+            showTipLater(fault, {});
         emit validator->refused(fault);
     }
 
-    void showTip(NumberFault fault)
+    // Whether a tip shown now stays: a tip goes as a menu closes, as the
+    // focus moves and at a mouse button's release.
+    static bool settled()
     {
-        const QString text = numberRefusalText(fault, module1().dblLanguageColumn);
+        return !QApplication::activePopupWidget() && QGuiApplication::mouseButtons() == Qt::NoButton;
+    }
+
+    // The tip once the focus has moved on, the menu has gone and the mouse
+    // button is up.
+    void showTipLater(NumberFault fault, const QString& text)
+    {
+        pendingFault = fault;
+        pendingText = text;
+        tipTimer.start(0);
+    }
+
+    void showPendingTip()
+    {
+        if (!settled()) {
+            tipTimer.start(kTipRetryMs);
+            return;
+        }
+        if (box->isVisible())
+            showTip(pendingFault, pendingText);
+    }
+
+    void showTip(NumberFault fault, const QString& text)
+    {
+        const QString tip = numberRefusalText(fault, module1().dblLanguageColumn, QLocale(), text);
         // The tip is placed a cursor's height below the point given: from the
         // middle of the box's left edge, it opens just under the box.
-        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height() / 2)), text, box);
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height() / 2)), tip, box);
     }
+
+    static constexpr int kTipRetryMs = 50;
 
     QLineEdit* box;
     NumberValidator* validator;
+    NumberKind kind;
     bool rejected = false; // the line edit refused the last edit
+    QTimer tipTimer; // a tip waiting for the focus, a menu or the mouse
+    NumberFault pendingFault = NumberFault::None;
+    QString pendingText;
 };
 
 } // namespace
@@ -211,36 +305,16 @@ QValidator::State NumberValidator::validate(QString& input, int& pos) const
     return state;
 }
 
-void NumberValidator::fixup(QString& input) const
-{
-    input = last;
-}
-
-void NumberValidator::noteText(const QString& text)
-{
-    if (isAcceptableNumberText(text, kind))
-        last = text;
-}
-
 NumberValidator* installNumberBox(QLineEdit* box, NumberKind kind)
 {
     auto* validator = new NumberValidator(kind, box);
-    validator->noteText(box->text());
-    // Connected before any handler of the window, so the handler sees the
-    // remembered text already updated.
-    QObject::connect(box, &QLineEdit::textChanged, validator, &NumberValidator::noteText);
     box->setValidator(validator);
-    new NumberBoxGuard(box, validator);
+    new NumberBoxGuard(box, validator, kind);
     return validator;
 }
 
-bool isAcceptableNumberText(const QString& text, NumberKind kind)
-{
-    NumberFault fault = NumberFault::None;
-    return judge(text, kind, &fault) == QValidator::Acceptable;
-}
-
-QString numberRefusalText(NumberFault fault, double languageColumn, const QLocale& locale)
+QString numberRefusalText(
+    NumberFault fault, double languageColumn, const QLocale& locale, const QString& text)
 {
     MessageId id = MessageId::NumberNotANumber;
     switch (fault) {
@@ -265,9 +339,12 @@ QString numberRefusalText(NumberFault fault, double languageColumn, const QLocal
     case NumberFault::BelowCount:
         id = MessageId::NumberBelowCount;
         break;
+    case NumberFault::Unfinished:
+        id = MessageId::NumberUnfinished;
+        break;
     case NumberFault::None:
     case NumberFault::NotANumber:
         break;
     }
-    return message(id, languageColumn, {locale.decimalPoint()});
+    return message(id, languageColumn, {locale.decimalPoint(), text});
 }

@@ -1,21 +1,26 @@
 #pragma once
 // Number boxes: a single-line box that takes only what core/numbers.h reads
-// as a number, with the desktop's decimal separator as the only decimal mark.
+// as a number. The desktop's decimal separator is the decimal mark; the other
+// of '.' and ',' is one too where it cannot be the desktop's thousands
+// separator, and is shown as the desktop's mark; the numeric keypad's decimal
+// key types the desktop's mark.
 //
 // While typing, a keystroke that cannot lead to a number is refused; a text
-// that may still become one (a lone sign, a lone separator, "1e", blanks)
-// is kept while the user types but stores nothing, and when the box loses
-// focus or Enter is pressed it goes back to the last number (or empty text)
-// the box held. A count box also refuses numbers whose count, halves to
-// even, falls outside -32768..32767; a length box refuses a negative number,
-// whatever sign character it is written with.
+// that may still become one (a lone sign, a lone separator, "1e-") is kept
+// while the user types, and the box counts as empty meanwhile. A box left, or
+// Enter pressed, with such a text is emptied and says so. A count box also
+// refuses numbers whose count, halves to even, falls outside -32768..32767;
+// a length box refuses a negative number, whatever sign character it is
+// written with.
 //
-// No refusal is silent: a refused keystroke or paste shows a tool tip under
-// the box, in the language of the record, saying why ("Only one decimal
-// mark."), and the box keeps what it held. A paste drops the blanks and line
-// ends around the pasted text and must give a number, or it is refused whole.
-// A box that is not being edited shows the start of its text. Text set from
-// code is not checked.
+// No refusal is silent: a refused keystroke or paste (keys, middle button,
+// the box's menu, a drop) shows a tool tip under the box, in the language of
+// the record, saying why ("Only one decimal mark."), and the box keeps what
+// it held. A paste drops the blanks and line ends around the pasted text and
+// must give a number, or it is refused whole. A box that gets the focus other
+// than by a click selects its whole text, so that typing replaces it; a box
+// without the focus shows the start of its text. Text set from code is not
+// checked: the program writes only texts the box takes (formatGeneral).
 
 #include "core/numbers.h"
 
@@ -36,13 +41,8 @@ class NumberValidator : public QValidator {
 public:
     explicit NumberValidator(NumberKind kind, QObject* parent = nullptr);
 
+    // Also writes an accepted text's decimal mark as the desktop's.
     State validate(QString& input, int& pos) const override;
-    // Puts back the last acceptable text of the box.
-    void fixup(QString& input) const override;
-
-    // The text the box last held that was acceptable (a number or empty).
-    QString lastAcceptable() const { return last; }
-    void noteText(const QString& text);
 
     // Why validate() last found a text Invalid.
     NumberFault lastRefusal() const { return refusal; }
@@ -56,7 +56,6 @@ signals:
 
 private:
     NumberKind kind;
-    QString last;
     bool pasting = false;
     mutable NumberFault refusal = NumberFault::None;
 };
@@ -67,9 +66,8 @@ NumberValidator* installNumberBox(QLineEdit* box, NumberKind kind = NumberKind::
 // The Paste entry of a line edit's standard context menu, or nullptr.
 QAction* menuPasteAction(const QMenu* menu);
 
-// True when `text` would be accepted as it stands (empty counts as accepted).
-bool isAcceptableNumberText(const QString& text, NumberKind kind);
-
 // What a number box's tool tip says for `fault`, in the language of
-// `languageColumn`, with the decimal mark of `locale`.
-QString numberRefusalText(NumberFault fault, double languageColumn, const QLocale& locale = QLocale());
+// `languageColumn`, with the decimal mark of `locale`; `text` is the box's
+// text that an Unfinished fault names.
+QString numberRefusalText(
+    NumberFault fault, double languageColumn, const QLocale& locale = QLocale(), const QString& text = {});

@@ -17,8 +17,6 @@ void bindValueBoxes(
             installNumberBox(box, binding.isCount() ? NumberKind::Count : NumberKind::Real);
         QObject::connect(box, &QLineEdit::textChanged, window, [binding, box, warning, next, after] {
             const ValueBinding::Result r = binding.store(module1(), box->text());
-            if (r.outcome == ValueBinding::Outcome::Ignored)
-                return;
             if (r.outcome == ValueBinding::Outcome::Emptied && next)
                 next->setEnabled(false);
             if (warning)

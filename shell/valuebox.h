@@ -4,8 +4,9 @@
 // Every change of a bound box's text, by the user or from code, stores it in
 // the shared record as its binding says, shows or hides its warning label,
 // disables `next` when the box counts as emptied, and then runs `after` (the
-// window's Next rule). A text that is not a number yet stores and runs
-// nothing. Each box becomes a number box (counts for count bindings) unless it
+// window's Next rule). A text that is not a number yet (a lone sign being
+// typed) counts as emptied, so what the record holds is always what the box
+// shows. Each box becomes a number box (counts for count bindings) unless it
 // has a validator of its own already.
 //
 //     bindValueBoxes(this, kForm2ValueBoxes, cmdNext, [this] { evaluateNext(); });

@@ -66,11 +66,9 @@ const ValueBindings kForm17ValueBoxes = {
     ValueBinding("Text1")
         .into(&Module1::dblSpanLength)
         .warnAbove(kSingleFrameSpanLimit, "lblWarningL")
-        .unfinishedIsEmpty()
         .then(singleFrameWrote),
     ValueBinding("Text2")
         .into(&Module1::dblPortalHeight)
         .warnAbove(kSingleFrameHeightLimit, "lblWarningH")
-        .unfinishedIsEmpty()
         .then(singleFrameWrote),
 };

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 class NumbersTest : public QObject {
     Q_OBJECT
@@ -31,20 +32,31 @@ void NumbersTest::parse_data()
                                    << "2.5" << true << 2.5;
     QTest::newRow("negative") << "C"
                               << "-12.25" << true << -12.25;
+    // No blank belongs to a number: one after digits would end it early.
     QTest::newRow("blanks around") << "C"
-                                   << " 7 " << true << 7.0;
-    // The locale's decimal separator is the only decimal mark; the other
-    // mark and group separators are refused.
+                                   << " 7 " << false << 0.0;
+    QTest::newRow("blank after digits") << "C"
+                                        << "25 " << false << 0.0;
+    // The locale's decimal separator is a decimal mark; the other of '.' and
+    // ',' is one too unless it is the locale's group separator, which is refused.
     QTest::newRow("comma in C locale") << "C"
                                        << "6000,5" << false << 0.0;
     QTest::newRow("comma in French locale") << "fr_FR"
                                             << "2,5" << true << 2.5;
     QTest::newRow("point in French locale") << "fr_FR"
-                                            << "12345.5" << false << 0.0;
+                                            << "12345.6" << true << 12345.6;
+    QTest::newRow("point and comma in French locale") << "fr_FR"
+                                                      << "1.000,5" << false << 0.0;
     QTest::newRow("comma in English locale") << "en_US"
                                              << "1,000" << false << 0.0;
     QTest::newRow("two marks") << "en_US"
                                << "1,000.5" << false << 0.0;
+    QTest::newRow("point in German locale") << "de_DE"
+                                            << "1.000" << false << 0.0;
+    QTest::newRow("comma in German locale") << "de_DE"
+                                            << "1,5" << true << 1.5;
+    QTest::newRow("comma in Swiss German locale") << "de_CH"
+                                                  << "1,5" << true << 1.5;
     QTest::newRow("French group separator") << "fr_FR"
                                             << "1\u202F000" << false << 0.0;
     QTest::newRow("blank inside") << "fr_FR"
@@ -157,6 +169,11 @@ void NumbersTest::general_data()
                            << "1E+16";
     QTest::newRow("zero") << 0.0 << "C"
                           << "0";
+    // Rounded up at 15 digits it would read as no finite number.
+    QTest::newRow("largest double") << std::numeric_limits<double>::max() << "C"
+                                    << "1.79769313486231E+308";
+    QTest::newRow("lowest double, decimal comma") << std::numeric_limits<double>::lowest() << "fr_FR"
+                                                  << "-1,79769313486231E+308";
 }
 
 void NumbersTest::general()
@@ -165,6 +182,8 @@ void NumbersTest::general()
     QFETCH(QString, locale);
     QFETCH(QString, shown);
     QCOMPARE(formatGeneral(value, QLocale(locale)), shown);
+    // What the program shows reads back as a number.
+    QVERIFY(parseTypedNumber(shown, QLocale(locale)));
 }
 
 QTEST_APPLESS_MAIN(NumbersTest)

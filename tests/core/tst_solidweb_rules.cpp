@@ -75,8 +75,9 @@ void TestSolidWebRules::valueBoxes_data()
     QTest::newRow("L reading 0 counts as emptied; the slope stays")
         << "txtLenght"
         << "0.00" << int(O::Emptied) << false << "span=0 slope=7";
-    QTest::newRow("a lone sign stores nothing") << "txtLenght"
-                                                << "-" << int(O::Ignored) << false << "span=12 slope=7";
+    QTest::newRow("a lone sign counts as emptied; the slope stays")
+        << "txtLenght"
+        << "-" << int(O::Emptied) << false << "span=0 slope=7";
     QTest::newRow("H keeps its text as typed")
         << "txtHeight"
         << "20000.5" << int(O::Stored) << true << "height=20.0005 heightText=20000.5";
@@ -94,8 +95,9 @@ void TestSolidWebRules::valueBoxes_data()
     QTest::newRow("n emptied: the typed copies stay")
         << "Text4"
         << "" << int(O::Emptied) << false << "spansFire=0 spansTyped=9 spansDbl=9";
-    QTest::newRow("n beyond 16 bits stores nothing") << "Text4"
-                                                     << "40000" << int(O::Ignored) << false << "spansFire=9";
+    QTest::newRow("n beyond 16 bits counts as emptied")
+        << "Text4"
+        << "40000" << int(O::Emptied) << false << "spansFire=0 spansTyped=9 spansDbl=9";
     QTest::newRow("cold spans left: 0 counts as entered")
         << "Text5"
         << "0" << int(O::Stored) << false << "left=0 leftEntered=4";

@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -62,6 +63,7 @@ private slots:
     void counts();
     void refusals_data();
     void refusals();
+    void refusedTextLeavesOnFocusOut_data();
     void refusedTextLeavesOnFocusOut();
     void numberValidator_data();
     void numberValidator();
@@ -617,9 +619,9 @@ void TestForm2::counts_data()
     QTest::newRow("32767.5 rounds out of range, refused") << "Text4"
                                                           << "32767.5"
                                                           << "32767." << Integer(32767);
-    QTest::newRow("exponent beyond range refused") << "Text5"
-                                                   << "1e5"
-                                                   << "1" << Integer(1);
+    QTest::newRow("exponent beyond range refused, the rest emptied") << "Text5"
+                                                                     << "1e5"
+                                                                     << "" << Integer(1);
     QTest::newRow("0 left spans") << "Text5"
                                   << "0"
                                   << "0" << Integer(0);
@@ -647,7 +649,7 @@ void TestForm2::counts()
         QCOMPARE(m.dblSpansFire, double(count));
     } else if (box == QLatin1String("Text5")) {
         QCOMPARE(m.intSpansLeft, count);
-        QVERIFY(m.intSpansLeftEntered != 0);
+        QCOMPARE(m.intSpansLeftEntered != 0, !text.isEmpty());
     } else {
         QCOMPARE(m.intSpansRight, count);
         QVERIFY(m.intSpansRightEntered != 0);
@@ -674,15 +676,17 @@ void TestForm2::refusals_data()
     QTest::newRow("letters among digits") << "C"
                                           << "12a3"
                                           << "123" << 123.0 << "123" << 123.0;
+    // A text that is no number yet counts as an emptied box while it is
+    // typed; Enter empties the box.
     QTest::newRow("lone minus") << "C"
                                 << "-"
-                                << "-" << 7.0 << "" << 0.0;
+                                << "-" << 0.0 << "" << 0.0;
     QTest::newRow("lone separator") << "C"
                                     << "."
-                                    << "." << 7.0 << "" << 0.0;
+                                    << "." << 0.0 << "" << 0.0;
     QTest::newRow("lone sign and separator") << "C"
                                              << "-."
-                                             << "-." << 7.0 << "" << 0.0;
+                                             << "-." << 0.0 << "" << 0.0;
     QTest::newRow("negative") << "C"
                               << "-5"
                               << "-5" << -5.0 << "-5" << -5.0;
@@ -703,16 +707,31 @@ void TestForm2::refusals_data()
                                   << "\u22125" << -5.0 << "\u22125" << -5.0;
     QTest::newRow("exponent waiting for digits") << "C"
                                                  << "2e"
-                                                 << "2e" << 2.0 << "2" << 2.0;
+                                                 << "2e" << 0.0 << "" << 0.0;
     QTest::newRow("exponent") << "C"
                               << "2e3"
                               << "2e3" << 2000.0 << "2e3" << 2000.0;
     QTest::newRow("decimal comma") << "fr_FR"
                                    << "1,5"
                                    << "1,5" << 1.5 << "1,5" << 1.5;
+    // Where the dot cannot group thousands it is the decimal mark, shown as
+    // the desktop's; the desktop's own thousands separator stays refused.
     QTest::newRow("dot with a decimal comma") << "fr_FR"
-                                              << "12345.5"
-                                              << "123455" << 123455.0 << "123455" << 123455.0;
+                                              << "12345.6"
+                                              << "12345,6" << 12345.6 << "12345,6" << 12345.6;
+    QTest::newRow("thousands dot, German") << "de_DE"
+                                           << "1.000"
+                                           << "1000" << 1000.0 << "1000" << 1000.0;
+    QTest::newRow("thousands comma, English") << "en_US"
+                                              << "25,000"
+                                              << "25000" << 25000.0 << "25000" << 25000.0;
+    // A space never ends a number.
+    QTest::newRow("space inside") << "C"
+                                  << "25 000"
+                                  << "25000" << 25000.0 << "25000" << 25000.0;
+    QTest::newRow("space inside, French") << "fr_FR"
+                                          << "25 000"
+                                          << "25000" << 25000.0 << "25000" << 25000.0;
 }
 
 // Typed into the empty roof-load box; Enter finishes the entry as leaving
@@ -737,24 +756,45 @@ void TestForm2::refusals()
     QCOMPARE(module1().dblRoofLoad, storedAfter);
 }
 
-// Text that is not a number cannot be left in a box: leaving the box puts
-// back its last number, and nothing was stored from the text meanwhile.
+// Text that is not a number cannot be left in a box: it counts as emptied
+// while typed (nothing of the number it replaced stays), and leaving the box,
+// by Tab or by a click elsewhere, empties it with a tip that says so.
+void TestForm2::refusedTextLeavesOnFocusOut_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byClick");
+    QTest::newRow("lone minus, Tab") << "-" << false;
+    QTest::newRow("lone separator, click") << "." << true;
+    QTest::newRow("unfinished exponent, Tab") << "1e-" << false;
+}
+
 void TestForm2::refusedTextLeavesOnFocusOut()
 {
+    QFETCH(QString, typed);
+    QFETCH(bool, byClick);
     QVERIFY(open());
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form));
+    fillAll();
     auto* box = control<QLineEdit>(form, "Text7");
+    auto* next = control<QPushButton>(form, "cmdNext");
+    QVERIFY(next->isEnabled());
     box->setFocus();
     QTRY_VERIFY(box->hasFocus());
-    run({"Text7=5000"});
-    typeInto(box, QStringLiteral("-"));
-    QCOMPARE(box->text(), QStringLiteral("-"));
-    QCOMPARE(module1().dblRoofLoad, 5000.0);
-    control<QLineEdit>(form, "Text4")->setFocus();
+    typeInto(box, typed);
+    QCOMPARE(box->text(), typed);
+    QCOMPARE(module1().dblRoofLoad, 0.0);
+    QVERIFY(!next->isEnabled());
+    if (byClick)
+        QTest::mouseClick(control<QLineEdit>(form, "Text4"), Qt::LeftButton);
+    else
+        QTest::keyClick(box, Qt::Key_Tab);
     QTRY_VERIFY(!box->hasFocus());
-    QCOMPARE(box->text(), QStringLiteral("5000"));
-    QCOMPARE(module1().dblRoofLoad, 5000.0);
+    QCOMPARE(box->text(), QString());
+    QCOMPARE(module1().dblRoofLoad, 0.0);
+    QVERIFY(!next->isEnabled());
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("« %1 » n'est pas un nombre : la case est vidée.").arg(typed));
 }
 
 void TestForm2::numberValidator_data()
@@ -766,8 +806,9 @@ void TestForm2::numberValidator_data()
     const int real = int(NumberKind::Real), count = int(NumberKind::Count), length = int(NumberKind::Length);
     QTest::newRow("empty") << "" << real << ok;
     QTest::newRow("number") << "12.5" << real << ok;
-    QTest::newRow("blanks around") << " 12 " << real << ok;
-    QTest::newRow("blanks only") << "  " << real << mid;
+    QTest::newRow("blanks around") << " 12 " << real << bad;
+    QTest::newRow("blanks only") << "  " << real << bad;
+    QTest::newRow("a space after digits") << "25 " << real << bad;
     QTest::newRow("plus") << "+" << real << mid;
     QTest::newRow("trailing separator") << "5." << real << ok;
     QTest::newRow("trailing comma") << "5," << real << bad;
@@ -946,6 +987,11 @@ void TestForm2::nextRule_data()
     QTest::newRow("H 0 typed keeps it enabled") << QStringList{"all", "txtHeight=0"} << true;
     QTest::newRow("n 0 typed keeps it enabled") << QStringList{"all", "Text4=0"} << true;
     QTest::newRow("roof load emptied") << QStringList{"all", "Text7="} << false;
+    // A refused first keystroke over a selected value: no number, no old value.
+    QTest::newRow("lone minus over the roof load") << QStringList{"all", "Text7=-"} << false;
+    QTest::newRow("lone separator over H") << QStringList{"all", "txtHeight=."} << false;
+    QTest::newRow("unfinished exponent over f") << QStringList{"all", "Text1=1e-"} << false;
+    QTest::newRow("lone minus over the left spans") << QStringList{"all", "Text5=-"} << false;
     QTest::newRow("L read as 0 disables") << QStringList{"all", "txtLenght=00"} << false;
     QTest::newRow("f emptied") << QStringList{"all", "Text1="} << false;
     QTest::newRow("left spans emptied") << QStringList{"all", "Text5="} << false;

@@ -26,7 +26,7 @@
 namespace {
 
 const char* const kFaultNames[] = {"", "other mark", "second mark", "too large", "too small", "not a number",
-    "negative", "above count", "below count"};
+    "negative", "above count", "below count", "unfinished"};
 
 // Ctrl+V with `text` on the clipboard.
 void pasteKeys(QWidget* box, const QString& text)
@@ -111,22 +111,41 @@ void TstNumberBox::rule_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("how"); // typed, pasted with Ctrl+V or dropped
+    // typed, pasted with Ctrl+V, dropped, or typed with each '.' and ','
+    // from the numeric keypad (as a layout delivers that key)
+    QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("kept");
     QTest::addColumn<QString>("reasons");
     const auto real = NumberKind::Real, count = NumberKind::Count, length = NumberKind::Length;
     const char *const typed = "typed", *const pasted = "pasted", *const dropped = "dropped";
-    const char *const en = "en_US", *const fr = "fr_FR", *const c = "C";
-    // The desktop's decimal separator, and only it.
+    const char* const keypad = "keypad";
+    const char *const en = "en_US", *const fr = "fr_FR", *const de = "de_DE", *const c = "C";
+    // The desktop's decimal separator; the other mark where it cannot group
+    // thousands, shown as the desktop's; the desktop's thousands separator
+    // refused.
     row("dot desktop: a dot", en, real, typed, "", "2.5", "2.5", "");
     row("comma desktop: a comma", fr, real, typed, "", "2,5", "2,5", "");
     row("dot desktop: thousands comma", en, real, typed, "", "25,000", "25000", "other mark");
     row("dot desktop: thousands and decimals", en, real, typed, "", "25,000.5", "25000.5", "other mark");
-    row("comma desktop: thousands dot", fr, real, typed, "", "25.000", "25000", "other mark");
-    row("comma desktop: its own group separator", fr, real, typed, "", "1\u202F000", "1000", "other mark");
+    row("French desktop: a dot is its decimal mark", fr, real, typed, "", "12345.6", "12345,6", "");
+    row("French desktop: a dot after a comma", fr, real, typed, "", "1,5.5", "1,55", "second mark");
+    row("French desktop: its own group separator", fr, real, typed, "", "1\u202F000", "1000", "other mark");
+    row("German desktop: thousands dot", de, real, typed, "", "1.000", "1000", "other mark");
+    row("German desktop: a comma", de, real, typed, "", "1,5", "1,5", "");
     row("C desktop: a comma", c, real, typed, "", "6000,5", "60005", "other mark");
+    // A space typed inside a number groups nothing and ends nothing.
+    row("C desktop: a space", c, real, typed, "", "25 000", "25000", "other mark");
+    row("French desktop: a space", fr, real, typed, "", "25 000", "25000", "other mark");
+    row("a space first", en, real, typed, "", " 5", "5", "not a number");
+    // The keypad's decimal key types the desktop's mark, dot or comma.
+    row("keypad dot, French desktop", fr, real, keypad, "", "2000.5", "2000,5", "");
+    row("keypad dot, German desktop", de, real, keypad, "", "2000.5", "2000,5", "");
+    row("keypad dot, English desktop", en, real, keypad, "", "2000.5", "2000.5", "");
+    row("keypad comma, English desktop", en, real, keypad, "", "2000,5", "2000.5", "");
+    row("keypad comma, C desktop", c, length, keypad, "", "0,25", "0.25", "");
+    row("keypad second mark", fr, real, keypad, "1,5", ".5", "1,55", "second mark");
     row("second mark", en, real, typed, "", "1.5.5", "1.55", "second mark");
     row("second mark, comma desktop", fr, real, typed, "", "1,5,5", "1,55", "second mark");
     row("U+2212 minus, comma desktop", fr, real, typed, "", "\u22122,5e\u22123", "\u22122,5e\u22123", "");
@@ -151,7 +170,8 @@ void TstNumberBox::rule_data()
     row("paste after digits", en, real, pasted, "12", ".5\r\n", "12.5", "");
     row("paste of two numbers", en, real, pasted, "3", "12\n34", "3", "not a number");
     row("paste with thousands", en, real, pasted, "", "25,000", "", "other mark");
-    row("paste with thousands, comma desktop", fr, real, pasted, "7", "25.000", "7", "other mark");
+    row("paste with thousands, German desktop", de, real, pasted, "7", "25.000", "7", "other mark");
+    row("paste of a dot, French desktop", fr, real, pasted, "", "12.5\n", "12,5", "");
     row("paste of a second mark", en, real, pasted, "1.5", ".5", "1.5", "second mark");
     row("paste of a negative length", en, length, pasted, "", " -20000\n", "", "negative");
     row("paste of a large count", en, count, pasted, "", "2147483648", "", "above count");
@@ -184,12 +204,25 @@ void TstNumberBox::rule()
         if (refusals.isEmpty() || refusals.last() != name)
             refusals << name;
     });
-    if (how == QLatin1String("typed"))
+    if (how == QLatin1String("typed")) {
         typeKeys(&box, input);
-    else if (how == QLatin1String("pasted"))
+    } else if (how == QLatin1String("keypad")) {
+        for (const QChar ch : input) {
+            if (ch != QLatin1Char('.') && ch != QLatin1Char(',')) {
+                typeKeys(&box, QString(ch));
+                continue;
+            }
+            const int key = ch == QLatin1Char('.') ? Qt::Key_Period : Qt::Key_Comma;
+            QKeyEvent press(QEvent::KeyPress, key, Qt::KeypadModifier, QString(ch));
+            QApplication::sendEvent(&box, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::KeypadModifier, QString(ch));
+            QApplication::sendEvent(&box, &release);
+        }
+    } else if (how == QLatin1String("pasted")) {
         pasteKeys(&box, input);
-    else
+    } else {
         drop(&box, input);
+    }
     QCOMPARE(box.text(), kept);
     QCOMPARE(refusals.join(QLatin1String(", ")), reasons);
     // Every refusal was shown at the box.
