@@ -191,8 +191,11 @@ private:
         menu->setAttribute(Qt::WA_DeleteOnClose);
         if (QAction* pasteAction = menuPasteAction(menu)) {
             disconnect(pasteAction, &QAction::triggered, box, nullptr);
-            connect(pasteAction, &QAction::triggered, this,
-                [this] { paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
+            connect(pasteAction, &QAction::triggered, this, [this] {
+                fromMenu = true;
+                paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+                fromMenu = false;
+            });
         }
         menu->popup(event->globalPos());
         return true;
@@ -217,10 +220,10 @@ private:
     // A refusal: the tip, and the validator's report of it.
     void refuse(NumberFault fault)
     {
-        if (settled())
-            showTip(fault, {});
+        if (fromMenu || !settled())
+            showTipLater(fault, {}, fromMenu ? kAfterMenuMs : 0);
         else
-            showTipLater(fault, {});
+            showTip(fault, {});
         emit validator->refused(fault);
     }
 
@@ -232,12 +235,13 @@ private:
     }
 
     // The tip once the focus has moved on, the menu has gone and the mouse
-    // button is up.
-    void showTipLater(NumberFault fault, const QString& text)
+    // button is up. After a menu the window system still reports the
+    // pointer leaving it for a moment, which would take a tip away.
+    void showTipLater(NumberFault fault, const QString& text, int delayMs = 0)
     {
         pendingFault = fault;
         pendingText = text;
-        tipTimer.start(0);
+        tipTimer.start(delayMs);
     }
 
     void showPendingTip()
@@ -259,11 +263,13 @@ private:
     }
 
     static constexpr int kTipRetryMs = 50;
+    static constexpr int kAfterMenuMs = 150;
 
     QLineEdit* box;
     NumberValidator* validator;
     NumberKind kind;
     bool rejected = false; // the line edit refused the last edit
+    bool fromMenu = false; // pasting from the box's menu
     QTimer tipTimer; // a tip waiting for the focus, a menu or the mouse
     NumberFault pendingFault = NumberFault::None;
     QString pendingText;

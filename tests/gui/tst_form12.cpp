@@ -322,6 +322,7 @@ void TestForm12::back()
         QCOMPARE(control<QLineEdit>(input, qPrintable(QStringLiteral("Text%1").arg(6 + i)))->text(),
             QString::number(in.spans[i]));
     QVERIFY(control<QPushButton>(input, "Command2")->isEnabled());
+    QCOMPARE(boxesRefusingTheirText(input), QStringList());
 
     clickButton(input, "Command2");
     form = waitForWindow(QStringLiteral("Form12"));

@@ -30,6 +30,7 @@ struct Inputs {
     bool perpendicular = true;
     QString L = QStringLiteral("25000"), H = QStringLiteral("10000"), f = QStringLiteral("1250");
     QString q = QStringLiteral("6000");
+    QString qBack; // as "Back" writes q, when not as typed
     QString n = QStringLiteral("2"), left = QStringLiteral("2"), right = QStringLiteral("3");
     bool typedSections = false; // else HE 400 B column and IPE 500 beam from the tables
     bool decimalComma = false; // the user's locale writes 1250,5
@@ -386,6 +387,10 @@ void TestForm3::back_data()
     comma.L = QStringLiteral("25000,5"); // stored 25.0005 m; x 1000 is 25000.499999999996
     comma.f = QStringLiteral("1250,5");
     QTest::newRow("decimal comma") << comma;
+    Inputs largest;
+    largest.q = QStringLiteral("1.7976931348623157e308"); // the largest double
+    largest.qBack = QStringLiteral("1.79769313486231E+308"); // 15 digits, cut, not rounded past it
+    QTest::newRow("largest double as the roof load") << largest;
 }
 
 void TestForm3::back()
@@ -407,7 +412,8 @@ void TestForm3::back()
     QCOMPARE(boxText(form2, "txtLenght"), in.L);
     QCOMPARE(boxText(form2, "txtHeight"), in.H); // as typed
     QCOMPARE(boxText(form2, "Text1"), in.f);
-    QCOMPARE(boxText(form2, "Text7"), in.q);
+    QCOMPARE(boxText(form2, "Text7"), in.qBack.isEmpty() ? in.q : in.qBack);
+    QCOMPARE(boxesRefusingTheirText(form2), QStringList());
     QCOMPARE(boxText(form2, "Text5"), in.left);
     QCOMPARE(boxText(form2, "Text4"), in.n);
     QCOMPARE(boxText(form2, "Text6"), in.right);

@@ -285,23 +285,32 @@ void TstNumberBox::tipAtTheBox()
     QVERIFY(qAbs(shown->x() - at.x()) <= 8);
 }
 
-// The box's own menu pastes as Ctrl+V does.
+// The box's own menu pastes as Ctrl+V does, and says why it refuses as
+// Ctrl+V does, once the menu has gone.
 void TstNumberBox::menuPasteDropsLineEnds()
 {
     module1().dblLanguageColumn = 61;
     auto* form = openWindow<Form17>();
     QVERIFY(form);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
     auto* box = control<QLineEdit>(form, "Text1");
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
     const auto menuPaste = [box](const QString& text) {
         QGuiApplication::clipboard()->setText(text);
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(box, &event);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
         QAction* paste = menuPasteAction(menu);
         QVERIFY(paste);
-        menu->close(); // as a click on the entry does, before the entry acts
-        paste->trigger();
+        // A click on the entry; the window system then reports the pointer
+        // leaving the menu that has gone.
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCoreApplication::postEvent(box->window(), new QEvent(QEvent::Leave));
     };
     menuPaste(QStringLiteral(" 20000\r\n"));
     QCOMPARE(box->text(), QStringLiteral("20000"));
@@ -311,6 +320,9 @@ void TstNumberBox::menuPasteDropsLineEnds()
     QCOMPARE(box->text(), QStringLiteral("20000"));
     QTRY_VERIFY(QToolTip::isVisible());
     QVERIFY2(QToolTip::text().startsWith(QLatin1String("Not a number")), qPrintable(QToolTip::text()));
+    // It stays once the events of the menu's going have passed.
+    QTest::qWait(400);
+    QVERIFY(QToolTip::isVisible());
 }
 
 // A narrow box shows the start of a long number once the user leaves it, and

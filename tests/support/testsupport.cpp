@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QValidator>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -180,6 +181,19 @@ bool shown(QWidget* window, const char* name)
 QString boxText(QWidget* window, const char* name)
 {
     return control<QLineEdit>(window, name)->text();
+}
+
+QStringList boxesRefusingTheirText(QWidget* window)
+{
+    QStringList refusing;
+    const QList<QLineEdit*> boxes = window->findChildren<QLineEdit*>();
+    for (QLineEdit* box : boxes) {
+        QString text = box->text();
+        int pos = int(text.size());
+        if (box->validator() && box->validator()->validate(text, pos) != QValidator::Acceptable)
+            refusing << box->objectName() + QStringLiteral(" \"") + box->text() + QLatin1Char('"');
+    }
+    return refusing;
 }
 
 const Langues& table()

@@ -71,6 +71,9 @@ void typeKeys(QWidget* box, const QString& keys);
 // What a window shows: whether a control is visible, the text of a box.
 bool shown(QWidget* window, const char* name);
 QString boxText(QWidget* window, const char* name);
+// The boxes of `window` whose text their own validator does not take as it
+// stands (what the program writes into a box must be one it takes).
+QStringList boxesRefusingTheirText(QWidget* window);
 
 // The built translation table, read once.
 const Langues& table();
