@@ -10,6 +10,7 @@
 #include "lattice/form11.h"
 #include "lattice/form12.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -323,6 +324,11 @@ void TestForm12::back()
             QString::number(in.spans[i]));
     QVERIFY(control<QPushButton>(input, "Command2")->isEnabled());
     QCOMPARE(boxesRefusingTheirText(input), QStringList());
+    // The span count has the focus with its text selected: typing replaces it.
+    auto* count = control<QLineEdit>(input, "Text1");
+    QTRY_COMPARE(QApplication::focusWidget(), count);
+    QTest::keyClicks(count, QString::number(in.n));
+    QCOMPARE(count->text(), QString::number(in.n));
 
     clickButton(input, "Command2");
     form = waitForWindow(QStringLiteral("Form12"));

@@ -80,6 +80,8 @@ private slots:
     void tipAtTheBox();
     void menuPasteDropsLineEnds();
     void startShownWhenNotEdited();
+    void focusLetsTypingReplace_data();
+    void focusLetsTypingReplace();
 
 private:
     std::unique_ptr<TestFolder> folder;
@@ -349,6 +351,75 @@ void TstNumberBox::startShownWhenNotEdited()
     typeInto(count, QStringLiteral("3"));
     count->setText(QStringLiteral("4"));
     QCOMPARE(count->cursorPosition(), 1);
+}
+
+// A box that gets the focus by Tab or from the program selects its text, so
+// the first key replaces the number; a click places the cursor where it falls.
+void TstNumberBox::focusLetsTypingReplace_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("Tab") << "tab"
+                         << "5"
+                         << "5";
+    QTest::newRow("Shift+Tab") << "backtab"
+                               << "5"
+                               << "5";
+    QTest::newRow("from the program") << "program"
+                                      << "5"
+                                      << "5";
+    QTest::newRow("its window coming back") << "window"
+                                            << "5"
+                                            << "5";
+    QTest::newRow("a click at the end") << "click"
+                                        << "5"
+                                        << "400005";
+}
+
+void TstNumberBox::focusLetsTypingReplace()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    module1().dblLanguageColumn = 61;
+    auto* form = openWindow<Form11>();
+    QVERIFY(form);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    auto* count = control<QLineEdit>(form, "Text1");
+    auto* roofLoad = control<QLineEdit>(form, "Text2"); // after the count in the tab order
+    roofLoad->setText(QStringLiteral("40000"));
+    QCOMPARE(roofLoad->cursorPosition(), 0);
+    if (how == QLatin1String("tab")) {
+        count->setFocus();
+        QTest::keyClick(count, Qt::Key_Tab);
+    } else if (how == QLatin1String("backtab")) {
+        roofLoad->setFocus();
+        QTest::keyClick(roofLoad, Qt::Key_Tab);
+        QWidget* after = QApplication::focusWidget();
+        QVERIFY(after && after != roofLoad);
+        QCOMPARE(roofLoad->cursorPosition(), 0);
+        QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+    } else if (how == QLatin1String("program")) {
+        roofLoad->setFocus();
+    } else if (how == QLatin1String("window")) {
+        roofLoad->setFocus();
+        roofLoad->setCursorPosition(2);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QCOMPARE(roofLoad->cursorPosition(), 0); // a box without the focus shows its start
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+    } else {
+        QTest::mouseClick(
+            roofLoad, Qt::LeftButton, {}, QPoint(roofLoad->width() - 3, roofLoad->height() / 2));
+    }
+    QTRY_VERIFY(roofLoad->hasFocus());
+    QTest::keyClicks(roofLoad, typed);
+    QCOMPARE(roofLoad->text(), kept);
 }
 
 QTEST_MAIN(TstNumberBox)
