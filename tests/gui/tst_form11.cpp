@@ -459,6 +459,10 @@ void TestForm11::nextRule_data()
     QTest::newRow("a typed 0 leaves it enabled") << end + QStringList{"Text2=0", "Text6=0"} << true;
     QTest::newRow("a larger count leaves it enabled") << end + QStringList{"Text1=3"} << true;
     QTest::newRow("emptying a box disables it") << end + QStringList{"Text7="} << false;
+    // A refused first keystroke over a selected value: no number, no old value.
+    QTest::newRow("a lone minus over K2") << end + QStringList{"Text5=-"} << false;
+    QTest::newRow("a lone separator over the count") << end + QStringList{"Text1=."} << false;
+    QTest::newRow("an unfinished exponent over a span") << end + QStringList{"Text6=1e-"} << false;
     QTest::newRow("a span beyond the limit counts") << end + QStringList{"Text7=45000"} << true;
     QTest::newRow("count 7 never passes")
         << QStringList{"click:Option2", "Text2=10000", "Text5=2000000", "Text1=7", "click:Check1"} << false;

@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -462,19 +463,27 @@ void TstForm17::decimalComma()
     QCOMPARE(box("Text4")->text(), QStringLiteral("61,728"));
 }
 
+// Typed over a selected H: a refused keystroke leaves what the box could
+// take; a text that is no number yet counts as an emptied box (no figures,
+// no "PRINT") and is emptied, with a tip, when the box is left.
 void TstForm17::refusesWhatIsNotALength_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
     QTest::addColumn<double>("stored");
+    QTest::addColumn<QString>("left"); // the box's text once left by Tab
     QTest::newRow("letters") << "4x0a00"
-                             << "4000" << 4000.0;
+                             << "4000" << 4000.0 << "4000";
     QTest::newRow("minus sign") << "-4000"
-                                << "4000" << 4000.0;
+                                << "4000" << 4000.0 << "4000";
     QTest::newRow("second separator") << "40.0.5"
-                                      << "40.05" << 40.05;
+                                      << "40.05" << 40.05 << "40.05";
     QTest::newRow("comma with a decimal dot") << "4000,5"
-                                              << "40005" << 40005.0;
+                                              << "40005" << 40005.0 << "40005";
+    QTest::newRow("lone separator") << "."
+                                    << "." << 0.0 << "";
+    QTest::newRow("unfinished exponent") << "4e"
+                                         << "4e" << 0.0 << "";
 }
 
 void TstForm17::refusesWhatIsNotALength()
@@ -482,11 +491,31 @@ void TstForm17::refusesWhatIsNotALength()
     QFETCH(QString, typed);
     QFETCH(QString, kept);
     QFETCH(double, stored);
-    QVERIFY(open());
+    QFETCH(QString, left);
+    QVERIFY(open(61));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
     type("Text1", "20000");
-    type("Text2", typed);
-    QCOMPARE(box("Text2")->text(), kept);
+    type("Text2", "5000");
+    QVERIFY(print()->isEnabled());
+    QLineEdit* h = box("Text2");
+    h->setFocus();
+    typeInto(h, typed);
+    QCOMPARE(h->text(), kept);
     QCOMPARE(module1().dblPortalHeight, stored);
+    const bool number = stored != 0;
+    QCOMPARE(box("Text3")->text().isEmpty(), !number);
+    QCOMPARE(print()->isEnabled(), number);
+    QTest::keyClick(h, Qt::Key_Tab);
+    QTRY_VERIFY(!h->hasFocus());
+    QCOMPARE(h->text(), left);
+    QCOMPARE(module1().dblPortalHeight, stored);
+    QCOMPARE(print()->isEnabled(), number);
+    if (!number) {
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(
+            QToolTip::text(), QStringLiteral("\"%1\" is not a number: the box is now empty.").arg(typed));
+    }
     QCOMPARE(visibleWindows(), QStringList{QStringLiteral("Form17")});
 }
 
