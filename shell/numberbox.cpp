@@ -124,8 +124,9 @@ private:
         // mark too, is shown as the desktop's.
         const bool keypadMark = (event->modifiers() & Qt::KeypadModifier)
             && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
+        const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
         const QString typed = keypadMark ? QLocale().decimalPoint() : withLocaleDecimalMark(event->text());
-        if (typed != event->text()) {
+        if (!shortcut && typed != event->text()) {
             box->insert(typed);
             return true;
         }
@@ -160,7 +161,7 @@ private:
     {
         const QString text = box->text();
         NumberFault fault = NumberFault::None;
-        if (judge(text, kind, &fault) != QValidator::Intermediate || text.isEmpty())
+        if (judge(text, kind, &fault) != QValidator::Intermediate)
             return;
         box->setText(QString());
         showTipLater(NumberFault::Unfinished, text);
