@@ -127,8 +127,14 @@ void TestSections::listing_data()
     QTest::newRow("blank before END does not") << table({"a,b,c", " END", "END"}) << QStringList{pad(" END")};
     QTest::newRow("a comma splits a record line into items")
         << table({"a,b,c", "ABC,DEF", "END"}) << QStringList{pad("ABC"), pad("DEF")};
-    QTest::newRow("an empty line is an item of blanks")
-        << table({"a,b,c", "", rec("A"), "END"}) << QStringList{pad(""), pad("A")};
+    // Blank lines and empty items are no sections: nothing in the list to pick.
+    QTest::newRow("blank lines are no entries")
+        << table({"a,b,c", "", rec("A"), "   ", "\t", rec("B"), "", "END"})
+        << QStringList{pad("A"), pad("B")};
+    QTest::newRow("empty items are no entries")
+        << table({"a,b,c", "ABC,,DEF, ", ",", "END"}) << QStringList{pad("ABC"), pad("DEF")};
+    QTest::newRow("a blank line among three header lines is none of them")
+        << table({"one", "", "two", "three", rec("A"), "END"}) << QStringList{pad("A")};
     QTest::newRow("LF line ends") << table({"a,b,c", rec("A"), "END"}, "\n") << QStringList{pad("A")};
     QTest::newRow("lone CR line ends") << table({"a,b,c", rec("A"), "END"}, "\r") << QStringList{pad("A")};
     QTest::newRow("END without a line end") << QByteArray("a,b,c\r\nA\r\nEND") << QStringList{pad("A")};
@@ -161,6 +167,8 @@ void TestSections::cap_data()
     QTest::newRow("two records, no END") << table({"a,b,c", rec("A"), rec("B")}) << -1;
     QTest::newRow("header only") << QByteArray("a,b,c\r\n") << -1;
     QTest::newRow("END as the first record") << table({"a,b,c", "END", rec("A")}) << -1;
+    QTest::newRow("END after blank lines only") << table({"a,b,c", "", "  ", "END", rec("A")}) << -1;
+    QTest::newRow("999 records, blank lines and END") << records(999) + "\r\n \r\nEND\r\n" << 999;
     QTest::newRow("ends inside the header") << QByteArray("a,b\r\n") << -1;
     QTest::newRow("empty file") << QByteArray() << -1;
 }
