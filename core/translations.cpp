@@ -157,6 +157,11 @@ LanguesRead readLangues(const QString& path)
     if (sameFile && lastChangeNs + kTimeStepNs < cache.readAtNs)
         return cache.read;
 
+    // A table read well from this file serves while the file cannot be read:
+    // removed, or made unreadable, during the run (a cleaned-up or synced
+    // folder), it still gives the texts already read. Only a run that has
+    // read no table yet has nothing to go on.
+    const bool haveTable = cache.path == absolute && cache.read.ok();
     LanguesRead r;
     r.table.fileName = shown;
     const qint64 readAt = nowNs();
@@ -165,6 +170,8 @@ LanguesRead readLangues(const QString& path)
     bool missing = false;
     ++fileReads;
     if (!readRegularFile(absolute, module1().dblLanguageColumn, bytes, why, missing)) {
+        if (haveTable)
+            return cache.read;
         r.error
             = missing ? say(MessageId::TableMissing, {shown}) : say(MessageId::TableUnreadable, {shown, why});
         return r;
@@ -175,6 +182,8 @@ LanguesRead readLangues(const QString& path)
         return cache.read;
     }
     r = fromBytes(bytes, shown);
+    if (!r.ok() && haveTable)
+        return cache.read;
     cache = {absolute, stamp, readAt, hash, r};
     return r;
 }

@@ -569,22 +569,32 @@ void TstForm17::printWritesTheTwoPages_data()
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("page1");
     QTest::addColumn<QString>("page2");
-    // The solid-web input window, which takes the record's span and height
-    // for its own, is opened before the press.
-    QTest::addColumn<bool>("solidWebBetween");
+    // What happens between typing and the press: nothing; the solid-web input
+    // window, which takes the record's span and height for its own, opens;
+    // the translation table is removed (the texts read serve).
+    QTest::addColumn<QString>("between");
     QTest::newRow("no risk") << "20000"
                              << "5000"
                              << "L = 20 m H = 5 m"
-                             << "H/L = 0.25 No risk d = 100 mm Column-head displacement" << false;
+                             << "H/L = 0.25 No risk d = 100 mm Column-head displacement"
+                             << "";
     QTest::newRow("risk") << "10000"
                           << "4000"
                           << "L = 10 m H = 4 m"
-                          << "H/L = 0.4 Caution: risk d = / mm Column-head displacement" << false;
+                          << "H/L = 0.4 Caution: risk d = / mm Column-head displacement"
+                          << "";
     QTest::newRow("no risk, the solid-web input window opened since")
         << "20000"
         << "5000"
         << "L = 20 m H = 5 m"
-        << "H/L = 0.25 No risk d = 100 mm Column-head displacement" << true;
+        << "H/L = 0.25 No risk d = 100 mm Column-head displacement"
+        << "Form2";
+    QTest::newRow("no risk, the translation table removed since")
+        << "20000"
+        << "5000"
+        << "L = 20 m H = 5 m"
+        << "H/L = 0.25 No risk d = 100 mm Column-head displacement"
+        << "no Langues";
 }
 
 void TstForm17::printWritesTheTwoPages()
@@ -597,11 +607,13 @@ void TstForm17::printWritesTheTwoPages()
     QVERIFY(open(61));
     type("Text1", span);
     type("Text2", height);
-    QFETCH(bool, solidWebBetween);
-    if (solidWebBetween) {
+    QFETCH(QString, between);
+    if (between == QLatin1String("Form2")) {
         module1().strLanguage = readLangues().table.languageNames().value(1);
         QVERIFY(openWindow<Form2>());
         QCOMPARE(module1().dblSpanLength, 0.0);
+    } else if (between == QLatin1String("no Langues")) {
+        QVERIFY(QFile::remove(folder->filePath(QStringLiteral("Langues"))));
     }
     QTest::mouseClick(print(), Qt::LeftButton);
     const QString printed = waitForPrintAnswer(form, "lblPrinted");
