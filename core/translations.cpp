@@ -115,7 +115,7 @@ LanguesRead fromBytes(const QByteArray& bytes, const QString& fileName)
 
 // The last table read from a file, kept while the file stays as it was.
 struct LanguesCache {
-    QString path; // absolute
+    QString path; // absolute, folders by their own names (namedPath)
     FileStamp stamp;
     qint64 readAtNs = 0; // when the bytes were read, ns since the epoch
     size_t hash = 0; // of the bytes
@@ -146,11 +146,14 @@ LanguesRead readLangues(QIODevice& device, const QString& fileName)
 LanguesRead readLangues(const QString& path)
 {
     static LanguesCache cache;
+    // Named by the folder's own name, so that the link to a current folder
+    // whose name is not UTF-8 stands for that folder only.
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    const QString shown = QDir::toNativeSeparators(absolute);
+    const QString key = namedPath(absolute);
+    const QString shown = shownPath(absolute, module1().dblLanguageColumn);
     const FileStamp stamp = stampOf(absolute);
     const bool sameFile
-        = !cache.path.isEmpty() && cache.path == absolute && cache.stamp.sameFileAndContentAs(stamp);
+        = !cache.path.isEmpty() && cache.path == key && cache.stamp.sameFileAndContentAs(stamp);
     // A file whose last change is older than the time step cannot have
     // changed unseen since it was read.
     const qint64 lastChangeNs = std::max(stamp.modifiedNs, stamp.changedNs);
@@ -161,7 +164,7 @@ LanguesRead readLangues(const QString& path)
     // removed, or made unreadable, during the run (a cleaned-up or synced
     // folder), it still gives the texts already read. Only a run that has
     // read no table yet has nothing to go on.
-    const bool haveTable = cache.path == absolute && cache.read.ok();
+    const bool haveTable = cache.path == key && cache.read.ok();
     LanguesRead r;
     r.table.fileName = shown;
     const qint64 readAt = nowNs();
@@ -184,7 +187,7 @@ LanguesRead readLangues(const QString& path)
     r = fromBytes(bytes, shown);
     if (!r.ok() && haveTable)
         return cache.read;
-    cache = {absolute, stamp, readAt, hash, r};
+    cache = {key, stamp, readAt, hash, r};
     return r;
 }
 

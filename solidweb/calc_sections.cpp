@@ -117,7 +117,7 @@ QString say(MessageId id, const QStringList& args)
 
 QString shownName(const QString& path)
 {
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    return shownPath(QFileInfo(path).absoluteFilePath(), module1().dblLanguageColumn);
 }
 
 // Decodes a table's bytes, or says why not: a table saved as UTF-16 would
