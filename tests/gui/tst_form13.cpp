@@ -474,21 +474,34 @@ void TstForm13::agreesWithResultsWindowAndPaper()
         if (control(form, sketch)->isVisible())
             QVERIFY2(hasResults, sketch);
 
-    ReportDocument doc;
-    QCOMPARE(form->buildReport(&doc), QString());
+    // The paper: the result lines of page 2, and whether it says there is no result.
+    const auto paper = [this, column](QStringList* page2, bool* saysNoResult) {
+        ReportDocument doc;
+        QCOMPARE(form->buildReport(&doc), QString());
+        QStringList words;
+        for (const PrintedLine& line : doc.printedLines()) {
+            if (line.page != 2)
+                continue;
+            if (line.text().startsWith(QString(9, QLatin1Char(' '))) && line.text().at(9) != QLatin1Char(' '))
+                *page2 << line.text().trimmed();
+            words << line.text().trimmed(); // the message is printed on two lines
+        }
+        *saysNoResult = words.join(QLatin1Char(' ')).contains(noResultMessage(ResultPath::Lattice, column));
+    };
     QStringList page2;
-    for (const PrintedLine& line : doc.printedLines())
-        if (line.page == 2 && line.text().startsWith(QString(9, QLatin1Char(' ')))
-            && line.text().at(9) != QLatin1Char(' '))
-            page2 << line.text().trimmed();
+    bool saysNoResult = false;
+    paper(&page2, &saysNoResult);
     QCOMPARE(page2, printed);
-    // The message is printed on two lines.
-    QStringList words;
-    for (const PrintedLine& line : doc.printedLines())
-        if (line.page == 2)
-            words << line.text().trimmed();
-    QCOMPARE(
-        words.join(QLatin1Char(' ')).contains(noResultMessage(ResultPath::Lattice, column)), !hasResults);
+    QCOMPARE(saysNoResult, !hasResults);
+    if (earlier) {
+        // Another case computed since, this window not shown again: its
+        // paper still prints what it shows.
+        computeRecord(hasResults ? Inputs{true, 1, {20000}, 1000000, 1e308} : kMiddleTwo, column);
+        QStringList again;
+        paper(&again, &saysNoResult);
+        QCOMPARE(again, printed);
+        QCOMPARE(saysNoResult, !hasResults);
+    }
 }
 
 // A box that holds no number, such as a pasted "12\n34", is printed as it
