@@ -95,6 +95,9 @@ const Wording kWordings[] = {
     {MessageId::PrintNotFinished, "Le PDF du rapport n'a pas pu être terminé.",
         "The report's PDF could not be finished."},
     {MessageId::MissingPicture, "[image manquante %1]", "[missing picture %1]"},
+    {MessageId::PathNotUtf8,
+        "%1 (un nom de dossier qui n'est pas en UTF-8 : ses octets qui n'en sont pas sont écrits \\xHH)",
+        "%1 (a folder name that is not UTF-8: its bytes that are not are written \\xHH)"},
     {MessageId::TableMissing,
         "La table de traduction « %1 » est introuvable. Lancez le programme depuis le dossier qui "
         "la contient.",

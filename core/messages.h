@@ -60,6 +60,7 @@ enum class MessageId {
     PrintNotStarted,
     PrintNotFinished,
     MissingPicture, // %1 the picture file
+    PathNotUtf8, // %1 a path through a folder whose name is not UTF-8, as shown
     // Translation table. %1 the file; %2 why, line count or language; %3 the
     // window or printout; %4 the line count needed.
     TableMissing,

@@ -115,7 +115,7 @@ LanguesRead fromBytes(const QByteArray& bytes, const QString& fileName)
 
 // The last table read from a file, kept while the file stays as it was.
 struct LanguesCache {
-    QString path; // absolute
+    QString path; // absolute, folders by their own names (namedPath)
     FileStamp stamp;
     qint64 readAtNs = 0; // when the bytes were read, ns since the epoch
     size_t hash = 0; // of the bytes
@@ -146,17 +146,25 @@ LanguesRead readLangues(QIODevice& device, const QString& fileName)
 LanguesRead readLangues(const QString& path)
 {
     static LanguesCache cache;
+    // Named by the folder's own name, so that the link to a current folder
+    // whose name is not UTF-8 stands for that folder only.
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    const QString shown = QDir::toNativeSeparators(absolute);
+    const QString key = namedPath(absolute);
+    const QString shown = shownPath(absolute, module1().dblLanguageColumn);
     const FileStamp stamp = stampOf(absolute);
     const bool sameFile
-        = !cache.path.isEmpty() && cache.path == absolute && cache.stamp.sameFileAndContentAs(stamp);
+        = !cache.path.isEmpty() && cache.path == key && cache.stamp.sameFileAndContentAs(stamp);
     // A file whose last change is older than the time step cannot have
     // changed unseen since it was read.
     const qint64 lastChangeNs = std::max(stamp.modifiedNs, stamp.changedNs);
     if (sameFile && lastChangeNs + kTimeStepNs < cache.readAtNs)
         return cache.read;
 
+    // A table read well from this file serves while the file cannot be read:
+    // removed, or made unreadable, during the run (a cleaned-up or synced
+    // folder), it still gives the texts already read. Only a run that has
+    // read no table yet has nothing to go on.
+    const bool haveTable = cache.path == key && cache.read.ok();
     LanguesRead r;
     r.table.fileName = shown;
     const qint64 readAt = nowNs();
@@ -165,6 +173,8 @@ LanguesRead readLangues(const QString& path)
     bool missing = false;
     ++fileReads;
     if (!readRegularFile(absolute, module1().dblLanguageColumn, bytes, why, missing)) {
+        if (haveTable)
+            return cache.read;
         r.error
             = missing ? say(MessageId::TableMissing, {shown}) : say(MessageId::TableUnreadable, {shown, why});
         return r;
@@ -175,7 +185,9 @@ LanguesRead readLangues(const QString& path)
         return cache.read;
     }
     r = fromBytes(bytes, shown);
-    cache = {absolute, stamp, readAt, hash, r};
+    if (!r.ok() && haveTable)
+        return cache.read;
+    cache = {key, stamp, readAt, hash, r};
     return r;
 }
 

@@ -47,7 +47,9 @@ struct LanguesRead {
 // without any line end is refused: it would read as one line of garbage.
 LanguesRead readLangues(QIODevice& device, const QString& fileName);
 // Reads the file at `path`; the last table read is kept and given again while
-// the file's path, size, times and identity stay the same.
+// the file's path, size, times and identity stay the same, and while the file
+// cannot be read (missing, unreadable, saved as UTF-16 or without line ends)
+// after a table was read from it.
 LanguesRead readLangues(const QString& path);
 // How many times a table file's bytes have been read from the disk so far.
 qint64 languesFileReads();

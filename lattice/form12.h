@@ -9,6 +9,7 @@ class Form12 : public Window {
     Q_OBJECT
 public:
     static constexpr const char* kName = "Form12";
+    static constexpr bool kFreshWhenShownAgain = true;
     Form12();
     QString load() override;
 

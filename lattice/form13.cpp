@@ -169,7 +169,8 @@ Form13::Form13()
 
 QString Form13::load()
 {
-    const Module1& m = module1();
+    figures = module1();
+    const Module1& m = figures;
 
     hideControls(this, {"Image5", "Image10", "Image11", "Image12", "Image13", "Image14", "Image15"});
     // Own captions, and those the closed results, structure-type and input
@@ -239,7 +240,7 @@ void Form13::showSketch(const char* name)
 
 QString Form13::buildReport(ReportDocument* doc) const
 {
-    const Module1& m = module1();
+    const Module1& m = figures;
     LatticeReportTexts fromTable;
     const QString error = readLatticeReportTexts(m, &fromTable);
     if (!error.isEmpty())

@@ -80,7 +80,7 @@ void openDesignGuide(double languageColumn, QObject* window, const DesignGuideFa
     // The desktop opener reports a missing file nowhere the user looks, so
     // say it here. The program does not ship the guide (see README).
     if (!QFileInfo(guide).isFile()) {
-        const QString folder = QDir::toNativeSeparators(QFileInfo(guide).absolutePath());
+        const QString folder = shownPath(QFileInfo(guide).absolutePath(), languageColumn);
         failed(message(MessageId::GuideMissing, languageColumn, {folder}));
         return;
     }

@@ -25,6 +25,8 @@ class ReportDocument;
 
 template <class Results, class French, class English, class Chooser> class ReportWindow : public Window {
 public:
+    static constexpr bool kFreshWhenShownAgain = true;
+
     // `pdfBaseName` names the PDF written when there is no printer.
     ReportWindow(const char* name, int widthTwips, int heightTwips, const char* pdfBaseName)
         : Window(name, widthTwips, heightTwips)
@@ -37,6 +39,10 @@ public:
     virtual QString buildReport(ReportDocument* doc) const = 0;
 
 protected:
+    // The record as the window was filled from it: the printout reads it
+    // rather than the record, which a later case may have changed since.
+    Module1 figures;
+
     // Connects the four buttons; the window's `lblPrintStatus` tells where a
     // printout went. Call once the controls are built.
     void connectReportButtons()

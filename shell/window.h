@@ -69,6 +69,11 @@ public:
     // Changes the border style; call it from the constructor.
     void setBorder(WindowBorder border);
 
+    // A window that shows the figures of one calculation (a results or a
+    // report window) sets this: shown again, it is made anew from the record
+    // as it stands, so it never shows an earlier case's figures.
+    static constexpr bool kFreshWhenShownAgain = false;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 };
@@ -126,12 +131,16 @@ void unregisterWindow(QWidget* window);
 QList<QWidget*> openWindows();
 
 // Shows the window of class W: raises it when it is already open, otherwise
-// creates it, runs its opening steps and shows it. With `show` false a new
-// window stays hidden (the results windows' "Back" fills it first). Returns
-// nullptr when the opening failed (the program is then stopping).
+// creates it, runs its opening steps and shows it. A window of figures
+// (W::kFreshWhenShownAgain) already open is instead made anew in its place,
+// and the old one goes. With `show` false a window already open is returned
+// as it is, and a new one stays hidden (the results windows' "Back" fills it
+// first). Returns nullptr when the opening failed (the program is then
+// stopping).
 template <class W> W* openWindow(bool show = true)
 {
-    if (auto* existing = qobject_cast<W*>(openWindowNamed(QString::fromLatin1(W::kName)))) {
+    auto* existing = qobject_cast<W*>(openWindowNamed(QString::fromLatin1(W::kName)));
+    if (existing && !(show && W::kFreshWhenShownAgain)) {
         if (show) {
             existing->show();
             existing->raise();
@@ -140,13 +149,19 @@ template <class W> W* openWindow(bool show = true)
         return existing;
     }
     auto* w = new W;
-    registerWindow(w);
+    registerWindow(w); // in the place of `existing`, which stays until w is ready
     const QString error = w->load();
     if (!error.isEmpty()) {
         unregisterWindow(w);
         delete w;
+        if (existing)
+            registerWindow(existing);
         stopProgram(error);
         return nullptr;
+    }
+    if (existing) {
+        w->move(existing->pos());
+        existing->closeQuietly();
     }
     if (show)
         w->show();

@@ -4,20 +4,25 @@
 
 #include <cmath>
 
-SingleFrameCheck checkSingleFrame(const Module1& m)
+SingleFrameCheck checkSingleFrame(const SingleFrameInputs& in)
 {
     SingleFrameCheck c;
-    if (m.dblSpanLength == 0 || m.dblPortalHeight == 0)
+    if (in.spanMm == 0 || in.heightMm == 0)
         return c;
     c.computed = true;
-    c.ratio = m.dblPortalHeight / m.dblSpanLength;
+    c.ratio = in.heightMm / in.spanMm;
     // Multiplied first, then divided, so 12345 gives exactly 61.725.
-    c.displacement = m.dblSpanLength * 5 / 1000;
+    c.displacement = in.spanMm * 5 / 1000;
     const bool ratioFinite = std::isfinite(c.ratio);
     const bool atRisk = ratioFinite && !(c.ratio < kSingleFrameRiskRatio);
     c.verdict = ratioFinite && (atRisk || std::isfinite(c.displacement));
     c.risk = c.verdict && atRisk;
     return c;
+}
+
+SingleFrameCheck checkSingleFrame(const Module1& m)
+{
+    return checkSingleFrame(SingleFrameInputs{m.dblSpanLength, m.dblPortalHeight});
 }
 
 bool SingleFrameCheck::noResult() const
@@ -72,3 +77,11 @@ const ValueBindings kForm17ValueBoxes = {
         .warnAbove(kSingleFrameHeightLimit, "lblWarningH")
         .then(singleFrameWrote),
 };
+
+SingleFrameInputs singleFrameInputs(const QString& spanText, const QString& heightText)
+{
+    Module1 typed;
+    for (const ValueBinding& binding : kForm17ValueBoxes)
+        binding.store(typed, qstrcmp(binding.box(), "Text1") == 0 ? spanText : heightText);
+    return {typed.dblSpanLength, typed.dblPortalHeight};
+}

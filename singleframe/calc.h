@@ -30,6 +30,12 @@ struct SingleFrameCheck {
     bool noResult() const;
 };
 
+// L and H in mm.
+struct SingleFrameInputs {
+    double spanMm = 0;
+    double heightMm = 0;
+};
+SingleFrameCheck checkSingleFrame(const SingleFrameInputs& in);
 // Reads `dblSpanLength` (L) and `dblPortalHeight` (H), both in mm.
 SingleFrameCheck checkSingleFrame(const Module1& m);
 
@@ -46,3 +52,9 @@ bool heightAboveLimit(double heightMm);
 // mm. A text that is not a number yet counts as an emptied box, so no result
 // outlives the inputs it came from.
 extern const ValueBindings kForm17ValueBoxes;
+
+// L and H as the texts of the two boxes give them, by the boxes' bindings: a
+// box that counts as emptied gives 0. The window checks and prints these, so
+// its figures and its paper follow its boxes even when another path has
+// written the record's span and height since.
+SingleFrameInputs singleFrameInputs(const QString& spanText, const QString& heightText);

@@ -182,20 +182,21 @@ bool Form17::aBoxIsEmptied() const
 
 // After either box. With both values present: the ratio, the verdict and the
 // displacement, or, when these are no numbers, "/" in both boxes, no verdict
-// and the message. With one missing: an emptied box clears both figures and
-// disables "PRINT", while a box that reads as 0 leaves the result area and
-// "PRINT" as they were. The result labels keep their visibility.
+// and the message. With one missing, "PRINT" is disabled: an emptied box also
+// clears both figures, while a box that reads as 0 leaves the result area as
+// it was, which is then no longer the boxes' and must not be printed beside
+// them. The result labels keep their visibility.
 void Form17::showCheck()
 {
-    const SingleFrameCheck check = checkSingleFrame(module1());
+    const SingleFrameCheck check = checkSingleFrame(typedInputs());
     auto* ratio = control<QLineEdit>(this, "Text3");
     auto* displacement = control<QLineEdit>(this, "Text4");
     if (!check.computed) {
+        Command3->setEnabled(false);
         if (aBoxIsEmptied()) {
             ratio->setText(QString());
             displacement->setText(QString());
             showNoResult(false);
-            Command3->setEnabled(false);
         }
         return;
     }
@@ -209,6 +210,12 @@ void Form17::showCheck()
     setControlsShown(this, {"Label9"}, check.risk);
     displacement->setText(displacementText(check));
     showNoResult(check.noResult());
+}
+
+SingleFrameInputs Form17::typedInputs() const
+{
+    return singleFrameInputs(
+        control<QLineEdit>(this, "Text1")->text(), control<QLineEdit>(this, "Text2")->text());
 }
 
 void Form17::showNoResult(bool shown)
@@ -256,8 +263,10 @@ QString Form17::buildReport(ReportDocument* doc) const
     t.displacementNote = caption("Label10");
     t.banner = QString::fromLatin1(kSmallBannerPicture);
     t.sketch = QString::fromLatin1(kPrintedSketch);
-    t.spanMm = m.dblSpanLength;
-    t.heightMm = m.dblPortalHeight;
+    // L and H as the boxes hold them, like every other figure printed.
+    const SingleFrameInputs typed = typedInputs();
+    t.spanMm = typed.spanMm;
+    t.heightMm = typed.heightMm;
     *doc = buildSingleFrameReport(t, intro);
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/window.h"
+#include "singleframe/calc.h"
 #include "singleframe/captions.h"
 
 class QPushButton;
@@ -24,6 +25,8 @@ private:
     void showCheck();
     void showNoResult(bool shown);
     bool aBoxIsEmptied() const;
+    // L and H as the two boxes hold them now.
+    SingleFrameInputs typedInputs() const;
 
     QPushButton* Command3 = nullptr;
 };

@@ -29,7 +29,9 @@ constexpr int kColR = 70;
 constexpr int kColInertia = 165;
 
 // Walks a table's text item by item. An item ends at a comma or at a line
-// end (CR LF, a lone CR or a lone LF); neither belongs to the item.
+// end (CR LF, a lone CR or a lone LF); neither belongs to the item. A blank
+// line (nothing but blanks between two line ends) is no item at all, and
+// is passed over as if the file did not hold it.
 class ItemReader {
 public:
     explicit ItemReader(const QString& text)
@@ -40,26 +42,25 @@ public:
     // False at the end of the file. `line` is the 1-based line the item starts on.
     bool next(QStringView& item, int& line)
     {
-        const qsizetype size = data.size();
-        if (pos >= size)
-            return false;
-        line = lineNumber;
-        const qsizetype start = pos;
-        while (pos < size) {
-            const QChar c = data.at(pos);
-            if (c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-                break;
-            ++pos;
+        for (;;) {
+            const bool lineStart
+                = pos == 0 || data.at(pos - 1) == QLatin1Char('\r') || data.at(pos - 1) == QLatin1Char('\n');
+            bool lineEnd = false;
+            if (!read(item, line, lineEnd))
+                return false;
+            if (!(lineStart && lineEnd && blankItem(item)))
+                return true;
         }
-        item = data.mid(start, pos - start);
-        if (pos < size) {
-            const QChar c = data.at(pos++);
-            if (c != QLatin1Char(','))
-                ++lineNumber;
-            if (c == QLatin1Char('\r') && pos < size && data.at(pos) == QLatin1Char('\n'))
-                ++pos;
-        }
-        return true;
+    }
+
+    // The next item that is not blank: an empty item, or one of blanks
+    // only, is no record and no entry of a list.
+    bool nextRecord(QStringView& item, int& line)
+    {
+        while (next(item, line))
+            if (!blankItem(item))
+                return true;
+        return false;
     }
 
     bool skipHeader(int& itemsRead)
@@ -73,6 +74,36 @@ public:
     }
 
 private:
+    static bool blankItem(QStringView item) { return item.trimmed().isEmpty(); }
+
+    // The next item, blank or not; `lineEnd` tells that a line end (or the
+    // end of the file) closed it rather than a comma.
+    bool read(QStringView& item, int& line, bool& lineEnd)
+    {
+        const qsizetype size = data.size();
+        if (pos >= size)
+            return false;
+        line = lineNumber;
+        const qsizetype start = pos;
+        while (pos < size) {
+            const QChar c = data.at(pos);
+            if (c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+                break;
+            ++pos;
+        }
+        item = data.mid(start, pos - start);
+        lineEnd = true;
+        if (pos < size) {
+            const QChar c = data.at(pos++);
+            lineEnd = c != QLatin1Char(',');
+            if (lineEnd)
+                ++lineNumber;
+            if (c == QLatin1Char('\r') && pos < size && data.at(pos) == QLatin1Char('\n'))
+                ++pos;
+        }
+        return true;
+    }
+
     QStringView data;
     qsizetype pos = 0;
     int lineNumber = 1;
@@ -86,7 +117,7 @@ QString say(MessageId id, const QStringList& args)
 
 QString shownName(const QString& path)
 {
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    return shownPath(QFileInfo(path).absoluteFilePath(), module1().dblLanguageColumn);
 }
 
 // Decodes a table's bytes, or says why not: a table saved as UTF-16 would
@@ -289,7 +320,7 @@ SectionListRead listFromText(const QString& text, const QString& fileName)
     int line = 0;
     out.names.reserve(64);
     for (int k = 0; k < kMaxRecords; ++k) {
-        if (!reader.next(item, line)) {
+        if (!reader.nextRecord(item, line)) {
             out.error = endedEarly(fileName, header, int(out.names.size()));
             out.names.clear();
             return out;
@@ -316,7 +347,7 @@ SectionPickRead findInText(const QString& text, const QString& name, const QStri
     QStringView item;
     int line = 0;
     for (int k = 0; k < kMaxRecords; ++k) {
-        if (!reader.next(item, line))
+        if (!reader.nextRecord(item, line))
             return out;
         if (!item.startsWith(QStringView(name).left(1)))
             continue; // most records differ at once; spare building their names

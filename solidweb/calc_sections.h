@@ -6,7 +6,10 @@
 // items, then one record per line (no comma in it) with the 15-column name
 // in columns 1-15, 10-column number fields h, b, tw, tf, r from column 30
 // and the second moment of area in columns 165-174; a record whose name
-// begins with "END" ends the list. Only the first 1000 records count.
+// begins with "END" ends the list. Only the first 1000 records count. A blank
+// line is passed over wherever it stands, and an item of blanks (an empty
+// one between two commas) among the records is no record: neither is ever
+// an entry of a section list.
 // A table saved as UTF-8 is read as such, one saved as UTF-16 is refused
 // with a message that names its encoding, any other is read as Windows-1252;
 // columns count characters either way.

@@ -9,6 +9,7 @@
 #include "core/translations.h"
 #include "core/program_state.h"
 #include "core/numbers.h"
+#include "core/paths.h"
 #include "shell/controls.h"
 #include "shell/forms.h"
 #include "shell/valuebox.h"
@@ -418,7 +419,7 @@ void Form2::profileClick(SectionFrame& f)
         // Nothing is stored from a table we cannot read: what the user
         // entered before stays as it was.
         f.message = pick.ok() ? message(MessageId::SectionGone, m.dblLanguageColumn,
-                        {QDir::toNativeSeparators(path), name.trimmed()})
+                        {shownPath(path, m.dblLanguageColumn), name.trimmed()})
                               : pick.error;
         showTableMessages();
         return;

@@ -11,6 +11,7 @@ class Form3 : public Window {
     Q_OBJECT
 public:
     static constexpr const char* kName = "Form3";
+    static constexpr bool kFreshWhenShownAgain = true;
     Form3();
     QString load() override;
 

@@ -179,7 +179,8 @@ QString Form4::load()
     // sliver of the caption they take from the table.
     hideControls(this, {"Label9", "Image2", "Label18", "Label19", "Image4"});
 
-    const Module1& m = module1();
+    figures = module1();
+    const Module1& m = figures;
     const FirePosition position = firePosition(m);
     const double column = m.dblLanguageColumn;
     const LanguesRead read = loadCaptions(kForm4Captions, column);
@@ -294,7 +295,7 @@ QString Form4::load()
 
 QString Form4::buildReport(ReportDocument* doc) const
 {
-    const Module1& m = module1();
+    const Module1& m = figures;
     SolidWebReportTexts texts;
     const QString error = readSolidWebReportTexts(m, &texts);
     if (!error.isEmpty())

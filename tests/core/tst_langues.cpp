@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <optional>
+
 #include <sys/stat.h>
 
 namespace {
@@ -219,14 +221,34 @@ void LanguesTest::failures_data()
     QTest::addColumn<bool>("present");
     QTest::addColumn<int>("needLines");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("missing") << QByteArray() << false << 1 << "cannot be found";
+    // A good table was read from the same file first: while the file cannot
+    // be read, that table serves ("expected" empty); a table read but unfit
+    // is still refused.
+    QTest::addColumn<bool>("readBefore");
+    // Started from a folder whose name is not UTF-8.
+    QTest::addColumn<bool>("oddFolder");
+    QTest::newRow("missing") << QByteArray() << false << 1 << "cannot be found" << false << false;
     QTest::newRow("a named pipe") << QByteArray("fifo") << false << 1
-                                  << "named pipe (FIFO), not a regular file";
-    QTest::newRow("a folder") << QByteArray("folder") << false << 1 << "it is a folder";
-    QTest::newRow("no line end") << QByteArray("FRANCAIS  ENGLISH") << true << 1 << "no line ends";
-    QTest::newRow("no header") << QByteArray("ENGLISH\r\nx\r\n") << true << 1 << "FRANCAIS";
+                                  << "named pipe (FIFO), not a regular file" << false << false;
+    QTest::newRow("a folder") << QByteArray("folder") << false << 1 << "it is a folder" << false << false;
+    QTest::newRow("no line end") << QByteArray("FRANCAIS  ENGLISH") << true << 1 << "no line ends" << false
+                                 << false;
+    QTest::newRow("no header") << QByteArray("ENGLISH\r\nx\r\n") << true << 1 << "FRANCAIS" << false << false;
     QTest::newRow("too short") << makeLangues(QStringList(180, QStringLiteral("FRANCAIS"))) << true << 181
-                               << "has 180 lines";
+                               << "has 180 lines" << false << false;
+    QTest::newRow("removed after a good read") << QByteArray() << false << 2 << "" << true << false;
+    QTest::newRow("a folder in its place after a good read")
+        << QByteArray("folder") << false << 2 << "" << true << false;
+    QTest::newRow("no line end after a good read")
+        << QByteArray("FRANCAIS  ENGLISH") << true << 2 << "" << true << false;
+    QTest::newRow("too short after a good read")
+        << makeLangues({field(QStringLiteral("FRANCAIS"))}) << true << 2 << "has 1 lines" << true << false;
+    QTest::newRow("found in a folder whose name is not UTF-8")
+        << makeLangues({field(QStringLiteral("FRANCAIS")), QStringLiteral("texte lu")}) << true << 2 << ""
+        << false << true;
+    QTest::newRow("missing from a folder whose name is not UTF-8")
+        << QByteArray() << false << 1
+        << NonUtf8Folder::shownName() + "/Langues (a folder name that is not UTF-8" << false << true;
 }
 
 void LanguesTest::failures()
@@ -235,14 +257,34 @@ void LanguesTest::failures()
     QFETCH(bool, present);
     QFETCH(int, needLines);
     QFETCH(QString, expected);
+    QFETCH(bool, readBefore);
+    QFETCH(bool, oddFolder);
     TestFolder folder(false);
-    if (present)
+    std::optional<NonUtf8Folder> odd;
+    if (oddFolder) {
+        odd.emplace(folder.path());
+        QVERIFY(odd->enter());
+    }
+    const QStringList good{field(QStringLiteral("FRANCAIS")), QStringLiteral("texte lu")};
+    if (readBefore) {
+        folder.writeLangues(makeLangues(good));
+        QCOMPARE(readLanguesFor(needLines, QStringLiteral("the test"), true).table.line(2), good.at(1));
+        QVERIFY(QFile::remove(QStringLiteral("Langues")));
+    }
+    if (present && oddFolder)
+        QVERIFY(odd->write("Langues", bytes));
+    else if (present)
         folder.writeLangues(bytes);
     else if (bytes == "fifo")
         QCOMPARE(::mkfifo("Langues", 0600), 0);
     else if (bytes == "folder")
         QVERIFY(QDir::current().mkdir(QStringLiteral("Langues")));
     const LanguesRead r = readLanguesFor(needLines, QStringLiteral("the test"), true);
+    if (expected.isEmpty()) {
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.table.line(2), good.at(1));
+        return;
+    }
     QVERIFY(!r.ok());
     QVERIFY2(r.error.contains(expected), qPrintable(r.error));
     QVERIFY2(r.error.contains(QStringLiteral("Langues")), qPrintable(r.error));

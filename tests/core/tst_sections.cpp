@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 #include <sys/stat.h>
 
 #include <clocale>
@@ -127,8 +129,14 @@ void TestSections::listing_data()
     QTest::newRow("blank before END does not") << table({"a,b,c", " END", "END"}) << QStringList{pad(" END")};
     QTest::newRow("a comma splits a record line into items")
         << table({"a,b,c", "ABC,DEF", "END"}) << QStringList{pad("ABC"), pad("DEF")};
-    QTest::newRow("an empty line is an item of blanks")
-        << table({"a,b,c", "", rec("A"), "END"}) << QStringList{pad(""), pad("A")};
+    // Blank lines and empty items are no sections: nothing in the list to pick.
+    QTest::newRow("blank lines are no entries")
+        << table({"a,b,c", "", rec("A"), "   ", "\t", rec("B"), "", "END"})
+        << QStringList{pad("A"), pad("B")};
+    QTest::newRow("empty items are no entries")
+        << table({"a,b,c", "ABC,,DEF, ", ",", "END"}) << QStringList{pad("ABC"), pad("DEF")};
+    QTest::newRow("a blank line among three header lines is none of them")
+        << table({"one", "", "two", "three", rec("A"), "END"}) << QStringList{pad("A")};
     QTest::newRow("LF line ends") << table({"a,b,c", rec("A"), "END"}, "\n") << QStringList{pad("A")};
     QTest::newRow("lone CR line ends") << table({"a,b,c", rec("A"), "END"}, "\r") << QStringList{pad("A")};
     QTest::newRow("END without a line end") << QByteArray("a,b,c\r\nA\r\nEND") << QStringList{pad("A")};
@@ -161,6 +169,8 @@ void TestSections::cap_data()
     QTest::newRow("two records, no END") << table({"a,b,c", rec("A"), rec("B")}) << -1;
     QTest::newRow("header only") << QByteArray("a,b,c\r\n") << -1;
     QTest::newRow("END as the first record") << table({"a,b,c", "END", rec("A")}) << -1;
+    QTest::newRow("END after blank lines only") << table({"a,b,c", "", "  ", "END", rec("A")}) << -1;
+    QTest::newRow("999 records, blank lines and END") << records(999) + "\r\n \r\nEND\r\n" << 999;
     QTest::newRow("ends inside the header") << QByteArray("a,b\r\n") << -1;
     QTest::newRow("empty file") << QByteArray() << -1;
 }
@@ -324,16 +334,24 @@ void TestSections::fileFaults_data()
 {
     QTest::addColumn<QString>("name"); // file in a temporary folder
     QTest::addColumn<QString>("make"); // what to put at that name
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("reason"); // empty: no fault, the table is read
+    // The program's folder has a name that is not UTF-8.
+    QTest::addColumn<bool>("oddFolder");
     QTest::newRow("missing") << "hegeom.dat"
                              << ""
-                             << "cannot be found";
+                             << "cannot be found" << false;
     QTest::newRow("a folder, not a file") << "ipegeom.dat"
                                           << "folder"
-                                          << "it is a folder";
+                                          << "it is a folder" << false;
     QTest::newRow("a pipe, not a file") << "american.dat"
                                         << "fifo"
-                                        << "a named pipe (FIFO), not a regular file";
+                                        << "a named pipe (FIFO), not a regular file" << false;
+    QTest::newRow("found in a program folder whose name is not UTF-8") << "hegeom.dat"
+                                                                       << "copy"
+                                                                       << "" << true;
+    QTest::newRow("missing from a program folder whose name is not UTF-8")
+        << "hegeom.dat"
+        << "" << NonUtf8Folder::shownName() + "/hegeom.dat (a folder name that is not UTF-8" << true;
 }
 
 void TestSections::fileFaults()
@@ -341,13 +359,36 @@ void TestSections::fileFaults()
     QFETCH(QString, name);
     QFETCH(QString, make);
     QFETCH(QString, reason);
+    QFETCH(bool, oddFolder);
     QTemporaryDir dir;
-    const QString path = dir.filePath(name);
+    QString path = dir.filePath(name);
+    std::optional<NonUtf8Folder> odd;
+    if (oddFolder) {
+        odd.emplace(dir.path());
+        const QString folder = reachableFolder(odd->bytes());
+        QVERIFY(!folder.isEmpty());
+        setProgramFolder(folder);
+        path = sectionTablePath(QStringLiteral("HE"));
+        setProgramFolder(QStringLiteral(APP_DIR));
+        QCOMPARE(QFileInfo(path).fileName(), name);
+    }
+    if (make == QLatin1String("copy")) {
+        QFile shipped(QStringLiteral(APP_DIR "/") + name);
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QVERIFY(odd->write(qPrintable(name), shipped.readAll()));
+    }
     if (make == QLatin1String("folder"))
         QVERIFY(QDir(dir.path()).mkdir(name));
     if (make == QLatin1String("fifo"))
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     const SectionListRead list = listSections(path); // a pipe must not make it wait
+    if (reason.isEmpty()) {
+        QVERIFY2(list.ok(), qPrintable(list.error));
+        QVERIFY(list.names.contains(pad(QStringLiteral("HE 300 A"))));
+        const SectionPickRead pick = findSection(path, pad(QStringLiteral("HE 300 A")));
+        QVERIFY2(pick.ok() && pick.found, qPrintable(pick.error));
+        return;
+    }
     QVERIFY(!list.ok());
     QVERIFY2(list.error.contains(name), qPrintable(list.error));
     QVERIFY2(list.error.contains(reason), qPrintable(list.error));

@@ -376,43 +376,57 @@ void TstForm13::agreesWithResultsWindowAndPaper_data()
     QTest::addColumn<double>("column");
     QTest::addColumn<QStringList>("figures"); // Text1 .. Text6 of the results window, "-" hidden
     QTest::addColumn<QStringList>("printed"); // the result lines of page 2, blanks trimmed
+    // The results and report windows of another case are left open first.
+    QTest::addColumn<bool>("earlier");
 
     const QStringList none = {"/", "/", "/", "/", "-", "-"};
     const QStringList noneMiddle1 = {"/", "/", "/", "/", "/", "-"};
     const QStringList noneMiddle2 = {"/", "/", "/", "/", "/", "/"};
     QTest::newRow("middle, two spans")
         << kMiddleTwo << 1.0 << QStringList{"270", "135", "290000", "290", "181", "362500"}
-        << QStringList{
-               "d1 = 270 mm", "d2 = 135 mm", "F1 = 290 KN", "F2 = 362.5 KN", "d1 = 290 mm", "d2 = 181 mm"};
+        << QStringList{"d1 = 270 mm", "d2 = 135 mm", "F1 = 290 KN", "F2 = 362.5 KN", "d1 = 290 mm",
+               "d2 = 181 mm"}
+        << false;
     QTest::newRow("middle, K1 = K2 = 1e150: large, still numbers")
         << Inputs{true, 2, {20000, 30000}, 1e150, 1e150} << 61.0
         << QStringList{"225", "225", "290000", "0", "0", "435000"}
-        << QStringList{"d1 = 225 mm", "d2 = 225 mm", "F1 = 290 KN", "F2 = 435 KN", "d1 = 0 mm", "d2 = 0 mm"};
+        << QStringList{"d1 = 225 mm", "d2 = 225 mm", "F1 = 290 KN", "F2 = 435 KN", "d1 = 0 mm", "d2 = 0 mm"}
+        << false;
     QTest::newRow("end, one span") << Inputs{false, 1, {20000}, 0, 2000000} << 61.0
                                    << QStringList{"150", "30", "174000", "87", "-", "-"}
-                                   << QStringList{"d1 = 150 mm", "d2 = 30 mm", "F = 174 KN", "d = 87 mm"};
+                                   << QStringList{"d1 = 150 mm", "d2 = 30 mm", "F = 174 KN", "d = 87 mm"}
+                                   << false;
     const QStringList endNone = {"d1 = / mm", "d2 = / mm", "F = / N", "d = / mm"};
     const QStringList middleNone1 = {"d1 = / mm", "d2 = / mm", "F1 = / N", "d1 = / mm", "d2 = / mm"};
     const QStringList middleNone2
         = {"d1 = / mm", "d2 = / mm", "F1 = / N", "F2 = / N", "d1 = / mm", "d2 = / mm"};
     // Only Kt overflows; the results window does not show it, yet has no result either.
-    QTest::newRow("end, K2 = 1e308") << Inputs{false, 1, {20000}, 0, 1e308} << 61.0 << none << endNone;
-    QTest::newRow("end, K2 = 1e308, French") << Inputs{false, 1, {20000}, 0, 1e308} << 1.0 << none << endNone;
+    QTest::newRow("end, K2 = 1e308") << Inputs{false, 1, {20000}, 0, 1e308} << 61.0 << none << endNone
+                                     << false;
+    QTest::newRow("end, K2 = 1e308, French")
+        << Inputs{false, 1, {20000}, 0, 1e308} << 1.0 << none << endNone << false;
     QTest::newRow("end, K2 = 1e-308")
-        << Inputs{false, 2, {20000, 25000}, 0, 1e-308} << 1.0 << none << endNone;
-    QTest::newRow("end, K2 = 0") << Inputs{false, 1, {20000}, 0, 0} << 61.0 << none << endNone;
+        << Inputs{false, 2, {20000, 25000}, 0, 1e-308} << 1.0 << none << endNone << false;
+    QTest::newRow("end, K2 = 0") << Inputs{false, 1, {20000}, 0, 0} << 61.0 << none << endNone << false;
     QTest::newRow("middle, K1 = 1e308")
-        << Inputs{true, 2, {20000, 25000}, 1e308, 2000000} << 61.0 << noneMiddle2 << middleNone2;
+        << Inputs{true, 2, {20000, 25000}, 1e308, 2000000} << 61.0 << noneMiddle2 << middleNone2 << false;
     QTest::newRow("middle, K2 = 1e308")
-        << Inputs{true, 1, {20000}, 1000000, 1e308} << 1.0 << noneMiddle1 << middleNone1;
+        << Inputs{true, 1, {20000}, 1000000, 1e308} << 1.0 << noneMiddle1 << middleNone1 << false;
     QTest::newRow("middle, K1 = 1e-308")
-        << Inputs{true, 1, {20000}, 1e-308, 2000000} << 61.0 << noneMiddle1 << middleNone1;
+        << Inputs{true, 1, {20000}, 1e-308, 2000000} << 61.0 << noneMiddle1 << middleNone1 << false;
     QTest::newRow("middle, K2 = 1e-308")
-        << Inputs{true, 2, {20000, 25000}, 1000000, 1e-308} << 1.0 << noneMiddle2 << middleNone2;
+        << Inputs{true, 2, {20000, 25000}, 1000000, 1e-308} << 1.0 << noneMiddle2 << middleNone2 << false;
     QTest::newRow("middle, K1 = 0") << Inputs{true, 2, {20000, 25000}, 0, 2000000} << 61.0 << noneMiddle2
-                                    << middleNone2;
+                                    << middleNone2 << false;
     QTest::newRow("middle, K2 = 0") << Inputs{true, 1, {20000}, 1000000, 0} << 1.0 << noneMiddle1
-                                    << middleNone1;
+                                    << middleNone1 << false;
+    QTest::newRow("end, K2 = 1e308, after a case with results")
+        << Inputs{false, 1, {20000}, 0, 1e308} << 61.0 << none << endNone << true;
+    QTest::newRow("middle, two spans, after a case without results")
+        << kMiddleTwo << 1.0 << QStringList{"270", "135", "290000", "290", "181", "362500"}
+        << QStringList{"d1 = 270 mm", "d2 = 135 mm", "F1 = 290 KN", "F2 = 362.5 KN", "d1 = 290 mm",
+               "d2 = 181 mm"}
+        << true;
 }
 
 // One decision in three places: the results window, the report window it
@@ -424,6 +438,13 @@ void TstForm13::agreesWithResultsWindowAndPaper()
     QFETCH(double, column);
     QFETCH(QStringList, figures);
     QFETCH(QStringList, printed);
+    QFETCH(bool, earlier);
+    if (earlier) {
+        const bool rowHasResults = !figures.contains(QStringLiteral("/"));
+        computeRecord(rowHasResults ? Inputs{true, 1, {20000}, 1000000, 1e308} : kMiddleTwo, 61);
+        QVERIFY(openWindow<Form12>());
+        QVERIFY(openWindow<Form13>());
+    }
     computeRecord(inputs, column);
     QWidget* results = openWindow<Form12>();
     QVERIFY(results);
@@ -453,21 +474,34 @@ void TstForm13::agreesWithResultsWindowAndPaper()
         if (control(form, sketch)->isVisible())
             QVERIFY2(hasResults, sketch);
 
-    ReportDocument doc;
-    QCOMPARE(form->buildReport(&doc), QString());
+    // The paper: the result lines of page 2, and whether it says there is no result.
+    const auto paper = [this, column](QStringList* page2, bool* saysNoResult) {
+        ReportDocument doc;
+        QCOMPARE(form->buildReport(&doc), QString());
+        QStringList words;
+        for (const PrintedLine& line : doc.printedLines()) {
+            if (line.page != 2)
+                continue;
+            if (line.text().startsWith(QString(9, QLatin1Char(' '))) && line.text().at(9) != QLatin1Char(' '))
+                *page2 << line.text().trimmed();
+            words << line.text().trimmed(); // the message is printed on two lines
+        }
+        *saysNoResult = words.join(QLatin1Char(' ')).contains(noResultMessage(ResultPath::Lattice, column));
+    };
     QStringList page2;
-    for (const PrintedLine& line : doc.printedLines())
-        if (line.page == 2 && line.text().startsWith(QString(9, QLatin1Char(' ')))
-            && line.text().at(9) != QLatin1Char(' '))
-            page2 << line.text().trimmed();
+    bool saysNoResult = false;
+    paper(&page2, &saysNoResult);
     QCOMPARE(page2, printed);
-    // The message is printed on two lines.
-    QStringList words;
-    for (const PrintedLine& line : doc.printedLines())
-        if (line.page == 2)
-            words << line.text().trimmed();
-    QCOMPARE(
-        words.join(QLatin1Char(' ')).contains(noResultMessage(ResultPath::Lattice, column)), !hasResults);
+    QCOMPARE(saysNoResult, !hasResults);
+    if (earlier) {
+        // Another case computed since, this window not shown again: its
+        // paper still prints what it shows.
+        computeRecord(hasResults ? Inputs{true, 1, {20000}, 1000000, 1e308} : kMiddleTwo, column);
+        QStringList again;
+        paper(&again, &saysNoResult);
+        QCOMPARE(again, printed);
+        QCOMPARE(saysNoResult, !hasResults);
+    }
 }
 
 // A box that holds no number, such as a pasted "12\n34", is printed as it

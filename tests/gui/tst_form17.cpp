@@ -11,6 +11,7 @@
 #include "report/printer.h"
 #include "report/printjob.h"
 #include "singleframe/form17.h"
+#include "solidweb/form2.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -344,9 +345,10 @@ void TstForm17::emptyingABoxClearsTheResult()
     QVERIFY(print()->isEnabled());
 }
 
-// A box whose text reads as 0 leaves the result area and "PRINT" as they
-// were, whatever they showed; a number not finished yet counts as an emptied
-// box and clears the figures.
+// A box whose text reads as 0 leaves the result area as it was, whatever it
+// showed, but "PRINT" is off until both boxes read numbers again: the paper
+// never puts an L or H beside results computed from others. A number not
+// finished yet counts as an emptied box and clears the figures.
 void TstForm17::zeroLeavesTheResult_data()
 {
     QTest::addColumn<QString>("span");
@@ -393,6 +395,10 @@ void TstForm17::zeroLeavesTheResult()
                  control("lblNoResult")->isVisible(), control("Line2")->isVisible()}),
         shown);
     QCOMPARE(::control<QLabel>(form, "lblNoResult")->text(), message);
+    QVERIFY(!print()->isEnabled());
+    // Typed again: the results of both boxes, and "PRINT" on.
+    typeInto(box(name.constData()), boxName == QLatin1String("Text1") ? span : QStringLiteral("5000"));
+    QTEST(box("Text3")->text(), "ratio");
     QVERIFY(print()->isEnabled());
 
     // "+" is kept while typing (it may become a number) but is no value yet.
@@ -592,14 +598,32 @@ void TstForm17::printWritesTheTwoPages_data()
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("page1");
     QTest::addColumn<QString>("page2");
+    // What happens between typing and the press: nothing; the solid-web input
+    // window, which takes the record's span and height for its own, opens;
+    // the translation table is removed (the texts read serve).
+    QTest::addColumn<QString>("between");
     QTest::newRow("no risk") << "20000"
                              << "5000"
                              << "L = 20 m H = 5 m"
-                             << "H/L = 0.25 No risk d = 100 mm Column-head displacement";
+                             << "H/L = 0.25 No risk d = 100 mm Column-head displacement"
+                             << "";
     QTest::newRow("risk") << "10000"
                           << "4000"
                           << "L = 10 m H = 4 m"
-                          << "H/L = 0.4 Caution: risk d = / mm Column-head displacement";
+                          << "H/L = 0.4 Caution: risk d = / mm Column-head displacement"
+                          << "";
+    QTest::newRow("no risk, the solid-web input window opened since")
+        << "20000"
+        << "5000"
+        << "L = 20 m H = 5 m"
+        << "H/L = 0.25 No risk d = 100 mm Column-head displacement"
+        << "Form2";
+    QTest::newRow("no risk, the translation table removed since")
+        << "20000"
+        << "5000"
+        << "L = 20 m H = 5 m"
+        << "H/L = 0.25 No risk d = 100 mm Column-head displacement"
+        << "no Langues";
 }
 
 void TstForm17::printWritesTheTwoPages()
@@ -612,6 +636,14 @@ void TstForm17::printWritesTheTwoPages()
     QVERIFY(open(61));
     type("Text1", span);
     type("Text2", height);
+    QFETCH(QString, between);
+    if (between == QLatin1String("Form2")) {
+        module1().strLanguage = readLangues().table.languageNames().value(1);
+        QVERIFY(openWindow<Form2>());
+        QCOMPARE(module1().dblSpanLength, 0.0);
+    } else if (between == QLatin1String("no Langues")) {
+        QVERIFY(QFile::remove(folder->filePath(QStringLiteral("Langues"))));
+    }
     QTest::mouseClick(print(), Qt::LeftButton);
     const QString printed = waitForPrintAnswer(form, "lblPrinted");
 

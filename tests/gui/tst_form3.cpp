@@ -35,6 +35,7 @@ struct Inputs {
     bool typedSections = false; // else HE 400 B column and IPE 500 beam from the tables
     bool decimalComma = false; // the user's locale writes 1250,5
     QStringList after; // steps typed last, just before "Suivant" ("txtHeight=0")
+    bool reportLeftOpen = false; // an ordinary case's report window is left open first
 };
 
 } // namespace
@@ -282,6 +283,11 @@ void TestForm3::noFigureAnywhere_data()
         [](Inputs& in) { in.middle = false, in.n = "1", in.left = "0", in.right = "0"; });
     row("ridge rise 0.6 H, slope 10 %: alpha 0", [](Inputs& in) { in.f = "6000", in.L = "120000"; });
     row("32767 cold spans", [](Inputs& in) { in.left = "32767"; });
+    // The report window shown again shows this case, not the one it showed before.
+    row("1e308 in Text2, the report of an ordinary case left open", [](Inputs& in) {
+        in.after = {QStringLiteral("Text2=1e308")};
+        in.reportLeftOpen = true;
+    });
     row("negative cold span count", [](Inputs& in) { in.right = "-3"; });
     row("negative fire span count, end", [](Inputs& in) { in.middle = false, in.n = "-1", in.right = "0"; });
     for (const char* box : {"txtHeight", "Text2", "Text9"})
@@ -302,6 +308,15 @@ void TestForm3::noFigureAnywhere()
     TestFolder folder;
     const QRegularExpression notANumber(QStringLiteral("(^|\\P{L})(inf|nan)(\\P{L}|$)"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    if (in.reportLeftOpen) {
+        Inputs ordinary;
+        ordinary.column = 61;
+        QWidget* earlier = resultsFor(ordinary);
+        QVERIFY(earlier);
+        QVERIFY(resultBoxes(earlier).contains(QStringLiteral("1002")));
+        clickButton(earlier, "Command3");
+        QVERIFY(waitForWindow(QStringLiteral("Form4")));
+    }
     QWidget* form3 = resultsFor(in);
     QVERIFY(form3);
     const bool steep = module1().dblRoofSlope > 10; // a span of 1e-308 mm makes the slope infinite

@@ -186,6 +186,8 @@ void TstForm4::cases_data()
     QTest::addColumn<QStringList>("texts"); // "Text<n>=<shown>"
     QTest::addColumn<QStringList>("hidden"); // controls hidden
     QTest::addColumn<QStringList>("visible"); // controls shown
+    // A case whose report window is left open, and shown again for this one; -1 none.
+    QTest::addColumn<int>("earlier");
 
     const QStringList inputs = {"Text1=IPE 400", "Text2=23130", "Text3=User", "Text4=20000.5", "Text5=24",
         "Text6=7.5", "Text7=1.2", "Text11=3", "Text12=4"};
@@ -198,33 +200,43 @@ void TstForm4::cases_data()
         << int(Parallel)
         << inputs + slash + QStringList{"Text13=/", "Text14=/", "Text15=1234.5678", "Text10=2"}
         << results + QStringList{"Label46", "Label44"}
-        << QStringList{"Label45", "Label25", "Label26", "Label39(1)", "Label41", "Label38", "Text22"};
+        << QStringList{"Label45", "Label25", "Label26", "Label39(1)", "Label41", "Label38", "Text22"} << -1;
     QTest::newRow("steep: slash everywhere, q included")
         << int(Steep) << slash + QStringList{"Text13=/", "Text14=/", "Text15=/"}
         << results + QStringList{"Label45", "Label44"}
-        << QStringList{"Label46", "Label25", "Label26", "Label39(1)", "Label40(1)"};
+        << QStringList{"Label46", "Label25", "Label26", "Label39(1)", "Label40(1)"} << -1;
     // Label44 lies on Label39(1): without results too, the position decides.
     const QStringList middleLabels = {"Label39(1)", "Label40(1)", "Label42(2)"};
     QTest::newRow("parallel, end: the end's one pull label")
-        << int(ParallelEnd) << slash << results + middleLabels << QStringList{"Label45", "Label44"};
+        << int(ParallelEnd) << slash << results + middleLabels << QStringList{"Label45", "Label44"} << -1;
     QTest::newRow("steep, end: the end's one pull label")
-        << int(SteepEnd) << slash << results + middleLabels << QStringList{"Label46", "Label44"};
+        << int(SteepEnd) << slash << results + middleLabels << QStringList{"Label46", "Label44"} << -1;
     QTest::newRow("10 % exactly computes; middle")
         << int(Middle)
         << QStringList{"Text13=10", "Text14=1.1", "Text15=1234.568", "Text16=0.123", "Text17=1",
                "Text18=2.062", "Text19=123450", "Text20=250", "Text21=350", "Text23=2", "Text24=4",
                "Text25=45679", "Text26=12", "Text27=-8"}
         << QStringList{"Label44", "Text22", "Label38", "Label45", "Label46"}
-        << results + QStringList{"Label39(1)", "Label40(1)", "Label42(2)"};
+        << results + QStringList{"Label39(1)", "Label40(1)", "Label42(2)"} << -1;
     QTest::newRow("end: Kt, one pull displacement")
         << int(End)
         << QStringList{"Text13=5.062", "Text14=1.5", "Text19=1234", "Text22=988", "Text26=12", "Text10=0"}
         << QStringList{"Text27", "Label39(1)", "Label40(1)", "Label42(2)", "Label45", "Label46"}
-        << QStringList{"Label44", "Text22", "Label38", "Text23", "Text26"};
+        << QStringList{"Label44", "Text22", "Label38", "Text23", "Text26"} << -1;
     // Hidden, and "/" for the printout's Kt line.
     QTest::newRow("end with Kt 0: Kt hidden")
         << int(EndNoKt) << QStringList{"Text22=/"} << QStringList{"Text22", "Label38", "Text27"}
-        << QStringList{"Label44"};
+        << QStringList{"Label44"} << -1;
+    // Shown again after another case: the figures, labels and messages of
+    // this case, none of the earlier one's.
+    QTest::newRow("end, shown again after a middle case")
+        << int(End) << QStringList{"Text13=5.062", "Text14=1.5", "Text19=1234", "Text22=988", "Text10=0"}
+        << QStringList{"Text27", "Label39(1)", "Label40(1)", "Label42(2)", "Label45", "Label46"}
+        << QStringList{"Label44", "Text22", "Label38", "Text23", "Text26"} << int(Middle);
+    QTest::newRow("steep, shown again after an end case")
+        << int(Steep) << slash + QStringList{"Text13=/", "Text14=/", "Text15=/"}
+        << results + QStringList{"Label45", "Label44", "lblNoResult"}
+        << QStringList{"Label46", "Label25", "Label26", "Label39(1)", "Label40(1)"} << int(End);
 }
 
 void TstForm4::cases()
@@ -233,6 +245,12 @@ void TstForm4::cases()
     QFETCH(QStringList, texts);
     QFETCH(QStringList, hidden);
     QFETCH(QStringList, visible);
+    QFETCH(int, earlier);
+    if (earlier >= 0) {
+        fillRecord(Setup(earlier), 61);
+        QVERIFY(open());
+        QVERIFY(waitForWindow(QStringLiteral("Form4")));
+    }
     fillRecord(Setup(setup));
     QVERIFY(open());
     QVERIFY(waitForWindow(QStringLiteral("Form4")));

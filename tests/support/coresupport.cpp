@@ -10,6 +10,12 @@
 #include <QProcess>
 #include <QtDebug>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
 #include <clocale>
 #include <cstdlib>
 
@@ -27,6 +33,45 @@ TestFolder::TestFolder(bool withLangues)
 TestFolder::~TestFolder()
 {
     QDir::setCurrent(previous);
+}
+
+NonUtf8Folder::NonUtf8Folder(const QString& parent)
+    : path(QFile::encodeName(parent) + "/caf\xE9")
+{
+    ::mkdir(path.constData(), 0700);
+}
+
+NonUtf8Folder::~NonUtf8Folder()
+{
+    if (!previous.isEmpty())
+        (void)::chdir(previous.constData());
+    if (DIR* dir = ::opendir(path.constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const QByteArray name(entry->d_name);
+            if (name != "." && name != "..")
+                ::unlink((path + '/' + name).constData());
+        }
+        ::closedir(dir);
+    }
+    ::rmdir(path.constData());
+}
+
+bool NonUtf8Folder::write(const char* name, const QByteArray& content) const
+{
+    const int file = ::open((path + '/' + name).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (file < 0)
+        return false;
+    const bool written = ::write(file, content.constData(), size_t(content.size())) == content.size();
+    return ::close(file) == 0 && written;
+}
+
+bool NonUtf8Folder::enter()
+{
+    char here[PATH_MAX];
+    if (!::getcwd(here, sizeof here))
+        return false;
+    previous = here;
+    return ::chdir(path.constData()) == 0;
 }
 
 void TestFolder::writeLangues(const QByteArray& bytes) const

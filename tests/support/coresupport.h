@@ -38,6 +38,26 @@ QByteArray builtLangues();
 // A Langues table made of `lines` (already laid out), Windows-1252, CR LF.
 QByteArray makeLangues(const QStringList& lines);
 
+// A folder whose name is not UTF-8 ("caf" and the Windows-1252 byte of é),
+// made inside `parent`, with its files removed with it. Qt names files by
+// text, so the folder is made, filled and removed through its bytes.
+class NonUtf8Folder {
+public:
+    explicit NonUtf8Folder(const QString& parent);
+    ~NonUtf8Folder();
+    QByteArray bytes() const { return path; }
+    // The name as messages write it.
+    static QString shownName() { return QStringLiteral("caf\\xE9"); }
+    // Writes a file of the folder; false on failure.
+    bool write(const char* name, const QByteArray& content) const;
+    // Makes the folder the current one (until destroyed); false on failure.
+    bool enter();
+
+private:
+    QByteArray path;
+    QByteArray previous; // the current folder before enter(), if entered
+};
+
 // Pins the C locale so number input and display are predictable.
 void pinTestLocale();
 
