@@ -637,26 +637,18 @@ void PrintJob::take(const PrintFact& fact)
         decide(next, true);
         return;
     case PrintFact::ServiceDown:
-        answer();
-        next.result = MessageId::PrintServiceDown;
-        decide(next, true);
-        return;
     case PrintFact::Refused:
-        answer();
-        next.result = MessageId::PrintRefused;
-        decide(next, true);
-        return;
     case PrintFact::NotReceived:
     case PrintFact::Lost:
-        answer();
-        next.result
-            = fact.kind == PrintFact::Lost ? MessageId::PrintConnectionLost : MessageId::PrintNotReceived;
-        next.job = fact.job > 0 ? fact.job : jobNumber;
-        decide(next, true);
-        return;
     case PrintFact::GaveUp:
+        // The report does not reach paper: said, with the PDF written instead.
         answer();
-        next.result = MessageId::PrintServiceSilent;
+        next.result = fact.kind == PrintFact::ServiceDown ? MessageId::PrintServiceDown
+            : fact.kind == PrintFact::Refused             ? MessageId::PrintRefused
+            : fact.kind == PrintFact::NotReceived         ? MessageId::PrintNotReceived
+            : fact.kind == PrintFact::Lost                ? MessageId::PrintConnectionLost
+                                                          : MessageId::PrintServiceSilent;
+        next.job = fact.job > 0 ? fact.job : jobNumber;
         decide(next, true);
         return;
     case PrintFact::Sent:
