@@ -49,14 +49,30 @@ const Wording kWordings[] = {
         "Sent to %1 (job %3); it waits: the printer is paused."},
     {MessageId::Printed, "Imprimé sur %1.", "Printed on %1."},
     {MessageId::NotPrinted, "Non imprimé sur %1 : %2", "Not printed on %1: %2"},
-    {MessageId::PrintRefused, "L'imprimante %1 a refusé le rapport : %2",
-        "The printer %1 refused the report: %2"},
+    {MessageId::PrintRefused, "L'imprimante %1 a refusé le rapport : %2.",
+        "The printer %1 refused the report: %2."},
     {MessageId::PrintServiceSilent, "Le service d'impression ne répond pas.",
         "The print service does not answer."},
     {MessageId::PrintJobAborted, "L'imprimante %1 a échoué : le travail %3 a été abandonné.",
         "The printer %1 failed: job %3 was aborted."},
     {MessageId::PrintJobCanceled, "Le travail %3 sur %1 a été annulé.", "Job %3 on %1 was canceled."},
-    {MessageId::PrintJobStopped, "L'imprimante %1 a arrêté le travail %3.", "The printer %1 stopped job %3."},
+    {MessageId::PrintJobHeld, "Le travail %3 sur %1 est retenu %2.", "Job %3 on %1 is held %2."},
+    {MessageId::PrintPrinterFailed,
+        "L'imprimante %1 s'est arrêtée après un échec : %2. Le travail %3 attend qu'elle reparte.",
+        "The printer %1 stopped after a failure: %2. Job %3 waits until it is restarted."},
+    {MessageId::PrintServiceDown, "Le service d'impression ne fonctionne pas.",
+        "The print service is not running."},
+    {MessageId::PrintConnectionLost, "La connexion au service d'impression a été perdue.",
+        "The connection to the print service was lost."},
+    {MessageId::PrintNotReceived,
+        "L'imprimante %1 n'a pas reçu le rapport entier (%2) ; le travail %3 a été annulé.",
+        "The printer %1 did not receive the whole report (%2); job %3 was canceled."},
+    {MessageId::PrintAnsweredLate, "Le service d'impression a répondu en retard : envoyé à %1 (travail %3).",
+        "The print service answered late: sent to %1 (job %3)."},
+    {MessageId::HeldForPassword, "en attente d'un mot de passe", "until a password is given"},
+    {MessageId::HeldAfterError, "après une erreur de l'imprimante", "after a printer error"},
+    {MessageId::HeldUntilReleased, "jusqu'à ce qu'on le libère", "until someone releases it"},
+    {MessageId::NoReasonGiven, "sans raison donnée", "no reason given"},
     {MessageId::ReportNotLaidOut, "Le rapport n'a pas pu être mis en pages : %2",
         "The report could not be laid out: %2"},
     {MessageId::WrittenToPdf, "Aucune imprimante : le rapport a été enregistré dans %1",
@@ -69,6 +85,9 @@ const Wording kWordings[] = {
         "No printer, and the report could not be written to the disk in %1: %2"},
     {MessageId::NoFreePdfName, "Aucune imprimante, et plus aucun nom de fichier n'est libre dans %1.",
         "No printer, and no free file name is left in %1."},
+    {MessageId::PdfCurrentFolderUnnamed,
+        "Aucune imprimante, et le rapport ne peut pas être enregistré dans le dossier courant : %2.",
+        "No printer, and the report cannot be written into the current folder: %2."},
     {MessageId::PdfWrittenInstead, "Le rapport a été enregistré dans %1", "The report was written to %1"},
     {MessageId::PdfFolderNotWritableInstead,
         "Le rapport ne peut pas non plus être enregistré dans le dossier %1 : %2",
@@ -78,6 +97,9 @@ const Wording kWordings[] = {
     {MessageId::NoFreePdfNameInstead,
         "Le rapport n'a pas pu non plus être enregistré : plus aucun nom de fichier n'est libre dans %1.",
         "Nor could the report be written: no free file name is left in %1."},
+    {MessageId::PdfCurrentFolderUnnamedInstead,
+        "Le rapport ne peut pas non plus être enregistré dans le dossier courant : %2.",
+        "Nor can the report be written into the current folder: %2."},
     {MessageId::ErrorNoSpace, "plus de place sur le disque", "No space left on device"},
     {MessageId::ErrorQuota, "quota de disque dépassé", "Disk quota exceeded"},
     {MessageId::ErrorInputOutput, "erreur d'entrée-sortie du disque", "Input/output error"},
@@ -86,6 +108,7 @@ const Wording kWordings[] = {
     {MessageId::ErrorNoFolder, "le dossier n'existe pas", "No such file or directory"},
     {MessageId::ErrorNotAFolder, "ce n'est pas un dossier", "Not a directory"},
     {MessageId::ErrorTooLarge, "fichier trop grand", "File too large"},
+    {MessageId::ErrorPathTooLong, "le chemin du dossier est trop long", "the folder's path is too long"},
     {MessageId::NothingToPrintOn, "Le rapport n'a rien sur quoi s'imprimer.",
         "The report has nothing to print on."},
     {MessageId::PageRefused, "Une nouvelle page du rapport n'a pas pu être commencée.",
@@ -255,7 +278,7 @@ QString systemErrorText(int error, double languageColumn)
         {EDQUOT, MessageId::ErrorQuota}, {EIO, MessageId::ErrorInputOutput},
         {EROFS, MessageId::ErrorReadOnly}, {EACCES, MessageId::ErrorDenied}, {EPERM, MessageId::ErrorDenied},
         {ENOENT, MessageId::ErrorNoFolder}, {ENOTDIR, MessageId::ErrorNotAFolder},
-        {EFBIG, MessageId::ErrorTooLarge}};
+        {EFBIG, MessageId::ErrorTooLarge}, {ENAMETOOLONG, MessageId::ErrorPathTooLong}};
     for (const auto& [number, id] : kErrors)
         if (number == error)
             return message(id, languageColumn);
@@ -289,6 +312,8 @@ MessageId insteadWording(MessageId pdfResult)
         return MessageId::PdfFolderNotWritableInstead;
     case MessageId::NoFreePdfName:
         return MessageId::NoFreePdfNameInstead;
+    case MessageId::PdfCurrentFolderUnnamed:
+        return MessageId::PdfCurrentFolderUnnamedInstead;
     default:
         return MessageId::PdfNotWrittenInstead;
     }

@@ -31,19 +31,31 @@ enum class MessageId {
     PrintServiceSilent,
     PrintJobAborted,
     PrintJobCanceled,
-    PrintJobStopped,
+    PrintJobHeld, // %2 why, one of the three below
+    PrintPrinterFailed, // %2 the printer's own message
+    PrintServiceDown,
+    PrintConnectionLost,
+    PrintNotReceived,
+    PrintAnsweredLate,
     ReportNotLaidOut,
+    // Why a job is held; what a printer that gave no reason is said to give.
+    HeldForPassword,
+    HeldAfterError,
+    HeldUntilReleased,
+    NoReasonGiven,
     // No printer: a PDF instead. %1 the PDF or folder; %2 why.
     WrittenToPdf,
     PdfFolderNotWritable,
     PdfNotWritten,
     NoFreePdfName,
+    PdfCurrentFolderUnnamed, // the system cannot name the current folder
     // The PDF written after the printer could not take the report, the
     // sentence after the printer's. %1 the PDF or folder; %2 why.
     PdfWrittenInstead,
     PdfFolderNotWritableInstead,
     PdfNotWrittenInstead,
     NoFreePdfNameInstead,
+    PdfCurrentFolderUnnamedInstead,
     // Why a file could not be written, for the system's error numbers a
     // user meets; others keep the system's own text.
     ErrorNoSpace,
@@ -54,6 +66,7 @@ enum class MessageId {
     ErrorNoFolder,
     ErrorNotAFolder,
     ErrorTooLarge,
+    ErrorPathTooLong,
     // Drawing the pages.
     NothingToPrintOn,
     PageRefused,
@@ -141,7 +154,8 @@ QString systemErrorText(int error, double languageColumn);
 
 // A PDF written for a report: where it went, or why it was not written.
 struct PdfOutcome {
-    // WrittenToPdf, PdfFolderNotWritable, PdfNotWritten or NoFreePdfName.
+    // WrittenToPdf, PdfFolderNotWritable, PdfNotWritten, NoFreePdfName or
+    // PdfCurrentFolderUnnamed.
     MessageId result = MessageId::PdfNotWritten;
     bool ok = false;
     QString where; // full path of the PDF written, or the folder tried
@@ -155,8 +169,10 @@ struct PdfOutcome {
 struct PrintOutcome {
     // The print service's part: PrintSending, SentToPrinter,
     // SentPrinterPaused, Printed, NotPrinted, PrintRefused,
-    // PrintServiceSilent, PrintJobAborted, PrintJobCanceled, PrintJobStopped,
-    // ReportNotLaidOut; or, without a printer, one of PdfOutcome's results.
+    // PrintServiceSilent, PrintJobAborted, PrintJobCanceled, PrintJobHeld,
+    // PrintPrinterFailed, PrintServiceDown, PrintConnectionLost,
+    // PrintNotReceived, PrintAnsweredLate, ReportNotLaidOut; or, without a printer, one of PdfOutcome's
+    // results.
     MessageId result = MessageId::NotPrinted;
     bool ok = false; // false: the window shows it as a warning
     bool final = true; // false while the job may still change

@@ -22,6 +22,7 @@
 #include <QPicture>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -273,7 +274,18 @@ PdfOutcome pdfFailure(MessageId result, const QString& where, int error)
 PdfOutcome savePdf(
     const QByteArray& pdf, const QString& baseName, const QString& folderPath, const PdfWrite& write)
 {
-    const QString folder = QDir(folderPath.isEmpty() ? QDir::currentPath() : folderPath).absolutePath();
+    QString named = folderPath;
+    if (named.isEmpty()) {
+        // The current folder, as the system names it: a folder deeper than
+        // the system's path limit has no name, and the report then goes
+        // nowhere else.
+        char current[PATH_MAX];
+        if (!::getcwd(current, sizeof current))
+            return pdfFailure(
+                MessageId::PdfCurrentFolderUnnamed, QString(), errno == ERANGE ? ENAMETOOLONG : errno);
+        named = QFile::decodeName(current);
+    }
+    const QString folder = QDir(named).absolutePath();
     const QByteArray dir = QFile::encodeName(folder);
 
     // The temporary file, hidden, in the same folder: the name it takes at the

@@ -13,13 +13,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -354,13 +357,34 @@ void printFromWindow(
     }
     // The print service answers later: the window goes on meanwhile, and
     // the label follows the newest press (an older one that fails still
-    // says so).
-    auto* job = new PrintJob(doc, baseName, status);
-    QObject::connect(job, &PrintJob::changed, status, [status, job](const PrintOutcome& outcome) {
-        const QList<PrintJob*> jobs = status->findChildren<PrintJob*>(Qt::FindDirectChildrenOnly);
-        if (!outcome.ok || jobs.isEmpty() || jobs.last() == job)
-            showPrintOutcome(status, outcome);
-    });
+    // says so). The job outlives the window: once the window is gone, news
+    // that needs the user comes in a small message window of its own.
+    static quint64 presses = 0;
+    const quint64 press = ++presses;
+    const char* kNewest = "qvrNewestPress";
+    status->setProperty(kNewest, press);
+    auto* job = new PrintJob(doc, baseName);
+    const QPointer<QLabel> label(status);
+    auto news = std::make_shared<QPointer<QMessageBox>>();
+    QObject::connect(
+        job, &PrintJob::changed, job, [label, press, kNewest, news](const PrintOutcome& outcome) {
+            if (label && (!outcome.ok || label->property(kNewest).toULongLong() == press))
+                showPrintOutcome(label, outcome);
+            const bool windowGone = !label || !label->window()->isVisible();
+            if (!windowGone || printoutsEnding() || (outcome.ok && !outcome.instead))
+                return;
+            const QString text = printOutcomeMessage(outcome, module1().dblLanguageColumn);
+            if (!*news) {
+                auto* box = new QMessageBox(outcome.ok ? QMessageBox::Information : QMessageBox::Warning,
+                    QStringLiteral("QVR"), text, QMessageBox::Ok);
+                box->setObjectName(QStringLiteral("PrintNews"));
+                box->setAttribute(Qt::WA_DeleteOnClose);
+                box->setWindowModality(Qt::NonModal);
+                *news = box;
+            }
+            (*news)->setText(text);
+            (*news)->show();
+        });
     showPrintOutcome(status, job->outcome());
     job->start();
 }

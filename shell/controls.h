@@ -160,7 +160,9 @@ void showPrintOutcome(QLabel* label, const PrintOutcome& outcome);
 // A report window's print button: builds the document as it stands now and
 // hands it to the printer (or writes a new PDF named after `baseName`); the
 // press returns at once, and `status` shows what the print service answers
-// as it comes (see report/printjob.h). A translation table that cannot serve
+// as it comes (see report/printjob.h); once the window is gone, news that
+// needs the user comes in a small message window (`PrintNews`), never while
+// the program ends. A translation table that cannot serve
 // the printout stops the program.
 //     printFromWindow(lblPrintStatus, QStringLiteral("QVR-report"),
 //                     [this](ReportDocument* doc) { return buildReport(doc); });

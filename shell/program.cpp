@@ -3,6 +3,8 @@
 #include "forms.h"
 #include "window.h"
 
+#include "report/printjob.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -68,6 +70,9 @@ void endProgram()
 
 void finishProgram()
 {
+    // Printouts not yet completed get their last 2 s; the report of one
+    // still not completed is kept as a PDF.
+    finishPrintouts();
     // Windows closed at the end were handed to deleteLater; let those go
     // first, then delete whatever is left outright.
     finishing = true;

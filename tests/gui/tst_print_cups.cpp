@@ -29,24 +29,39 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <thread>
+#include <vector>
 
+#include <arpa/inet.h>
 #include <grp.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
 
 const QString kQueue = QStringLiteral("qvrtest");
 const QString kFailingQueue = QStringLiteral("qvrfail");
+// How long the program waits for the print service here: short, so that a
+// row of silence does not last ten seconds.
+constexpr int kWaitMs = 1500;
 
 // What a CUPS command says, on either of its outputs.
 QString ask(const QString& program, const QStringList& args)
@@ -100,10 +115,16 @@ public:
                                    "printf '%s' \"$3\" > \"$dir/job-$1.title\" || exit 1\n"
                                    "cat \"${6:--}\" > \"$dir/job-$1.part\" || exit 1\n"
                                    "mv \"$dir/job-$1.part\" \"$dir/job-$1.out\"\n";
-        // And one whose printer always fails.
-        const QByteArray failing = "#!/bin/sh\n[ $# -eq 0 ] && exit 0\nexit 1\n";
-        for (const auto& [name, script] :
-            {std::pair<const char*, QByteArray>{"qvrjobs", backend}, {"qvrfail", failing}})
+        // And printers that fail (CUPS_BACKEND_FAILED), hold the job
+        // (CUPS_BACKEND_HOLD) or want a password (CUPS_BACKEND_AUTH_REQUIRED),
+        // at once or after a while, and one that prints slowly.
+        const auto exiting = [](const char* wait, int code) {
+            return QByteArray("#!/bin/sh\n[ $# -eq 0 ] && exit 0\ncat \"${6:--}\" > /dev/null\nsleep ") + wait
+                + "\necho 'ERROR: paper jam in tray 2' >&2\nexit " + QByteArray::number(code) + '\n';
+        };
+        for (const auto& [name, script] : {std::pair<const char*, QByteArray>{"qvrjobs", backend},
+                 {"qvrfail", exiting("0", 1)}, {"qvrlate", exiting("2", 1)}, {"qvrhold", exiting("0", 3)},
+                 {"qvrauth", exiting("0", 2)}, {"qvrslow", exiting("2", 0)}})
             if (!writeFile(path(QStringLiteral("bin/backend/") + QLatin1String(name)), script,
                     QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
                 return QStringLiteral("cannot write the test backends");
@@ -130,11 +151,18 @@ public:
         // The queues: no driver (the document goes to the backend as sent),
         // accepting; the first is the default destination. The failing
         // one aborts a job its backend fails.
-        const QByteArray printers = "<DefaultPrinter " + kQueue.toUtf8()
+        QByteArray printers = "<DefaultPrinter " + kQueue.toUtf8()
             + ">\nInfo QVR test queue\nDeviceURI qvrjobs:" + path(QStringLiteral("jobs")).toUtf8()
             + "\nState Idle\nAccepting Yes\nShared No\n</DefaultPrinter>\n<Printer " + kFailingQueue.toUtf8()
             + ">\nInfo QVR failing queue\nDeviceURI qvrfail:/\nState Idle\nAccepting Yes\nShared No\n"
               "ErrorPolicy abort-job\n</Printer>\n";
+        for (const char* extra :
+            {"qvrstop qvrfail stop-printer", "qvrlate qvrlate abort-job", "qvrhold qvrhold stop-printer",
+                "qvrauth qvrauth stop-printer", "qvrslow qvrslow stop-printer"}) {
+            const QList<QByteArray> words = QByteArray(extra).split(' ');
+            printers += "<Printer " + words[0] + ">\nDeviceURI " + words[1]
+                + ":/\nState Idle\nAccepting Yes\nShared No\nErrorPolicy " + words[2] + "\n</Printer>\n";
+        }
         if (!writeFile(path(QStringLiteral("root/cupsd.conf")), cupsdConf)
             || !writeFile(path(QStringLiteral("root/cups-files.conf")), filesConf)
             || !writeFile(
@@ -205,6 +233,208 @@ private:
     QProcess cupsd_;
 };
 
+// A socket listening on a free port of 127.0.0.1 (`port`), or -1.
+int loopbackListener(int backlog, quint16* port)
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+        || ::listen(listener, backlog) != 0
+        || ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        if (listener >= 0)
+            ::close(listener);
+        return -1;
+    }
+    *port = ntohs(address.sin_port);
+    return listener;
+}
+
+// A forwarding proxy on 127.0.0.1 in front of the scheduler's socket, on a
+// thread of its own: the print service as seen over a network. In Stall mode
+// a connection that has sent `limit` bytes gets nothing more forwarded (the
+// scheduler waits for the rest of a document) until resume(); in Drop mode
+// the first one to get there is closed at that point.
+class Proxy {
+public:
+    enum Mode { Stall, Drop };
+    Proxy(const QByteArray& socket, Mode mode, qint64 limit)
+        : target(socket)
+        , mode_(mode)
+        , limit_(limit)
+    {
+        listener = loopbackListener(16, &port);
+        if (listener >= 0)
+            thread = std::thread([this] { run(); });
+    }
+    ~Proxy()
+    {
+        stopped = true;
+        if (thread.joinable())
+            thread.join();
+        for (const Pair& pair : pairs) {
+            ::close(pair.client);
+            ::close(pair.server);
+        }
+        if (listener >= 0)
+            ::close(listener);
+    }
+    Proxy(const Proxy&) = delete;
+    Proxy& operator=(const Proxy&) = delete;
+
+    void resume() { resumed = true; }
+    quint16 port = 0;
+
+private:
+    struct Pair {
+        int client;
+        int server;
+        qint64 sent = 0;
+    };
+    bool held(const Pair& pair) const { return mode_ == Stall && !resumed && pair.sent >= limit_; }
+    void run()
+    {
+        char buffer[65536];
+        while (!stopped) {
+            std::vector<pollfd> fds{{listener, POLLIN, 0}};
+            for (const Pair& pair : pairs) {
+                fds.push_back({pair.client, short(held(pair) ? 0 : POLLIN), 0});
+                fds.push_back({pair.server, POLLIN, 0});
+            }
+            if (::poll(fds.data(), fds.size(), 20) <= 0)
+                continue;
+            std::vector<Pair> kept;
+            if (fds[0].revents & POLLIN) {
+                const int client = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+                const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+                sockaddr_un address{};
+                address.sun_family = AF_UNIX;
+                std::memcpy(address.sun_path, target.constData(), size_t(target.size()));
+                if (client >= 0 && server >= 0
+                    && ::connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+                    kept.push_back({client, server}); // polled from the next round on
+                } else {
+                    ::close(client);
+                    ::close(server);
+                }
+            }
+            for (size_t i = 0; i < pairs.size(); ++i) {
+                Pair pair = pairs[i];
+                bool open = true;
+                for (const bool up : {true, false}) {
+                    const pollfd& from = fds[1 + 2 * i + (up ? 0 : 1)];
+                    if (!open || !(from.revents & (POLLIN | POLLHUP | POLLERR)))
+                        continue;
+                    // Up to the limit exactly, while it holds.
+                    const bool limited = up && pair.sent < limit_ && (mode_ == Drop ? !dropped : !resumed);
+                    const ssize_t n = ::read(from.fd, buffer,
+                        limited ? size_t(std::min<qint64>(limit_ - pair.sent, sizeof buffer))
+                                : sizeof buffer);
+                    if (n <= 0
+                        || ::send(up ? pair.server : pair.client, buffer, size_t(n), MSG_NOSIGNAL) != n)
+                        open = false;
+                    else if (up)
+                        pair.sent += n;
+                }
+                if (open && mode_ == Drop && !dropped && pair.sent >= limit_) {
+                    dropped = true;
+                    open = false;
+                }
+                if (open) {
+                    kept.push_back(pair);
+                } else {
+                    ::close(pair.client);
+                    ::close(pair.server);
+                }
+            }
+            pairs = kept;
+        }
+    }
+
+    QByteArray target;
+    Mode mode_;
+    qint64 limit_;
+    int listener = -1;
+    std::vector<Pair> pairs; // the proxy's thread only
+    bool dropped = false;
+    std::atomic<bool> resumed{false};
+    std::atomic<bool> stopped{false};
+    std::thread thread;
+};
+
+// A port on 127.0.0.1 that never completes a connection: its listening
+// socket's queue is full, so the system drops each new request.
+class FullPort {
+public:
+    FullPort()
+    {
+        listener = loopbackListener(0, &port);
+        if (listener < 0)
+            return;
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(port);
+        for (int i = 0; i < 4; ++i) {
+            const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            fillers.push_back(filler);
+        }
+        QTest::qWait(100);
+    }
+    ~FullPort()
+    {
+        for (const int fd : fillers)
+            ::close(fd);
+        ::close(listener);
+    }
+    FullPort(const FullPort&) = delete;
+    FullPort& operator=(const FullPort&) = delete;
+    quint16 port = 0;
+
+private:
+    int listener = -1;
+    std::vector<int> fillers;
+};
+
+// Runs its work when it goes.
+class Finally {
+public:
+    explicit Finally(std::function<void()> work)
+        : work_(std::move(work))
+    {
+    }
+    ~Finally() { work_(); }
+    Finally(const Finally&) = delete;
+    Finally& operator=(const Finally&) = delete;
+
+private:
+    std::function<void()> work_;
+};
+
+// Points the program at another print service for as long as it lives.
+class OtherServer {
+public:
+    explicit OtherServer(const QByteArray& server)
+        : saved(qgetenv("CUPS_SERVER"))
+    {
+        qputenv("CUPS_SERVER", server);
+    }
+    ~OtherServer() { qputenv("CUPS_SERVER", saved); }
+    OtherServer(const OtherServer&) = delete;
+    OtherServer& operator=(const OtherServer&) = delete;
+
+private:
+    QByteArray saved;
+};
+
+QByteArray loopback(quint16 port)
+{
+    return "127.0.0.1:" + QByteArray::number(port);
+}
+
 // One report: how to bring its window up ready to print, the button that
 // prints, the label that reports where the job went, and what to expect.
 struct PrintedReport {
@@ -212,6 +442,7 @@ struct PrintedReport {
     std::function<QWidget*()> open;
     const char* printButton;
     const char* statusLabel;
+    const char* backButton;
     int pages;
     int titleLine; // the table line of the report's title
 };
@@ -261,16 +492,33 @@ QWidget* openLatticeReport()
 const QList<PrintedReport>& reports()
 {
     static const QList<PrintedReport> table = {
-        {"solid-web report", openSolidWebReport, "Command1", "lblPrintStatus", 4, 54},
-        {"single-frame report", openSingleFrameWindow, "Command3", "lblPrinted", 2, 168},
-        {"lattice-girder report", openLatticeReport, "Command1", "lblPrintStatus", 3, 54},
+        {"solid-web report", openSolidWebReport, "Command1", "lblPrintStatus", "Command2", 4, 54},
+        {"single-frame report", openSingleFrameWindow, "Command3", "lblPrinted", "Command1", 2, 168},
+        {"lattice-girder report", openLatticeReport, "Command1", "lblPrintStatus", "Command2", 3, 54},
     };
     return table;
 }
 
 // What a test does to the scheduler before a press, and how it puts things
 // back afterwards.
-enum class QueueState { Accepting, Refusing, Paused, FailingPrinter, SchedulerStopped };
+enum class QueueState {
+    Accepting,
+    Refusing,
+    Paused,
+    FailingPrinter,
+    SchedulerStopped,
+    Holding, // the backend holds the job
+    NeedsPassword,
+    StoppedAfterFailure, // a failure under the stop-printer error policy
+    StalledHandOver, // the scheduler stops reading in the middle of the document
+    DroppedHandOver, // the connection drops there
+    NeverConnects,
+    SchedulerNotRunning,
+    LateAnswerFullDisk, // the hand-over resumes after the silence; the disk is full
+    BackThenFailure, // Back once the job is sent; the printer then fails
+    PausedWhileFollowed, // the queue is paused once the job is sent
+    TwoPresses, // the status line follows the newer press
+};
 
 // Resumes a scheduler stopped by a test however the test ends.
 class StoppedScheduler {
@@ -351,6 +599,7 @@ void TstPrintCups::initTestCase()
 {
     pinTestLocale();
     setIgnoreDefaultPrinter(false);
+    setPrintServiceWaitMs(kWaitMs);
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty(),
         "pdfinfo (poppler-utils) is needed; setup.sh installs it");
     const QString error = cups.start();
@@ -431,29 +680,63 @@ void TstPrintCups::printsOnTheDefaultQueue()
 
 void TstPrintCups::saysWhatTheQueueAnswered_data()
 {
-    // The status the window ends at (a pattern), and whether the report is
-    // then kept as a PDF.
+    // The status the window ends at (a pattern; once the window is gone, the
+    // message window's), whether the report is then kept as a PDF, a status
+    // shown on the way (the row's next step is taken then), and one never
+    // shown.
     QTest::addColumn<int>("state");
     QTest::addColumn<QString>("says");
     QTest::addColumn<bool>("pdf");
+    QTest::addColumn<QString>("seen");
+    QTest::addColumn<QString>("never");
     const QString written
         = QStringLiteral(" The report was written to /\\S+/QVR-single-frame-report-1\\.pdf$");
-    QTest::newRow("accepting") << int(QueueState::Accepting) << QStringLiteral("^Printed on qvrtest\\.$")
-                               << false;
-    QTest::newRow("refusing") << int(QueueState::Refusing)
-                              << QStringLiteral("^The printer qvrtest refused the report: \\S.*") + written
-                              << true;
-    QTest::newRow("paused") << int(QueueState::Paused)
-                            << QStringLiteral(
-                                   "^Sent to qvrtest \\(job \\d+\\); it waits: the printer is paused\\.$")
-                            << false;
-    QTest::newRow("failing printer") << int(QueueState::FailingPrinter)
-                                     << QStringLiteral("^The printer qvrfail failed: job \\d+ was aborted\\.")
-            + written << true;
+    const QString silent = QStringLiteral("^The print service does not answer\\.");
+    const auto row = [](const char* name, QueueState state, const QString& says, bool pdf,
+                         const QString& seen = QString(), const QString& never = QString()) {
+        QTest::newRow(name) << int(state) << says << pdf << seen << never;
+    };
+    row("accepting", QueueState::Accepting, QStringLiteral("^Printed on qvrtest\\.$"), false);
+    row("refusing", QueueState::Refusing,
+        QStringLiteral("^The printer qvrtest refused the report: out of paper\\.") + written, true);
+    row("paused", QueueState::Paused,
+        QStringLiteral("^Sent to qvrtest \\(job \\d+\\); it waits: the printer is paused\\.$"), false);
+    row("failing printer", QueueState::FailingPrinter,
+        QStringLiteral("^The printer qvrfail failed: job \\d+ was aborted\\.") + written, true);
+    row("held by the printer", QueueState::Holding,
+        QStringLiteral("^Job \\d+ on qvrhold is held after a printer error \\(paper jam in tray 2\\)\\.")
+            + written,
+        true);
+    row("held for a password", QueueState::NeedsPassword,
+        QStringLiteral("^Job \\d+ on qvrauth is held until a password is given\\.") + written, true);
+    row("printer stopped after a failure", QueueState::StoppedAfterFailure,
+        QStringLiteral("^The printer qvrstop stopped after a failure: paper jam in tray 2\\. Job \\d+ waits "
+                       "until it is restarted\\.")
+            + written,
+        true, QString(), QStringLiteral("paused"));
+    row("hand-over stalls", QueueState::StalledHandOver, silent + written, true, QString(),
+        QStringLiteral("Sent to"));
+    row("connection dropped in the document", QueueState::DroppedHandOver,
+        QStringLiteral("^The connection to the print service was lost\\.") + written, true, QString(),
+        QStringLiteral("Sent to|successful-ok"));
+    row("connection never completes", QueueState::NeverConnects, silent + written, true, QString(),
+        QStringLiteral("No printer|not running"));
+    row("scheduler not running", QueueState::SchedulerNotRunning,
+        QStringLiteral("^The print service is not running\\.") + written, true);
+    row("answer after the silence, disk full", QueueState::LateAnswerFullDisk,
+        QStringLiteral("^Printed on qvrtest\\.$"), false,
+        silent
+            + QStringLiteral(
+                " Nor could the report be written to the disk in /\\S+: No space left on device$"));
+    row("Back once sent, then a failure", QueueState::BackThenFailure,
+        QStringLiteral("^The printer qvrlate failed: job \\d+ was aborted\\.") + written, true,
+        QStringLiteral("^Sent to qvrlate \\(job \\d+\\)\\.$"));
+    row("paused while followed", QueueState::PausedWhileFollowed,
+        QStringLiteral("^Sent to qvrslow \\(job \\d+\\); it waits: the printer is paused\\.$"), false,
+        QStringLiteral("^Sent to qvrslow \\(job \\d+\\)\\.$"));
+    row("two presses", QueueState::TwoPresses, QStringLiteral("^Printed on qvrslow\\.$"), false);
     // Last: the scheduler is stopped for a while.
-    QTest::newRow("scheduler stopped")
-        << int(QueueState::SchedulerStopped)
-        << QStringLiteral("^The print service does not answer\\.") + written << true;
+    row("scheduler stopped", QueueState::SchedulerStopped, silent + written, true);
 }
 
 void TstPrintCups::saysWhatTheQueueAnswered()
@@ -461,13 +744,29 @@ void TstPrintCups::saysWhatTheQueueAnswered()
     QFETCH(int, state);
     QFETCH(QString, says);
     QFETCH(bool, pdf);
+    QFETCH(QString, seen);
+    QFETCH(QString, never);
     const PrintedReport& report = reports().at(1); // the single-frame report: two pages
 
     // The state, and what puts it back at the end of the row.
+    const auto useQueue = [](const QString& queue) {
+        ask(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue});
+        return [queue] {
+            ask(QStringLiteral("cancel"), {QStringLiteral("-a"), queue});
+            ask(QStringLiteral("cupsenable"), {queue});
+            ask(QStringLiteral("lpadmin"), {QStringLiteral("-d"), kQueue});
+        };
+    };
     std::function<void()> restore = [] {};
     std::unique_ptr<StoppedScheduler> stopped;
+    std::unique_ptr<Proxy> proxy;
+    std::unique_ptr<FullPort> fullPort;
+    std::unique_ptr<OtherServer> server;
+    std::function<void()> next = [] {}; // the row's step once `seen` shows
+    const QByteArray socket = cups.path(QStringLiteral("cups.sock")).toUtf8();
     switch (QueueState(state)) {
     case QueueState::Accepting:
+    case QueueState::TwoPresses:
         break;
     case QueueState::Refusing:
         ask(QStringLiteral("cupsreject"), {QStringLiteral("-r"), QStringLiteral("out of paper"), kQueue});
@@ -475,19 +774,77 @@ void TstPrintCups::saysWhatTheQueueAnswered()
         break;
     case QueueState::Paused:
         ask(QStringLiteral("cupsdisable"), {kQueue});
-        restore = [] {
-            ask(QStringLiteral("cancel"), {QStringLiteral("-a"), kQueue});
-            ask(QStringLiteral("cupsenable"), {kQueue});
-        };
+        restore = useQueue(kQueue);
         break;
     case QueueState::FailingPrinter:
-        ask(QStringLiteral("lpadmin"), {QStringLiteral("-d"), kFailingQueue});
-        restore = [] { ask(QStringLiteral("lpadmin"), {QStringLiteral("-d"), kQueue}); };
+        restore = useQueue(kFailingQueue);
+        break;
+    case QueueState::Holding:
+        restore = useQueue(QStringLiteral("qvrhold"));
+        break;
+    case QueueState::NeedsPassword:
+        restore = useQueue(QStringLiteral("qvrauth"));
+        break;
+    case QueueState::StoppedAfterFailure:
+        restore = useQueue(QStringLiteral("qvrstop"));
+        break;
+    case QueueState::StalledHandOver:
+    case QueueState::DroppedHandOver:
+    case QueueState::LateAnswerFullDisk:
+        // The requests before the document are a few hundred bytes each.
+        proxy = std::make_unique<Proxy>(
+            socket, QueueState(state) == QueueState::DroppedHandOver ? Proxy::Drop : Proxy::Stall, 6000);
+        QVERIFY(proxy->port != 0);
+        server = std::make_unique<OtherServer>(loopback(proxy->port));
+        restore = [] { ask(QStringLiteral("cancel"), {QStringLiteral("-a"), kQueue}); };
+        if (QueueState(state) == QueueState::LateAnswerFullDisk) {
+            setPrintPdfWrite([](int, const char*, unsigned long) -> long {
+                errno = ENOSPC;
+                return -1;
+            });
+            next = [&proxy] { proxy->resume(); };
+        }
+        break;
+    case QueueState::NeverConnects:
+        fullPort = std::make_unique<FullPort>();
+        QVERIFY(fullPort->port != 0);
+        server = std::make_unique<OtherServer>(loopback(fullPort->port));
+        break;
+    case QueueState::SchedulerNotRunning:
+        server = std::make_unique<OtherServer>(cups.path(QStringLiteral("nobody.sock")).toUtf8());
+        break;
+    case QueueState::BackThenFailure:
+        restore = useQueue(QStringLiteral("qvrlate"));
+        break;
+    case QueueState::PausedWhileFollowed:
+        restore = useQueue(QStringLiteral("qvrslow"));
+        // A job ahead of the report's: the report's waits its turn.
+        ask(QStringLiteral("lp"),
+            {QStringLiteral("-d"), QStringLiteral("qvrslow"), cups.path(QStringLiteral("root/cupsd.conf"))});
+        next = [] { ask(QStringLiteral("cupsdisable"), {QStringLiteral("qvrslow")}); };
         break;
     case QueueState::SchedulerStopped:
         stopped = std::make_unique<StoppedScheduler>(cups.pid());
         break;
     }
+    if (QueueState(state) == QueueState::TwoPresses)
+        restore = useQueue(QStringLiteral("qvrslow"));
+    // Back as it was however the row ends; the printouts end, and their
+    // message windows go.
+    const Finally back([&] {
+        if (stopped)
+            stopped->resume();
+        proxy.reset();
+        fullPort.reset();
+        server.reset();
+        setPrintPdfWrite(PdfWrite());
+        restore();
+        (void)QTest::qWaitFor([] { return runningPrintThreads() == 0; }, 15000);
+        QTest::qWait(50);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("PrintNews"))
+                delete w;
+    });
 
     // Neither opening the window nor a press waits for the scheduler, and
     // the window goes on answering while it thinks: a timer of the test keeps
@@ -497,32 +854,89 @@ void TstPrintCups::saysWhatTheQueueAnswered()
     QWidget* window = report.open();
     QVERIFY(window);
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
-    const QLabel* status = control<QLabel>(window, report.statusLabel);
+    const QPointer<QLabel> status = control<QLabel>(window, report.statusLabel);
+    // What the user reads: the window's status line, or once the window is
+    // gone, the message window.
+    const auto shown = [&status]() -> QString {
+        if (status)
+            return status->text();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("PrintNews") && w->isVisible())
+                return static_cast<QMessageBox*>(w)->text();
+        return {};
+    };
+    if (QueueState(state) == QueueState::BackThenFailure)
+        next = [window, &report] { clickButton(window, report.backButton); };
+    QStringList texts;
+    qint64 firstAnswer = -1;
+    bool newestFollowed = true;
     int ticks = 0;
     QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
-    tick.start(100);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        ++ticks;
+        const QString text = shown();
+        if (texts.isEmpty() || texts.last() != text) {
+            texts.append(text);
+            if (firstAnswer < 0 && !text.startsWith(QLatin1String("Sending")))
+                firstAnswer = clock.elapsed();
+            if (!seen.isEmpty() && QRegularExpression(seen).match(text).hasMatch()) {
+                next();
+                next = [] {};
+            }
+        }
+    });
+    tick.start(10);
     clock.start();
     clickButton(window, report.printButton);
     const qint64 pressed = clock.elapsed();
+    int firstJob = 0;
+    if (QueueState(state) == QueueState::TwoPresses) {
+        QTRY_VERIFY(shown().startsWith(QLatin1String("Sent to")));
+        firstJob = shown().section(QLatin1String("job "), 1).section(QLatin1Char(')'), 0, 0).toInt();
+        clickButton(window, report.printButton);
+        // The line follows the second press: no news of the first shows,
+        // and it says "Printed" only once the second job completed.
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            if (texts.last().startsWith(QLatin1String("Printed"))
+                && !ask(QStringLiteral("lpstat"),
+                    {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"),
+                        QStringLiteral("qvrslow")})
+                        .contains(QStringLiteral("qvrslow-%1 ").arg(firstJob + 1)))
+                newestFollowed = false;
+        });
+    }
     const QRegularExpression expected(says);
     QTRY_VERIFY2_WITH_TIMEOUT(
-        expected.match(status->text()).hasMatch(), qPrintable(status->text() + cups.log()), 20000);
-    const qint64 answered = clock.elapsed();
-    QVERIFY2(answered < kPrintServiceWaitMs + 2000, qPrintable(QString::number(answered)));
-    QVERIFY2(ticks >= answered / 100 / 2,
-        qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(answered)));
+        expected.match(shown()).hasMatch(), qPrintable(texts.join(QLatin1Char('\n')) + cups.log()), 20000);
+    tick.stop();
+    const QString final = shown();
+    // An answer within the wait; the silence not before it.
+    QVERIFY2(firstAnswer >= 0 && firstAnswer < kWaitMs + 1000, qPrintable(QString::number(firstAnswer)));
+    if (QRegularExpression(QStringLiteral("^The print service does not answer"))
+            .match(texts.value(1))
+            .hasMatch())
+        QVERIFY2(firstAnswer >= kWaitMs - 20, qPrintable(QString::number(firstAnswer)));
+    QVERIFY2(ticks >= firstAnswer / 10 / 2,
+        qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(firstAnswer)));
     QVERIFY2(pressed < 1000, qPrintable(QString::number(pressed))); // not a benchmark: just never a wait
-    if (stopped)
-        stopped->resume();
-    restore();
+    if (!seen.isEmpty())
+        QVERIFY2(
+            texts.filter(QRegularExpression(seen)).size() > 0, qPrintable(texts.join(QLatin1Char('\n'))));
+    if (!never.isEmpty())
+        QVERIFY2(
+            texts.filter(QRegularExpression(never)).isEmpty(), qPrintable(texts.join(QLatin1Char('\n'))));
+    if (firstJob > 0) {
+        QVERIFY2(newestFollowed, qPrintable(texts.join(QLatin1Char('\n'))));
+        QVERIFY2(texts.filter(QStringLiteral("job %1)").arg(firstJob)).size() == 1,
+            qPrintable(texts.join(QLatin1Char('\n'))));
+    }
 
     // The report is kept whole as a PDF where the window says, or not at all.
     const QStringList pdfs = pdfsIn(folder->path());
     QCOMPARE(pdfs.size(), pdf ? 1 : 0);
     if (pdf) {
         const QString file = folder->filePath(pdfs.first());
-        QVERIFY(status->text().contains(QDir::toNativeSeparators(file)));
+        QVERIFY(final.contains(QDir::toNativeSeparators(file)));
         QCOMPARE(pdfPages(file), report.pages);
     }
     QVERIFY(
@@ -538,6 +952,7 @@ void TstPrintCups::quittingWhilePrintingKeepsTheReport_data()
     QTest::addColumn<bool>("pdf");
     QTest::newRow("no printer") << false << int(QueueState::Accepting) << true;
     QTest::newRow("accepting") << true << int(QueueState::Accepting) << false;
+    QTest::newRow("connection never completes") << true << int(QueueState::NeverConnects) << true;
     QTest::newRow("scheduler stopped") << true << int(QueueState::SchedulerStopped) << true;
 }
 
@@ -549,9 +964,16 @@ void TstPrintCups::quittingWhilePrintingKeepsTheReport()
     std::unique_ptr<StoppedScheduler> stopped;
     if (QueueState(state) == QueueState::SchedulerStopped)
         stopped = std::make_unique<StoppedScheduler>(cups.pid());
+    std::unique_ptr<FullPort> fullPort;
+    std::unique_ptr<OtherServer> server;
+    if (QueueState(state) == QueueState::NeverConnects) {
+        fullPort = std::make_unique<FullPort>();
+        server = std::make_unique<OtherServer>(loopback(fullPort->port));
+    }
     const int before = int(cups.keptJobs().size());
 
-    // The program ends normally, without waiting out the print service.
+    // The program ends normally, without waiting out the print service: an
+    // unfinished job gets 2 s, then its report is written.
     QProcess program;
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.setWorkingDirectory(folder->path());
@@ -566,7 +988,7 @@ void TstPrintCups::quittingWhilePrintingKeepsTheReport()
     const QString said = QString::fromLocal8Bit(program.readAll());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QVERIFY2(program.exitCode() == 0, qPrintable(said));
-    QVERIFY2(clock.elapsed() < kPrintServiceWaitMs / 2, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < 4500, qPrintable(QString::number(clock.elapsed())));
     if (stopped)
         stopped->resume();
 

@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <memory>
@@ -69,6 +71,7 @@ private slots:
     void newPageStartsAtTheTop();
     void nothingPastThePrintableArea();
     void pdfNamesAreNewAndNothingIsReplaced();
+    void unwritableFolderGivesAMessage_data();
     void unwritableFolderGivesAMessage();
     void fullDiskLeavesNoReportBehind_data();
     void fullDiskLeavesNoReportBehind();
@@ -234,19 +237,73 @@ void TstReportPrinter::pdfNamesAreNewAndNothingIsReplaced()
     QVERIFY(pdf.read(5) == "%PDF-");
 }
 
+void TstReportPrinter::unwritableFolderGivesAMessage_data()
+{
+    // A folder given that does not exist, or a current folder entered step
+    // by step deeper than the system's path limit (it cannot name it), and
+    // what the window then says.
+    QTest::addColumn<bool>("deep");
+    QTest::addColumn<double>("column");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("missing folder, English")
+        << false << 61.0 << QStringLiteral("No printer, and the report cannot be written into ");
+    QTest::newRow("path too long, English")
+        << true << 61.0
+        << QStringLiteral(
+               "No printer, and the report cannot be written into the current folder: the folder's path is "
+               "too long.");
+    QTest::newRow("path too long, French")
+        << true << 1.0
+        << QStringLiteral(
+               "Aucune imprimante, et le rapport ne peut pas être enregistré dans le dossier courant : le "
+               "chemin du dossier est trop long.");
+}
+
 void TstReportPrinter::unwritableFolderGivesAMessage()
 {
+    QFETCH(bool, deep);
+    QFETCH(double, column);
+    QFETCH(QString, says);
     ReportDocument doc;
     doc.line({QStringLiteral("x")});
     doc.end();
-    // A folder that does not exist cannot be written, even by root.
-    const QString missing = folder->filePath(QStringLiteral("no/such/folder"));
-    const PdfOutcome outcome = writeReportPdfFile(doc, QStringLiteral("R"), missing);
+    if (!deep) {
+        // A folder that does not exist cannot be written, even by root.
+        const QString missing = folder->filePath(QStringLiteral("no/such/folder"));
+        const PdfOutcome outcome = writeReportPdfFile(doc, QStringLiteral("R"), missing);
+        QVERIFY(!outcome.ok);
+        const QString told = printOutcomeMessage(PrintOutcome::fromPdf(outcome), column);
+        QVERIFY2(told.startsWith(says), qPrintable(told));
+        QVERIFY(told.contains(QDir::toNativeSeparators(missing)));
+        QVERIFY(!QDir(missing).exists());
+        return;
+    }
+    // Twenty folders of 250 characters, each entered from the one above:
+    // more than 4096 bytes, which only a step-by-step descent reaches.
+    const QByteArray step(250, 'd');
+    int depth = 0;
+    for (; depth < 20; ++depth)
+        if (::mkdir(step.constData(), 0700) != 0 || ::chdir(step.constData()) != 0)
+            break;
+    const auto climb = [&] {
+        for (; depth > 0; --depth)
+            if (::chdir("..") != 0 || ::rmdir(step.constData()) != 0)
+                break;
+        QVERIFY(QDir::setCurrent(folder->path()));
+    };
+    if (depth < 20) {
+        climb();
+        QFAIL("cannot make the deep folder");
+    }
+    const PdfOutcome outcome = writeReportPdfFile(doc, QStringLiteral("R"));
+    const QString told = printOutcomeMessage(PrintOutcome::fromPdf(outcome), column);
+    // Nothing written, here or anywhere else.
+    const bool nothingHere = QDir(QStringLiteral(".")).entryList(QDir::Files | QDir::Hidden).isEmpty();
+    climb();
     QVERIFY(!outcome.ok);
-    const QString told = printOutcomeMessage(PrintOutcome::fromPdf(outcome), 61);
-    QVERIFY2(told.contains(QLatin1String("cannot be written")), qPrintable(told));
-    QVERIFY(told.contains(QDir::toNativeSeparators(missing)));
-    QVERIFY(!QDir(missing).exists());
+    QCOMPARE(told, says);
+    QVERIFY(nothingHere);
+    QVERIFY(!QFile::exists(QStringLiteral("/R-1.pdf")));
 }
 
 void TstReportPrinter::fullDiskLeavesNoReportBehind_data()
