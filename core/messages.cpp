@@ -1,6 +1,6 @@
 #include "messages.h"
 
-#include <QDir>
+#include "core/paths.h"
 
 #include <cerrno>
 #include <cstring>
@@ -324,13 +324,13 @@ MessageId insteadWording(MessageId pdfResult)
 QString printOutcomeMessage(const PrintOutcome& outcome, double languageColumn)
 {
     QString told = message(outcome.result, languageColumn,
-        {QDir::toNativeSeparators(outcome.where), reason(outcome.why, outcome.error, languageColumn),
+        {shownPath(outcome.where, languageColumn), reason(outcome.why, outcome.error, languageColumn),
             QString::number(outcome.job)});
     if (outcome.instead) {
         const PdfOutcome& pdf = *outcome.instead;
         told += QLatin1Char(' ')
             + message(insteadWording(pdf.result), languageColumn,
-                {QDir::toNativeSeparators(pdf.where), reason(pdf.why, pdf.error, languageColumn)});
+                {shownPath(pdf.where, languageColumn), reason(pdf.why, pdf.error, languageColumn)});
     }
     return told;
 }

@@ -283,7 +283,8 @@ PdfOutcome savePdf(
         if (!::getcwd(current, sizeof current))
             return pdfFailure(
                 MessageId::PdfCurrentFolderUnnamed, QString(), errno == ERANGE ? ENAMETOOLONG : errno);
-        named = QFile::decodeName(current);
+        // A name that is not UTF-8 is reached through the system's link.
+        named = startFolder();
     }
     const QString folder = QDir(named).absolutePath();
     const QByteArray dir = QFile::encodeName(folder);

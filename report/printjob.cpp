@@ -1,5 +1,6 @@
 #include "printjob.h"
 
+#include "core/paths.h"
 #include "core/program_state.h"
 #include "model.h"
 #include "printer.h"
@@ -573,7 +574,7 @@ PrintJob::PrintJob(const ReportDocument& doc, const QString& pdfBaseName)
     shared->doc = doc;
     shared->title = reportJobTitle(doc).toUtf8();
     shared->baseName = pdfBaseName;
-    shared->folder = QDir::currentPath(); // empty when the system cannot name it
+    shared->folder = startFolder(); // empty when the system cannot name it
     shared->column = module1().dblLanguageColumn;
     shared->usePrinter = !ignoreDefaultPrinter();
     shared->owner = this;

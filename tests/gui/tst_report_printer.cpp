@@ -71,6 +71,7 @@ private slots:
     void newPageStartsAtTheTop();
     void nothingPastThePrintableArea();
     void pdfNamesAreNewAndNothingIsReplaced();
+    void currentFolderNotUtf8TakesThePdf();
     void unwritableFolderGivesAMessage_data();
     void unwritableFolderGivesAMessage();
     void fullDiskLeavesNoReportBehind_data();
@@ -235,6 +236,26 @@ void TstReportPrinter::pdfNamesAreNewAndNothingIsReplaced()
     QFile pdf(a.where);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");
+}
+
+void TstReportPrinter::currentFolderNotUtf8TakesThePdf()
+{
+    // Started from an old archive's folder: the report goes there, not to a
+    // folder of a look-alike name, and the message names it by its bytes.
+    NonUtf8Folder odd(folder->path());
+    QVERIFY(odd.enter());
+    ReportDocument doc;
+    doc.line({QStringLiteral("x")});
+    doc.end();
+    const PdfOutcome outcome = writeReportPdfFile(doc, QStringLiteral("R"));
+    const QString told = printOutcomeMessage(PrintOutcome::fromPdf(outcome), 61);
+    const bool written = ::access((odd.bytes() + "/R-1.pdf").constData(), R_OK) == 0;
+    QVERIFY(QDir::setCurrent(folder->path()));
+    QVERIFY2(outcome.ok, qPrintable(told));
+    QVERIFY(written);
+    QVERIFY2(told.contains(
+                 NonUtf8Folder::shownName() + QStringLiteral("/R-1.pdf (a folder name that is not UTF-8")),
+        qPrintable(told));
 }
 
 void TstReportPrinter::unwritableFolderGivesAMessage_data()
