@@ -587,6 +587,7 @@ private slots:
     void printsOnTheDefaultQueue();
     void saysWhatTheQueueAnswered_data();
     void saysWhatTheQueueAnswered();
+    void finishedPrintoutsGiveTheirThreadsBack();
     void quittingWhilePrintingKeepsTheReport_data();
     void quittingWhilePrintingKeepsTheReport();
 
@@ -941,6 +942,27 @@ void TstPrintCups::saysWhatTheQueueAnswered()
     }
     QVERIFY(
         QDir(folder->path()).entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void TstPrintCups::finishedPrintoutsGiveTheirThreadsBack()
+{
+    // Fifty presses in a row, each written as a PDF: once all are done, the
+    // program holds no thread of theirs.
+    const auto threads = [] {
+        return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    };
+    setIgnoreDefaultPrinter(true);
+    const PrintedReport& report = reports().at(1);
+    QWidget* window = report.open();
+    QVERIFY(window);
+    const qsizetype before = threads();
+    for (int press = 0; press < 50; ++press)
+        clickButton(window, report.printButton);
+    QTRY_COMPARE_WITH_TIMEOUT(pdfsIn(folder->path()).size(), qsizetype(50), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(runningPrintThreads(), 0, 15000);
+    setIgnoreDefaultPrinter(false);
+    QVERIFY2(threads() <= before + 2,
+        qPrintable(QStringLiteral("%1 threads, %2 before").arg(threads()).arg(before)));
 }
 
 void TstPrintCups::quittingWhilePrintingKeepsTheReport_data()
