@@ -148,6 +148,7 @@ QString Form12::load()
         message->setText(noResultMessage(ResultPath::Lattice, m.dblLanguageColumn));
         message->show();
     }
+    figures = m; // the case shown, with its results
     return {};
 }
 
@@ -164,8 +165,9 @@ void Form12::Command2_Click()
 // "Report": this window closes before the report window opens.
 void Form12::Command3_Click()
 {
+    const Module1 shown = figures; // this window goes with the close
     close();
-    openWindow<Form13>();
+    openWindowFor<Form13>(shown);
 }
 
 // "Exit"

@@ -168,6 +168,22 @@ template <class W> W* openWindow(bool show = true)
     return w;
 }
 
+// Opens W (a report window) for the case a results window shows: the record
+// holds that case, `figures`, while W is filled, and is then put back as it
+// was. A results window left open while another case was typed thus reports
+// its own figures, never the new inputs beside its old results. The language
+// is the one in use now.
+template <class W> W* openWindowFor(const Module1& figures)
+{
+    Module1& record = module1();
+    const Module1 now = record;
+    record = figures;
+    record.dblLanguageColumn = now.dblLanguageColumn;
+    W* w = openWindow<W>();
+    record = now;
+    return w;
+}
+
 // "Back" from a results window to its input window W: takes a snapshot of
 // the record as it stands now, opens W hidden when it is closed (its opening
 // steps run), and has W refill its own controls from the snapshot through its

@@ -152,6 +152,7 @@ QString Form3::load()
     } else if (view.sketch) {
         setPicture(control<QLabel>(this, view.sketch), QString::fromLatin1(view.sketchFile), false);
     }
+    figures = m; // the case shown, with its results
     return {};
 }
 
@@ -171,8 +172,9 @@ void Form3::Command2_Click()
 
 void Form3::Command3_Click()
 {
+    const Module1 shown = figures; // this window goes with the close
     close();
-    openWindow<Form4>();
+    openWindowFor<Form4>(shown);
 }
 
 void Form3::Command4_Click()

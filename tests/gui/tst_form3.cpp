@@ -109,6 +109,7 @@ private slots:
     void back_data();
     void back();
     void reopenReportExit();
+    void reportOfAResultsWindowLeftOpen();
     void designGuide();
     void guideMessageFitsItsLabel_data();
     void guideMessageFitsItsLabel();
@@ -480,6 +481,38 @@ void TestForm3::reopenReportExit()
 
     clickButton(form3, "Command1"); // "Exit"
     QCOMPARE(events->ended, 1);
+}
+
+// A results window left open while another case is typed: its "Report"
+// reports the case it shows, and the inputs typed since stay as typed.
+void TestForm3::reportOfAResultsWindowLeftOpen()
+{
+    TestFolder folder;
+    const auto reportBoxes = [] {
+        QStringList out;
+        for (const QLineEdit* box : openWindowByName(QStringLiteral("Form4"))->findChildren<QLineEdit*>())
+            out << box->objectName() + QLatin1Char('=') + box->text();
+        return out;
+    };
+    QWidget* form3 = resultsFor(Inputs{});
+    QVERIFY(form3);
+    clickButton(form3, "Command3");
+    QVERIFY(waitForWindow(QStringLiteral("Form4")));
+    const QStringList expected = reportBoxes();
+    QCOMPARE(closeEverything(), QStringList());
+
+    form3 = resultsFor(Inputs{});
+    QVERIFY(form3);
+    QWidget* form2 = openWindow<Form2>(); // a new case, typed but not computed
+    QVERIFY(form2);
+    typeInto(form2, "txtLenght", QStringLiteral("30000"));
+    typeInto(form2, "Text7", QStringLiteral("9000"));
+    clickButton(form3, "Command3");
+    QVERIFY(waitForWindow(QStringLiteral("Form4")));
+    QCOMPARE(reportBoxes(), expected);
+    QCOMPARE(boxText(form2, "txtLenght"), QStringLiteral("30000"));
+    QCOMPARE(module1().dblSpanLength, 30.0);
+    QCOMPARE(module1().dblRoofLoad, 9000.0);
 }
 
 void TestForm3::designGuide()
