@@ -110,6 +110,7 @@ private slots:
     void back();
     void backWritesNumberTexts();
     void reportAndBack();
+    void reportOfAResultsWindowLeftOpen();
     void exit();
 
 private:
@@ -373,6 +374,25 @@ void TestForm12::reportAndBack()
     QTRY_COMPARE(visibleWindows(), QStringList{QStringLiteral("Form12")});
     QCOMPARE(boxes(form), results);
     QCOMPARE(module1().intWallPerpendicular, Integer(1));
+}
+
+// Inputs typed since this window computed (the record changed) are not
+// reported beside its results; the record keeps them.
+void TestForm12::reportOfAResultsWindowLeftOpen()
+{
+    enter(end(3, {20000, 25000, 30000}));
+    QWidget* form = open(61);
+    QVERIFY(form);
+    module1().dblSpanL1 = 40000;
+    clickButton(form, "Command3");
+    QWidget* report = waitForWindow(QStringLiteral("Form13"));
+    QVERIFY(report);
+    QStringList shownTexts;
+    for (const QLineEdit* box : report->findChildren<QLineEdit*>())
+        shownTexts << box->text();
+    QVERIFY2(shownTexts.contains(QStringLiteral("20000")), qPrintable(shownTexts.join(u' ')));
+    QVERIFY2(!shownTexts.contains(QStringLiteral("40000")), qPrintable(shownTexts.join(u' ')));
+    QCOMPARE(module1().dblSpanL1, 40000.0);
 }
 
 void TestForm12::exit()
