@@ -111,6 +111,7 @@ private slots:
     void reopenReportExit();
     void reportOfAResultsWindowLeftOpen();
     void designGuide();
+    void designGuideInAFolderNotUtf8();
     void guideMessageFitsItsLabel_data();
     void guideMessageFitsItsLabel();
     void shortTable();
@@ -562,6 +563,30 @@ void TestForm3::designGuide()
     QCOMPARE(
         QFileInfo(started.last().arguments.last()).absoluteFilePath(), QFileInfo(guide).absoluteFilePath());
     QCOMPARE(message->text(), chapter6);
+}
+
+// Started from a folder whose name is not UTF-8: the opener is handed a path
+// that reaches the guide of that folder.
+void TestForm3::designGuideInAFolderNotUtf8()
+{
+    TestFolder folder;
+    Inputs parallel;
+    parallel.perpendicular = false;
+    QWidget* form3 = resultsFor(parallel);
+    QVERIFY(form3);
+    QList<DesignGuideCommand> started;
+    setDesignGuideLauncher([&](const DesignGuideCommand& c) {
+        started.append(c);
+        return true;
+    });
+    NonUtf8Folder odd(folder.path());
+    QVERIFY(odd.write("designguide.pdf", "%PDF- the guide"));
+    QVERIFY(odd.enter());
+    clickButton(form3, "Command4");
+    QCOMPARE(started.size(), 1);
+    QFile handed(started.last().arguments.last());
+    QVERIFY2(handed.open(QIODevice::ReadOnly), qPrintable(handed.fileName()));
+    QCOMPARE(handed.readAll(), QByteArray("%PDF- the guide"));
 }
 
 void TestForm3::guideMessageFitsItsLabel_data()
