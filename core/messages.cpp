@@ -205,6 +205,8 @@ const Wording kWordings[] = {
     {MessageId::DoesNotExist, "il n'existe pas", "it does not exist"},
     {MessageId::LinkToNothing, "c'est un lien qui ne mène à rien", "it is a link to nothing"},
     {MessageId::NotARegularFile, "c'est %1, pas un fichier ordinaire", "it is %1, not a regular file"},
+    {MessageId::LargerThanAnyTable, "elle dépasse %1 Mo, bien plus qu'aucune vraie table",
+        "it is larger than %1 MB, far larger than any real table"},
     {MessageId::KindFolder, "un dossier", "a folder"},
     {MessageId::KindNamedPipe, "un tube nommé (FIFO)", "a named pipe (FIFO)"},
     {MessageId::KindDevice, "un périphérique", "a device"},

@@ -114,6 +114,7 @@ enum class MessageId {
     DoesNotExist,
     LinkToNothing,
     NotARegularFile, // %1 what it is: one of the kinds below
+    LargerThanAnyTable, // %1 the largest size read, in MB
     // Kinds of path that are not regular files.
     KindFolder,
     KindNamedPipe,

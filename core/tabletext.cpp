@@ -3,16 +3,15 @@
 #include "core/cp1252.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
 
-#ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
-#else
-#include <QDateTime>
-#endif
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -173,13 +172,11 @@ bool FileStamp::sameFileAndContentAs(const FileStamp& other) const
         && changedNs == other.changedNs;
 }
 
-FileStamp stampOf(const QString& path)
+namespace {
+
+FileStamp stampFrom(const struct stat& st)
 {
     FileStamp s;
-#ifdef Q_OS_UNIX
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return s;
     s.exists = true;
     s.regular = S_ISREG(st.st_mode);
     if (S_ISDIR(st.st_mode))
@@ -197,48 +194,116 @@ FileStamp stampOf(const QString& path)
     s.size = qint64(st.st_size);
     s.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     s.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-#else
-    const QFileInfo info(path);
-    if (!info.exists())
-        return s;
-    s.exists = true;
-    s.regular = info.isFile();
-    if (info.isDir())
-        s.kind = MessageId::KindFolder;
-    else if (!s.regular)
-        s.kind = MessageId::KindSpecialFile;
-    s.size = info.size();
-    s.modifiedNs = info.lastModified().toMSecsSinceEpoch() * 1000000;
-    s.changedNs = info.metadataChangeTime().toMSecsSinceEpoch() * 1000000;
-#endif
     return s;
 }
 
-bool readRegularFile(
-    const QString& path, double languageColumn, QByteArray& bytes, QString& why, bool& missing)
+// Why a path that is not a regular file cannot be read.
+QString notRegularReason(const FileStamp& stamp, double languageColumn)
+{
+    return stamp.kind == MessageId::KindFolder
+        ? message(MessageId::IsAFolder, languageColumn)
+        : message(MessageId::NotARegularFile, languageColumn, {message(stamp.kind, languageColumn)});
+}
+
+QString tooLargeReason(double languageColumn)
+{
+    return message(
+        MessageId::LargerThanAnyTable, languageColumn, {QString::number(kMaxTableBytes / 1'000'000)});
+}
+
+// Closes a handle on every path out.
+struct Handle {
+    int fd;
+    ~Handle()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+} // namespace
+
+FileStamp stampOf(const QString& path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return stampFrom(st);
+}
+
+bool readRegularFile(const QString& path, double languageColumn, QByteArray& bytes, QString& why,
+    bool& missing, FileStamp* opened)
 {
     missing = false;
-    const FileStamp stamp = stampOf(path);
-    if (!stamp.exists) {
-        missing = !QFileInfo(path).isSymLink(); // a link to nothing exists, but cannot be read
-        why = message(missing ? MessageId::DoesNotExist : MessageId::LinkToNothing, languageColumn);
+    bytes.clear();
+    const QByteArray local = QFile::encodeName(path);
+    // Opening a named pipe without O_NONBLOCK waits for a writer; with it, the
+    // open returns at once and the handle tells what it is.
+    const Handle file{::open(local.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (file.fd < 0) {
+        const int error = errno;
+        struct stat st;
+        if (error == ENOENT) {
+            missing = ::lstat(local.constData(), &st) != 0; // a link to nothing exists, but cannot be read
+            why = message(missing ? MessageId::DoesNotExist : MessageId::LinkToNothing, languageColumn);
+        } else if (error == ENXIO && ::stat(local.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            why = notRegularReason(stampFrom(st), languageColumn); // a socket
+        } else {
+            why = systemErrorText(error, languageColumn);
+        }
         return false;
     }
+    struct stat st;
+    if (::fstat(file.fd, &st) != 0) {
+        why = systemErrorText(errno, languageColumn);
+        return false;
+    }
+    const FileStamp stamp = stampFrom(st);
     if (!stamp.regular) {
-        why = stamp.kind == MessageId::KindFolder
-            ? message(MessageId::IsAFolder, languageColumn)
-            : message(MessageId::NotARegularFile, languageColumn, {message(stamp.kind, languageColumn)});
+        why = notRegularReason(stamp, languageColumn);
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        why = file.errorString();
+    if (stamp.size > kMaxTableBytes) {
+        why = tooLargeReason(languageColumn);
         return false;
     }
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        why = file.errorString();
-        return false;
+    // The file may still grow while it is read: read no more than the limit
+    // and one byte past it, which tells a file that went beyond it.
+    QByteArray out(
+        qsizetype(std::clamp<qint64>(stamp.size + 1, 4096, kMaxTableBytes + 1)), Qt::Uninitialized);
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == out.size()) {
+            if (filled > kMaxTableBytes) {
+                why = tooLargeReason(languageColumn);
+                return false;
+            }
+            out.resize(qsizetype(std::min<qint64>(2 * qint64(filled), kMaxTableBytes + 1)));
+        }
+        const ssize_t n = ::read(file.fd, out.data() + filled, size_t(out.size() - filled));
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            why = systemErrorText(errno, languageColumn);
+            return false;
+        }
+        filled += n;
     }
-    return true; // QFile closes on scope exit
+    out.truncate(filled);
+    bytes = out;
+    if (opened)
+        *opened = stamp;
+    return true;
+}
+
+bool showsNothing(QStringView text)
+{
+    for (const QChar c : text) {
+        const QChar::Category category = c.category();
+        if (!c.isSpace() && category != QChar::Other_Control && category != QChar::Other_Format)
+            return false;
+    }
+    return true;
 }

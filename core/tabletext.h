@@ -53,11 +53,23 @@ struct FileStamp {
 };
 FileStamp stampOf(const QString& path);
 
+// The largest table file read: a translation table of many languages or a
+// section table of a thousand records stays far below it. A larger file is
+// refused rather than read whole.
+constexpr qint64 kMaxTableBytes = 8'000'000;
+
 // Reads the whole regular file at `path`. On failure `why` says why, in words
 // that follow "cannot be read: " ("it is a folder", "it is a named pipe (FIFO),
-// not a regular file", the system's reason) in the language of
-// `languageColumn`, and `missing` tells a file that does not exist. A path
-// that is not a regular file is never opened, so a pipe or a device cannot
-// make the program wait.
-bool readRegularFile(
-    const QString& path, double languageColumn, QByteArray& bytes, QString& why, bool& missing);
+// not a regular file", "it is larger than 8 MB...", the system's reason) in
+// the language of `languageColumn`, and `missing` tells a file that does not
+// exist. The path is opened once, without waiting, and what was opened is
+// checked through that handle: a pipe or a device, even one put in the
+// file's place a moment before, cannot make the program wait, and a file
+// larger than kMaxTableBytes is never read whole. `opened`, when given, gets
+// the stamp of the file read.
+bool readRegularFile(const QString& path, double languageColumn, QByteArray& bytes, QString& why,
+    bool& missing, FileStamp* opened = nullptr);
+
+// True when `text` shows nothing: it is empty or holds only blanks (spaces,
+// tabs, no-break spaces and the like) and control or format characters.
+bool showsNothing(QStringView text);

@@ -53,12 +53,13 @@ public:
         }
     }
 
-    // The next item that is not blank: an empty item, or one of blanks
-    // only, is no record and no entry of a list.
+    // The next item whose name shows something: an empty item, one of
+    // blanks only, or one whose 15-character name holds nothing but blanks
+    // and control characters, is no record and no entry of a list.
     bool nextRecord(QStringView& item, int& line)
     {
         while (next(item, line))
-            if (!blankItem(item))
+            if (!showsNothing(item.left(kNameWidth)))
                 return true;
         return false;
     }

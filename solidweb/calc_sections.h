@@ -7,9 +7,10 @@
 // in columns 1-15, 10-column number fields h, b, tw, tf, r from column 30
 // and the second moment of area in columns 165-174; a record whose name
 // begins with "END" ends the list. Only the first 1000 records count. A blank
-// line is passed over wherever it stands, and an item of blanks (an empty
-// one between two commas) among the records is no record: neither is ever
-// an entry of a section list.
+// line is passed over wherever it stands, and among the records an item
+// whose name (its first 15 characters) holds only blanks and control
+// characters, an empty one between two commas included, is no record: none
+// is ever an entry of a section list, nor found by a pick.
 // A table saved as UTF-8 is read as such, one saved as UTF-16 is refused
 // with a message that names its encoding, any other is read as Windows-1252;
 // columns count characters either way.
@@ -56,9 +57,10 @@ struct SectionPickRead {
     bool ok() const { return error.isEmpty(); }
 };
 
-// The names a section list shows. Fails when the file cannot be read, is
-// saved as UTF-16, ends before its end record with fewer than 1000 records
-// listed, or holds no section at all (its first record is the end record).
+// The names a section list shows. Fails when the file cannot be read (it is
+// not a regular file, or is far larger than any table), is saved as UTF-16,
+// ends before its end record with fewer than 1000 records listed, or holds no
+// section at all (its first record is the end record).
 SectionListRead listSections(QIODevice& device, const QString& fileName);
 SectionListRead listSections(const QString& path);
 

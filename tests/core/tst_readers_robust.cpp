@@ -91,6 +91,7 @@ void readEverything(const QByteArray& bytes)
             QVERIFY(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')));
         for (const QString& name : table.languageNames()) {
             QVERIFY(charCount(name) <= 10);
+            QVERIFY(!showsNothing(name)); // never a blank entry to pick
             const int column = table.columnOf(name);
             QVERIFY(column >= 1); // every listed name is found again
             QVERIFY(charCount(table.joined(2, 3, column)) <= 180);
@@ -101,8 +102,10 @@ void readEverything(const QByteArray& bytes)
     const SectionListRead list = listSections(buffer, QStringLiteral("fuzz"));
     QVERIFY2(list.ok() || namesTheFile(list.error), qPrintable(list.error));
     QVERIFY(list.names.size() <= 1000);
-    for (const QString& name : list.names)
+    for (const QString& name : list.names) {
         QCOMPARE(charCount(name), 15);
+        QVERIFY(!showsNothing(name));
+    }
 
     buffer.seek(0);
     const QString name = list.names.value(0, QStringLiteral("HE 400 B       "));

@@ -4,6 +4,7 @@
 
 #include "core/paths.h"
 #include "core/program_state.h"
+#include "core/tabletext.h"
 #include "solidweb/calc_sections.h"
 #include "tests/support/coresupport.h"
 
@@ -135,6 +136,11 @@ void TestSections::listing_data()
         << QStringList{pad("A"), pad("B")};
     QTest::newRow("empty items are no entries")
         << table({"a,b,c", "ABC,,DEF, ", ",", "END"}) << QStringList{pad("ABC"), pad("DEF")};
+    // A record whose name shows nothing cannot be told from an empty entry.
+    QTest::newRow("a record with a blank name is no entry")
+        << table({"a,b,c", rec(""), rec("A"), rec("\t \xA0"), "END"}) << QStringList{pad("A")};
+    QTest::newRow("a record named by control characters only is no entry")
+        << table({"a,b,c", rec("\x01\x1B\x7F"), rec("A"), "END"}) << QStringList{pad("A")};
     QTest::newRow("a blank line among three header lines is none of them")
         << table({"one", "", "two", "three", rec("A"), "END"}) << QStringList{pad("A")};
     QTest::newRow("LF line ends") << table({"a,b,c", rec("A"), "END"}, "\n") << QStringList{pad("A")};
@@ -346,6 +352,9 @@ void TestSections::fileFaults_data()
     QTest::newRow("a pipe, not a file") << "american.dat"
                                         << "fifo"
                                         << "a named pipe (FIFO), not a regular file" << false;
+    QTest::newRow("far larger than any table") << "hegeom.dat"
+                                               << "huge"
+                                               << "cannot be read: it is larger than 8 MB" << false;
     QTest::newRow("found in a program folder whose name is not UTF-8") << "hegeom.dat"
                                                                        << "copy"
                                                                        << "" << true;
@@ -381,6 +390,10 @@ void TestSections::fileFaults()
         QVERIFY(QDir(dir.path()).mkdir(name));
     if (make == QLatin1String("fifo"))
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (make == QLatin1String("huge")) {
+        QFile huge(path);
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(kMaxTableBytes + 1)); // sparse: takes no room
+    }
     const SectionListRead list = listSections(path); // a pipe must not make it wait
     if (reason.isEmpty()) {
         QVERIFY2(list.ok(), qPrintable(list.error));
