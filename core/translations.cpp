@@ -41,15 +41,20 @@ int Langues::headerLine() const
 }
 
 // Columns count characters, so the header is walked as code points: a
-// character outside the Basic Multilingual Plane is one column, not two.
+// character outside the Basic Multilingual Plane is one column, not two. A
+// field that shows nothing (a header padded with blanks past its last
+// language) names no language.
 QStringList Langues::languageNames() const
 {
     QStringList names;
     const QList<uint> header = line(headerLine()).toUcs4();
     const qsizetype n = header.size();
-    for (qsizetype start = 0; start < n; start += kFieldWidth)
-        names.append(QString::fromUcs4(reinterpret_cast<const char32_t*>(header.constData() + start),
-            std::min<qsizetype>(kNameWidth, n - start)));
+    for (qsizetype start = 0; start < n; start += kFieldWidth) {
+        const QString name = QString::fromUcs4(reinterpret_cast<const char32_t*>(header.constData() + start),
+            std::min<qsizetype>(kNameWidth, n - start));
+        if (!showsNothing(name))
+            names.append(name);
+    }
     return names;
 }
 
@@ -120,7 +125,23 @@ struct LanguesCache {
     qint64 readAtNs = 0; // when the bytes were read, ns since the epoch
     size_t hash = 0; // of the bytes
     LanguesRead read;
+    // What the windows have taken from this file so far: the highest line,
+    // and whether they needed the header. A table read later that lacks
+    // either has become unfit during the run.
+    int servedLines = 0;
+    bool servedHeader = false;
+
+    bool cutShort(const Langues& table) const
+    {
+        return table.lineCount() < servedLines || (servedHeader && table.headerLine() == 0);
+    }
 };
+
+LanguesCache& cache()
+{
+    static LanguesCache c;
+    return c;
+}
 
 // How long after its last change a file may still change again without its
 // times moving: file systems keep times in steps (a jiffy on most, a second or
@@ -145,34 +166,35 @@ LanguesRead readLangues(QIODevice& device, const QString& fileName)
 
 LanguesRead readLangues(const QString& path)
 {
-    static LanguesCache cache;
+    LanguesCache& cache = ::cache();
     // Named by the folder's own name, so that the link to a current folder
     // whose name is not UTF-8 stands for that folder only.
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const QString key = namedPath(absolute);
     const QString shown = shownPath(absolute, module1().dblLanguageColumn);
+    const bool samePath = !cache.path.isEmpty() && cache.path == key;
     const FileStamp stamp = stampOf(absolute);
-    const bool sameFile
-        = !cache.path.isEmpty() && cache.path == key && cache.stamp.sameFileAndContentAs(stamp);
     // A file whose last change is older than the time step cannot have
     // changed unseen since it was read.
     const qint64 lastChangeNs = std::max(stamp.modifiedNs, stamp.changedNs);
-    if (sameFile && lastChangeNs + kTimeStepNs < cache.readAtNs)
+    if (samePath && cache.stamp.sameFileAndContentAs(stamp) && lastChangeNs + kTimeStepNs < cache.readAtNs)
         return cache.read;
 
     // A table read well from this file serves while the file cannot be read:
-    // removed, or made unreadable, during the run (a cleaned-up or synced
-    // folder), it still gives the texts already read. Only a run that has
-    // read no table yet has nothing to go on.
-    const bool haveTable = cache.path == key && cache.read.ok();
+    // removed, made unreadable, emptied or cut short during the run (a
+    // cleaned-up or synced folder, an editor saving), it still gives the
+    // texts already read. Only a run that has read no table yet has nothing
+    // to go on.
+    const bool haveTable = samePath && cache.read.ok();
     LanguesRead r;
     r.table.fileName = shown;
     const qint64 readAt = nowNs();
     QByteArray bytes;
     QString why;
     bool missing = false;
+    FileStamp opened;
     ++fileReads;
-    if (!readRegularFile(absolute, module1().dblLanguageColumn, bytes, why, missing)) {
+    if (!readRegularFile(absolute, module1().dblLanguageColumn, bytes, why, missing, &opened)) {
         if (haveTable)
             return cache.read;
         r.error
@@ -180,14 +202,16 @@ LanguesRead readLangues(const QString& path)
         return r;
     }
     const size_t hash = qHash(bytes);
-    if (sameFile && hash == cache.hash) {
+    if (samePath && cache.stamp.sameFileAndContentAs(opened) && hash == cache.hash) {
         cache.readAtNs = readAt;
         return cache.read;
     }
     r = fromBytes(bytes, shown);
-    if (!r.ok() && haveTable)
+    if (haveTable && (!r.ok() || cache.cutShort(r.table)))
         return cache.read;
-    cache = {key, stamp, readAt, hash, r};
+    const int servedLines = samePath ? cache.servedLines : 0;
+    const bool servedHeader = samePath && cache.servedHeader;
+    cache = {key, opened, readAt, hash, r, servedLines, servedHeader};
     return r;
 }
 
@@ -211,5 +235,12 @@ LanguesRead readLanguesFor(int lastLine, const QString& forWhat, bool needHeader
         return r;
     }
     r.error = r.table.requireLines(lastLine, forWhat);
+    // The table read last is the one given, the one read before it when the
+    // file became unfit.
+    LanguesCache& cache = ::cache();
+    if (r.ok() && cache.read.ok()) {
+        cache.servedLines = std::max(cache.servedLines, lastLine);
+        cache.servedHeader = cache.servedHeader || needHeader;
+    }
     return r;
 }

@@ -22,7 +22,9 @@ public:
 
     // 1-based number of the first line containing "FRANCAIS", or 0.
     int headerLine() const;
-    // The 10-column names at columns 1, 61, 121, ... of the header, blanks kept.
+    // The 10-column names at columns 1, 61, 121, ... of the header, blanks
+    // kept; a field that shows nothing (blanks or control characters only)
+    // is no name.
     QStringList languageNames() const;
     // The first column (1-based) at which the header holds `language` exactly, or 0.
     int columnOf(const QString& language) const;
@@ -48,8 +50,11 @@ struct LanguesRead {
 LanguesRead readLangues(QIODevice& device, const QString& fileName);
 // Reads the file at `path`; the last table read is kept and given again while
 // the file's path, size, times and identity stay the same, and while the file
-// cannot be read (missing, unreadable, saved as UTF-16 or without line ends)
-// after a table was read from it.
+// cannot be read (missing, unreadable, not a regular file, far too large,
+// saved as UTF-16 or without line ends) after a table was read from it. A
+// table that has become too short for the lines the windows have read from
+// this file (readLanguesFor), or has lost the header they needed, counts as
+// unreadable too.
 LanguesRead readLangues(const QString& path);
 // How many times a table file's bytes have been read from the disk so far.
 qint64 languesFileReads();
@@ -57,5 +62,6 @@ qint64 languesFileReads();
 LanguesRead readLangues();
 
 // Reads the program's table and checks it has a header and `lastLine` lines.
-// On failure the error says so; the caller stops the program with it.
+// On failure the error says so; the caller stops the program with it. A table
+// that serves is marked as having served those lines.
 LanguesRead readLanguesFor(int lastLine, const QString& forWhat, bool needHeader = false);

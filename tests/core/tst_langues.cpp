@@ -1,5 +1,6 @@
 // Translation-table reader: lines, fields, header, language list and column search.
 
+#include "core/tabletext.h"
 #include "core/translations.h"
 #include "tests/support/coresupport.h"
 
@@ -150,10 +151,14 @@ void LanguesTest::languageList_data()
     QTest::addColumn<QStringList>("names");
     QTest::newRow("70-character header")
         << kHeader70 << QStringList{QStringLiteral("FRANCAIS  "), QStringLiteral("DEUTSCH   ")};
-    QTest::newRow("blanks past column 121 give a blank item")
+    // A header padded past its last language names no blank language.
+    QTest::newRow("blanks past column 121 give no item")
         << kHeader70 + QString(60, QLatin1Char(' '))
-        << QStringList{
-               QStringLiteral("FRANCAIS  "), QStringLiteral("DEUTSCH   "), QString(10, QLatin1Char(' '))};
+        << QStringList{QStringLiteral("FRANCAIS  "), QStringLiteral("DEUTSCH   ")};
+    QTest::newRow("a field of tabs and control characters is no name")
+        << field(QStringLiteral("FRANCAIS")) + field(QStringLiteral("\t\u0001 \u00a0"))
+            + QStringLiteral("DEUTSCH")
+        << QStringList{QStringLiteral("FRANCAIS  "), QStringLiteral("DEUTSCH")};
     QTest::newRow("last field cut short") << field(QStringLiteral("FRANCAIS")) + QStringLiteral("ENG")
                                           << QStringList{QStringLiteral("FRANCAIS  "), QStringLiteral("ENG")};
     QTest::newRow("header ends exactly at a field start")
@@ -222,8 +227,8 @@ void LanguesTest::failures_data()
     QTest::addColumn<int>("needLines");
     QTest::addColumn<QString>("expected");
     // A good table was read from the same file first: while the file cannot
-    // be read, that table serves ("expected" empty); a table read but unfit
-    // is still refused.
+    // be read, or has become too short or lost its header, that table serves
+    // ("expected" empty).
     QTest::addColumn<bool>("readBefore");
     // Started from a folder whose name is not UTF-8.
     QTest::addColumn<bool>("oddFolder");
@@ -241,8 +246,17 @@ void LanguesTest::failures_data()
         << QByteArray("folder") << false << 2 << "" << true << false;
     QTest::newRow("no line end after a good read")
         << QByteArray("FRANCAIS  ENGLISH") << true << 2 << "" << true << false;
+    // Emptied or cut short during the run, as unreadable: the texts read serve.
     QTest::newRow("too short after a good read")
-        << makeLangues({field(QStringLiteral("FRANCAIS"))}) << true << 2 << "has 1 lines" << true << false;
+        << makeLangues({field(QStringLiteral("FRANCAIS"))}) << true << 2 << "" << true << false;
+    QTest::newRow("emptied after a good read") << QByteArray() << true << 2 << "" << true << false;
+    QTest::newRow("header lost after a good read")
+        << makeLangues({QStringLiteral("ENGLISH"), QStringLiteral("x")}) << true << 2 << "" << true << false;
+    QTest::newRow("a named pipe in its place after a good read")
+        << QByteArray("fifo") << false << 2 << "" << true << false;
+    QTest::newRow("far larger than any table")
+        << QByteArray("huge") << false << 1 << "cannot be read: it is larger than 8 MB" << false << false;
+    QTest::newRow("far larger after a good read") << QByteArray("huge") << false << 2 << "" << true << false;
     QTest::newRow("found in a folder whose name is not UTF-8")
         << makeLangues({field(QStringLiteral("FRANCAIS")), QStringLiteral("texte lu")}) << true << 2 << ""
         << false << true;
@@ -279,6 +293,10 @@ void LanguesTest::failures()
         QCOMPARE(::mkfifo("Langues", 0600), 0);
     else if (bytes == "folder")
         QVERIFY(QDir::current().mkdir(QStringLiteral("Langues")));
+    else if (bytes == "huge") {
+        QFile huge(QStringLiteral("Langues"));
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(kMaxTableBytes + 1)); // sparse: takes no room
+    }
     const LanguesRead r = readLanguesFor(needLines, QStringLiteral("the test"), true);
     if (expected.isEmpty()) {
         QVERIFY2(r.ok(), qPrintable(r.error));

@@ -70,7 +70,7 @@ private slots:
     void pickLanguageShowsIntroduction_data();
     void pickLanguageShowsIntroduction();
     void pickWhileIntroductionOpen();
-    void blankItemAndLaterHeader();
+    void paddedHeaderOnLaterLine();
     void languesChangeShowsInNextWindow();
     void tableTextShownAsWritten();
     void structureBoxes_data();
@@ -237,24 +237,25 @@ void ShellTest::pickWhileIntroductionOpen()
     QCOMPARE(control<QCheckBox>(types, "Check3")->text(), field(QStringLiteral("EN 122")));
 }
 
-void ShellTest::blankItemAndLaterHeader()
+// The header on line 2, running on in blanks past its last language: the
+// list shows the two languages and no blank item, and the texts still count
+// their lines from the top of the file.
+void ShellTest::paddedHeaderOnLaterLine()
 {
     TestFolder folder;
-    // The header on line 2; past column 121 it runs on in blanks, which lists a blank item.
     QStringList lines = smallTable(kTwoLanguages + QString(60, QLatin1Char(' ')));
     lines.prepend(QStringLiteral("comment line"));
     folder.writeLangues(makeLangues(lines));
     QVERIFY(startProgram());
     auto* combo = control<QComboBox>(findWindow<FrmLanguage>(), "Combo1");
-    QCOMPARE(combo->count(), 3);
-    QCOMPARE(combo->itemText(2), QString(10, QLatin1Char(' ')));
-    pick(2);
+    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->itemText(1), QStringLiteral("ENGLISH   "));
+    pick(1);
     QWidget* intro = waitForWindow(QStringLiteral("Form9"));
     QVERIFY(intro);
-    QCOMPARE(module1().dblLanguageColumn, 9.0);
-    // Lines still count from the top of the file: line 84 is the table's "FR 83".
-    QCOMPARE(control<QLabel>(intro, "Label1")->text(),
-        (field(QStringLiteral("FR 83")) + field(QStringLiteral("EN 83"))).mid(8, 60));
+    QCOMPARE(module1().dblLanguageColumn, 61.0);
+    // Line 84 is the table's "EN 83".
+    QCOMPARE(control<QLabel>(intro, "Label1")->text(), field(QStringLiteral("EN 83")));
 }
 
 void ShellTest::languesChangeShowsInNextWindow()
@@ -271,6 +272,16 @@ void ShellTest::languesChangeShowsInNextWindow()
     QWidget* types = waitForWindow(QStringLiteral("Form10"));
     QVERIFY(types);
     QCOMPARE(control<QCheckBox>(types, "Check3")->text(), field(QStringLiteral("Un seul portique")));
+
+    // Emptied (an editor saving it, a sync) the table no longer serves: the
+    // texts read last still do, and the run goes on.
+    ProgramEvents& events = installTestHooks();
+    folder.writeLangues(QByteArray());
+    clickButton(types, "Command1");
+    intro = waitForWindow(QStringLiteral("Form9"));
+    QVERIFY(intro);
+    QCOMPARE(control<QLabel>(intro, "Label1")->text(), field(QStringLiteral("FR 84")));
+    QCOMPARE(events.stops, QStringList());
 }
 
 // A table text is shown as the file holds it, even when it looks like markup.
