@@ -80,6 +80,21 @@ QString escapedName(const QByteArray& bytes)
     }
     return out;
 }
+// Whether `path` goes through a link of a folder whose name is not UTF-8;
+// if so, how long the link is and the folder's bytes.
+bool throughLink(const QString& path, qsizetype& linkLength, QByteArray& folder)
+{
+    QMutexLocker lock(&linksLock);
+    for (auto it = links().cbegin(); it != links().cend(); ++it) {
+        const QString& link = it.key();
+        if (path == link || path.startsWith(link + QLatin1Char('/'))) {
+            linkLength = link.size();
+            folder = it.value();
+            return true;
+        }
+    }
+    return false;
+}
 } // namespace
 
 QString startFolder()
@@ -123,18 +138,21 @@ QString reachableFolder(const QByteArray& localPath)
 
 QString namedPath(const QString& path, bool* notUtf8)
 {
-    QMutexLocker lock(&linksLock);
-    for (auto it = links().cbegin(); it != links().cend(); ++it) {
-        const QString& link = it.key();
-        if (path == link || path.startsWith(link + QLatin1Char('/'))) {
-            if (notUtf8)
-                *notUtf8 = true;
-            return escapedName(it.value()) + path.mid(link.size());
-        }
-    }
+    qsizetype linkLength = 0;
+    QByteArray folder;
+    const bool linked = throughLink(path, linkLength, folder);
     if (notUtf8)
-        *notUtf8 = false;
-    return path;
+        *notUtf8 = linked;
+    return linked ? escapedName(folder) + path.mid(linkLength) : path;
+}
+
+QByteArray lastingLocalPath(const QString& path)
+{
+    qsizetype linkLength = 0;
+    QByteArray folder;
+    if (throughLink(path, linkLength, folder))
+        return folder + QFile::encodeName(path.mid(linkLength));
+    return QFile::encodeName(path);
 }
 
 QString shownPath(const QString& path, double languageColumn)

@@ -35,6 +35,11 @@ QString reachableFolder(const QByteArray& localPath);
 // the folder's own name, its bytes that are not UTF-8 as \xHH (`notUtf8` then
 // set): one text for one file, whichever link reaches it. Other paths as given.
 QString namedPath(const QString& path, bool* notUtf8 = nullptr);
+// The bytes by which the system names the file at `path`, a link of
+// reachableFolder() or startFolder() replaced by the folder's own bytes: a
+// path that other programs can still open after this one has ended, when its
+// links under /proc are gone.
+QByteArray lastingLocalPath(const QString& path);
 // A path for a message: a path through a link of reachableFolder() or
 // startFolder() names the folder by its bytes, those that are not UTF-8
 // written as \xHH, and says that the name is not UTF-8. Native separators.

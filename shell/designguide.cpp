@@ -5,8 +5,22 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -16,41 +30,119 @@ DesignGuideLauncher& launcher()
     return l;
 }
 
-// Starts the opener and reports, once it has ended, an exit that says it
+// Watches a started opener until it ends, and tells an end that says it
+// failed. It never waits: it learns of the end from the system (a process
+// handle that becomes readable) or, where there is none, by looking twice a
+// second. It belongs to the application, not to the window, and does nothing
+// to the opener when the program ends: the opener then runs on alone.
+class OpenerWatch : public QObject {
+public:
+    OpenerWatch(pid_t started, const QString& name, double languageColumn, QObject* window,
+        const DesignGuideFailure& failed)
+        : QObject(QCoreApplication::instance())
+        , pid(started)
+        , program(name)
+        , column(languageColumn)
+        , owner(window)
+        , tell(failed)
+    {
+#ifdef SYS_pidfd_open
+        handle = int(::syscall(SYS_pidfd_open, started, 0));
+#endif
+        if (handle >= 0) {
+            notifier = new QSocketNotifier(handle, QSocketNotifier::Read, this);
+            connect(notifier, &QSocketNotifier::activated, this, &OpenerWatch::check);
+        } else {
+            auto* timer = new QTimer(this);
+            connect(timer, &QTimer::timeout, this, &OpenerWatch::check);
+            timer->start(500);
+        }
+    }
+
+    ~OpenerWatch() override
+    {
+        if (handle >= 0)
+            ::close(handle);
+    }
+
+private:
+    void check()
+    {
+        int status = 0;
+        const pid_t ended = ::waitpid(pid, &status, WNOHANG);
+        if (ended == 0)
+            return; // still running
+        if (notifier)
+            notifier->setEnabled(false);
+        deleteLater();
+        if (ended != pid || !owner)
+            return;
+        if (WIFSIGNALED(status))
+            tell(message(MessageId::GuideOpenerCrashed, column, {program}));
+        else if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+            tell(message(
+                MessageId::GuideOpenerFailed, column, {program, QString::number(WEXITSTATUS(status))}));
+    }
+
+    const pid_t pid;
+    const QString program;
+    const double column; // the language of what is told
+    const QPointer<QObject> owner; // the window told
+    const DesignGuideFailure tell;
+    int handle = -1; // the opener's process handle, where the system gives one
+    QSocketNotifier* notifier = nullptr;
+};
+
+// Starts the opener directly (no shell) in a session of its own, with no
+// input and the program's own output, and its signals as a new program has
+// them. The guide's path is handed by its bytes, through the folder's own
+// name: a link under /proc that reaches a folder whose name is not UTF-8
+// would be gone once the program ends, while the opener may hand the file
+// on later. Returns the opener's process id, or 0 when it could not start.
+pid_t spawnOpener(const DesignGuideCommand& command)
+{
+    std::vector<QByteArray> words{QFile::encodeName(command.program)};
+    for (const QString& argument : command.arguments)
+        words.push_back(lastingLocalPath(argument));
+    std::vector<char*> argv;
+    for (QByteArray& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawnattr_init(&attributes);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    sigset_t all;
+    sigfillset(&all);
+    sigdelset(&all, SIGKILL);
+    sigdelset(&all, SIGSTOP);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(
+        &attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
+    pid_t pid = 0;
+    const int error = posix_spawnp(&pid, argv.front(), &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return error == 0 ? pid : 0;
+}
+
+// Starts the opener and tells, once it has ended, an exit that says it
 // failed. The window never waits for it: desktops whose opener runs the
 // viewer in the foreground keep it running as long as the guide is open.
 void startWatched(const DesignGuideCommand& command, double languageColumn, QObject* window,
     const DesignGuideFailure& failed)
 {
-    auto* opener = new QProcess(QCoreApplication::instance());
-    opener->setProgram(command.program);
-    opener->setArguments(command.arguments);
-    opener->setProcessChannelMode(QProcess::ForwardedChannels);
-    opener->setStandardInputFile(QProcess::nullDevice());
-    const QString program = command.program;
-    QObject::connect(opener, &QProcess::errorOccurred, window, [=](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            failed(message(MessageId::GuideNotStarted, languageColumn, {program}));
-    });
-    QObject::connect(opener, &QProcess::finished, window, [=](int code, QProcess::ExitStatus status) {
-        if (status == QProcess::CrashExit)
-            failed(message(MessageId::GuideOpenerCrashed, languageColumn, {program}));
-        else if (code != 0)
-            failed(message(MessageId::GuideOpenerFailed, languageColumn, {program, QString::number(code)}));
-    });
-    QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
-    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            opener->deleteLater();
-    });
-    // An opener still running when the program ends is stopped; a viewer it
-    // started stays open.
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, opener, [opener] {
-        opener->disconnect();
-        opener->kill();
-        opener->waitForFinished(1000);
-    });
-    opener->start();
+    const pid_t pid = spawnOpener(command);
+    if (pid == 0) {
+        failed(message(MessageId::GuideNotStarted, languageColumn, {command.program}));
+        return;
+    }
+    new OpenerWatch(pid, command.program, languageColumn, window, failed);
 }
 
 } // namespace

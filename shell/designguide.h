@@ -30,9 +30,12 @@ using DesignGuideFailure = std::function<void(const QString&)>;
 
 // Opens the guide without waiting for the opener. What went wrong is handed
 // to `failed`, in the language of `languageColumn` (French for column 1,
-// English for any other): at once when there is no guide, later when the
-// opener cannot be started or ends with a failure (an exit code other than 0,
-// or a crash), which is told with its exit. Nothing is told once `window` is
-// gone. Each press starts afresh: `failed` is first handed an empty text,
-// which takes back what an earlier press told.
+// English for any other): at once when there is no guide or the opener cannot
+// be started, later when the opener ends with a failure (an exit code other
+// than 0, or a crash), which is told with its exit. Nothing is told once
+// `window` is gone. The opener runs on its own, in a session of its own, and
+// is left running when the program ends; it is handed the guide by a path
+// that stays valid after the program has ended, from a folder whose name is
+// not UTF-8 too. Each press starts afresh: `failed` is first handed an empty
+// text, which takes back what an earlier press told.
 void openDesignGuide(double languageColumn, QObject* window, const DesignGuideFailure& failed);

@@ -23,6 +23,9 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
+
+#include <cstdlib>
 
 namespace {
 
@@ -92,6 +95,8 @@ private slots:
     void designGuide();
     void failingOpener_data();
     void failingOpener();
+    void openerLeftAloneAtQuit_data();
+    void openerLeftAloneAtQuit();
     void navigation_data();
     void navigation();
     void fromTheStartWindow_data();
@@ -584,6 +589,63 @@ void TestForm11::failingOpener()
     setDesignGuideLauncher([](const DesignGuideCommand&) { return true; });
     clickButton(form, "Command1");
     QVERIFY(!shown(form, "lblGuideFailure"));
+}
+
+void TestForm11::openerLeftAloneAtQuit_data()
+{
+    QTest::addColumn<bool>("oddFolder"); // started from a folder whose name is not UTF-8
+    QTest::newRow("from a folder") << false;
+    QTest::newRow("from a folder whose name is not UTF-8") << true;
+}
+
+// "Quitter" pressed while the opener is still starting: the opener runs on,
+// and the path it was handed names the guide by the folder's own bytes, so
+// that it still reaches the guide once the program has ended.
+void TestForm11::openerLeftAloneAtQuit()
+{
+    QFETCH(bool, oddFolder);
+    QVERIFY(open(61));
+    runSteps(form, {"click:Check2"});
+    std::optional<NonUtf8Folder> odd;
+    if (oddFolder) {
+        odd.emplace(folder->path());
+        QVERIFY(odd->write("designguide.pdf", "%PDF-"));
+        QVERIFY(odd->enter());
+    } else {
+        QFile guide(folder->filePath(QStringLiteral("designguide.pdf")));
+        QVERIFY(guide.open(QIODevice::WriteOnly));
+    }
+    // The start folder as the system names it, links resolved.
+    const QByteArray start = oddFolder ? odd->bytes() : QFile::encodeName(folder->path());
+    char* real = ::realpath(start.constData(), nullptr);
+    QVERIFY(real);
+    const QByteArray expected = QByteArray(real) + "/designguide.pdf";
+    std::free(real);
+
+    // The opener tells what it was handed once the program has quit.
+    QTemporaryDir bin;
+    const QString handed = bin.filePath(QStringLiteral("handed"));
+    QFile script(bin.filePath(designGuideCommand().program));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nsleep 0.5\nprintf '%s' \"$1\" > \"$0.part\" && mv \"$0.part\" '"
+        + QFile::encodeName(handed) + "'\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    {
+        const QByteArray path = qgetenv("PATH");
+        const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+        qputenv("PATH", bin.path().toLocal8Bit() + ":" + path);
+        clickButton(form, "Command1");
+    }
+    clickButton(form, "Command4");
+    QVERIFY(openWindows().isEmpty());
+    // What the end of the event loop announces.
+    QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(handed), 10000);
+    QFile told(handed);
+    QVERIFY(told.open(QIODevice::ReadOnly));
+    QCOMPARE(told.readAll(), expected);
 }
 
 void TestForm11::navigation_data()
