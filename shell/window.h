@@ -76,7 +76,7 @@ public:
 
     // The case the window is opened for, before its opening steps run:
     // `own` for a case handed over by another window (openWindowFor), else
-    // the record as it stands. Only the opening functions above call it.
+    // the record as it stands. Only openWindow and openWindowFor call it.
     void takeCase(const Module1& theCase, bool own);
 
 protected:
