@@ -105,3 +105,15 @@ void CalculateLatticeResults(Module1& m)
     else if (m.intFireEnd == 1)
         endCase(m);
 }
+
+void takeLatticeResults(Module1& to, const Module1& from)
+{
+    for (double Module1::*figure : {&Module1::dblEquivalentStiffness, &Module1::dblPushDisplacement1,
+             &Module1::dblPushDisplacement2, &Module1::dblPullForce1, &Module1::dblPullForce2,
+             &Module1::dblPullDisplacement1, &Module1::dblPullDisplacement2})
+        to.*figure = from.*figure;
+    for (Integer Module1::*flag : {&Module1::intPushPictureMiddle, &Module1::intPushPictureEnd,
+             &Module1::intPullPictureMiddleMulti, &Module1::intPullPictureMiddleSingle,
+             &Module1::intPullPictureEndSingle, &Module1::intPullPictureEndMulti})
+        to.*flag = from.*flag;
+}

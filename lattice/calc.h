@@ -13,3 +13,7 @@
 // A value that the case at hand does not compute keeps what it held; with
 // neither position flag at 1 nothing is written.
 void CalculateLatticeResults(Module1& m);
+
+// Sets the figures that CalculateLatticeResults writes (its inputs aside) in
+// `to` to those of `from`: the results and the picture flags.
+void takeLatticeResults(Module1& to, const Module1& from);

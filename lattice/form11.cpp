@@ -153,7 +153,11 @@ Form11::Form11()
 
 QString Form11::load()
 {
+    // The inputs are what the boxes show: a window made anew shows none, so
+    // none is given; one opened for a case ("Back") starts from that case's,
+    // and its boxes and choices are set from them below.
     Module1& m = module1();
+    takeLatticeInputs(m, ownCase ? figures : Module1{});
     m.intWallPerpendicular = 0;
     m.intWallParallel = 0;
 
@@ -165,13 +169,15 @@ QString Form11::load()
     m.strCaptionK1 = captionText(read.table, captionOf(kForm11Captions, "Label2(0)"), column);
     m.strCaptionK2 = captionText(read.table, captionOf(kForm11Captions, "Label3(1)"), column);
     fitToWidth(control<QLabel>(this, "Label1(0)"), designFont(kTitle.family, kTitle.points, true, true));
+    if (ownCase)
+        refill(figures);
     return {};
 }
 
 // "Back" from the results window: the boxes and choices are set again from
-// the snapshot, in this order, each setting running its own handler. The
+// the case, in this order, each setting running its own handler. The
 // position empties the stiffness boxes, which are still empty here; the
-// stiffnesses set right after it are the snapshot's.
+// stiffnesses set right after it are the case's.
 void Form11::refill(const Module1& s)
 {
     control<QLineEdit>(this, "Text2")->setText(formatGeneral(s.dblRoofLoad));
@@ -231,6 +237,10 @@ void Form11::Option1_Click()
     control<QLineEdit>(this, "Text5")->clear();
     Command2->setEnabled(false);
     Module1& m = module1();
+    // Not given, also where the box was empty already: an end case's K1,
+    // derived by the calculation, shows in no box.
+    m.dblStiffnessK1 = 0;
+    m.dblStiffnessK2 = 0;
     m.intFireEnd = 0;
     m.intFireMiddle = 1;
     if (m.intWallParallel == 0)
@@ -243,6 +253,7 @@ void Form11::Option2_Click()
     Command2->setEnabled(false);
     control<QLineEdit>(this, "Text5")->clear();
     Module1& m = module1();
+    m.dblStiffnessK2 = 0;
     m.intFireEnd = 1;
     m.intFireMiddle = 0;
     evaluateNext();

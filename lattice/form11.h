@@ -22,12 +22,11 @@ public:
     Form11();
     QString load() override;
 
-    // Sets the boxes and choices again from `snapshot` through the window's
-    // own handlers, as the results window's "Back" needs (see openRefilled
-    // in shell/window.h).
-    void refill(const Module1& snapshot);
-
 private:
+    // Sets the boxes and choices again from `theCase` through the window's
+    // own handlers, as the results window's "Back" needs.
+    void refill(const Module1& theCase);
+
     // Fire situation
     void Check1_Click();
     void Check2_Click();

@@ -116,10 +116,13 @@ Form12::Form12()
 }
 
 // The fill: captions, the calculation, then the controls and boxes of the
-// case. The boxes show the results rounded; the record keeps them unrounded.
+// case. The boxes show the results rounded; the case keeps them unrounded.
+// The case is the one this window was given, or the one just typed (the
+// record). Either way the record holds the figures of this run afterwards;
+// the inputs of a case typed meanwhile stay as they are.
 QString Form12::load()
 {
-    Module1& m = module1();
+    Module1& m = ownCase ? figures : module1();
     const LanguesRead read = loadCaptions(kForm12Captions, m.dblLanguageColumn);
     if (!read.ok())
         return read.error;
@@ -148,15 +151,18 @@ QString Form12::load()
         message->setText(noResultMessage(ResultPath::Lattice, m.dblLanguageColumn));
         message->show();
     }
-    figures = m; // the case shown, with its results
+    if (ownCase)
+        takeLatticeResults(module1(), m); // the last figures computed, as every run leaves them
+    else
+        figures = m; // the case shown, with its results
     return {};
 }
 
-// "Back": the input window refills itself from the record as it stands now,
-// and shows before this window closes.
+// "Back": the input window is made anew with this window's case in its
+// boxes, and shows before this window closes.
 void Form12::Command2_Click()
 {
-    if (openRefilled<Form11>()) {
+    if (openWindowFor<Form11>(figures, false)) {
         openWindow<Form11>();
         close();
     }

@@ -17,6 +17,4 @@ private:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
-
-    Module1 figures; // the record as this window computed and shows it
 };

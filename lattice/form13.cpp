@@ -169,7 +169,6 @@ Form13::Form13()
 
 QString Form13::load()
 {
-    figures = module1();
     const Module1& m = figures;
 
     hideControls(this, {"Image5", "Image10", "Image11", "Image12", "Image13", "Image14", "Image15"});

@@ -22,6 +22,18 @@ const ValueBindings kForm11ValueBoxes = {
     ValueBinding("Text11").into(&Module1::dblSpanL6),
 };
 
+void takeLatticeInputs(Module1& to, const Module1& from)
+{
+    for (Integer Module1::*choice : {&Module1::intWallPerpendicular, &Module1::intWallParallel,
+             &Module1::intFireMiddle, &Module1::intFireEnd, &Module1::intSpansInFire,
+             &Module1::intInputPictureMiddle, &Module1::intInputPictureEnd})
+        to.*choice = from.*choice;
+    for (double Module1::*value : {&Module1::dblRoofLoad, &Module1::dblStiffnessK1, &Module1::dblStiffnessK2})
+        to.*value = from.*value;
+    for (double Module1::*span : kLatticeSpans)
+        to.*span = from.*span;
+}
+
 int latticeSpanRowsFor(Integer count)
 {
     return count >= 1 && count <= kLatticeMaxSpans ? count : 0;

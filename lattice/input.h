@@ -21,6 +21,11 @@ extern double Module1::*const kLatticeSpans[kLatticeMaxSpans];
 // and the six spans.
 extern const ValueBindings kForm11ValueBoxes;
 
+// Sets the inputs of the lattice input window in `to` to those of `from`:
+// the fire situation, the span count, the roof load, the spans, K1, K2 and
+// the sketch shown. From an empty record this leaves every input not given.
+void takeLatticeInputs(Module1& to, const Module1& from);
+
 // How many span rows a count shows: n for 1 to 6, none otherwise.
 int latticeSpanRowsFor(Integer count);
 

@@ -2,7 +2,7 @@
 // The skeleton both report windows share: the report built on request from
 // the window's captions and boxes as they stand, and the four buttons
 // "Imprimer" (`Command1`), "Précédent" (`Command2`, back to the results
-// window, which computes anew), "Quitter" (`Command3`) and "Aperçu du Code de
+// window, which computes this window's case anew), "Quitter" (`Command3`) and "Aperçu du Code de
 // calcul" (`Command4`, the method sheet by the language column).
 //
 //     class Form13 : public ReportWindow<Form12, Form16, Form14, Form15> {
@@ -39,10 +39,6 @@ public:
     virtual QString buildReport(ReportDocument* doc) const = 0;
 
 protected:
-    // The record as the window was filled from it: the printout reads it
-    // rather than the record, which a later case may have changed since.
-    Module1 figures;
-
     // Connects the four buttons; the window's `lblPrintStatus` tells where a
     // printout went. Call once the controls are built.
     void connectReportButtons()
@@ -58,10 +54,13 @@ private:
         printFromWindow(control<QLabel>(this, "lblPrintStatus"), pdfName,
             [this](ReportDocument* doc) { return buildReport(doc); });
     }
+    // The results window shows this window's case again, computed anew
+    // from its inputs, whatever has been typed since.
     void Command2_Click()
     {
+        const Module1 shown = figures; // this window goes with the close
         close();
-        openWindow<Results>();
+        openWindowFor<Results>(shown);
     }
     void Command3_Click() { endProgram(); }
     void Command4_Click() { showMethodSheet<French, English, Chooser>(module1().dblLanguageColumn); }

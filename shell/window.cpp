@@ -85,6 +85,22 @@ LanguesRead Window::loadCaptions(const CaptionTable& captions, double column)
     return read;
 }
 
+void Window::takeCase(const Module1& theCase, bool own)
+{
+    figures = theCase;
+    ownCase = own;
+    if (!own)
+        return;
+    // A case handed over shows in the language in use now, texts of the
+    // introduction included: one language per window and per page.
+    const Module1& now = module1();
+    figures.strLanguage = now.strLanguage;
+    figures.dblLanguageColumn = now.dblLanguageColumn;
+    figures.strScopeNote1 = now.strScopeNote1;
+    figures.strScopeNote2 = now.strScopeNote2;
+    figures.strScopeNote3 = now.strScopeNote3;
+}
+
 void Window::closeQuietly()
 {
     unregisterWindow(this);

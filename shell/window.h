@@ -74,8 +74,19 @@ public:
     // as it stands, so it never shows an earlier case's figures.
     static constexpr bool kFreshWhenShownAgain = false;
 
+    // The case the window is opened for, before its opening steps run:
+    // `own` for a case handed over by another window (openWindowFor), else
+    // the record as it stands. Only openWindow and openWindowFor call it.
+    void takeCase(const Module1& theCase, bool own);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+    // The case this window shows: its inputs and, in a results or report
+    // window, its figures. A window given a case of its own (`ownCase`)
+    // works on it alone and leaves the record to the case being typed.
+    Module1 figures;
+    bool ownCase = false;
 };
 
 // Check boxes and option buttons answer a click anywhere in their box, not
@@ -130,17 +141,18 @@ void unregisterWindow(QWidget* window);
 // Every window that is open now, shown or hidden.
 QList<QWidget*> openWindows();
 
-// Shows the window of class W: raises it when it is already open, otherwise
-// creates it, runs its opening steps and shows it. A window of figures
-// (W::kFreshWhenShownAgain) already open is instead made anew in its place,
-// and the old one goes. With `show` false a window already open is returned
-// as it is, and a new one stays hidden (the results windows' "Back" fills it
-// first). Returns nullptr when the opening failed (the program is then
-// stopping).
-template <class W> W* openWindow(bool show = true)
+template <class W> W* findWindow()
 {
-    auto* existing = qobject_cast<W*>(openWindowNamed(QString::fromLatin1(W::kName)));
-    if (existing && !(show && W::kFreshWhenShownAgain)) {
+    return qobject_cast<W*>(openWindowNamed(QString::fromLatin1(W::kName)));
+}
+
+namespace detail {
+// Opens W on the record (`theCase` null) or for a case of its own; see
+// openWindow and openWindowFor.
+template <class W> W* openWindowOn(const Module1* theCase, bool show)
+{
+    auto* existing = findWindow<W>();
+    if (existing && !theCase && !(show && W::kFreshWhenShownAgain)) {
         if (show) {
             existing->show();
             existing->raise();
@@ -149,6 +161,7 @@ template <class W> W* openWindow(bool show = true)
         return existing;
     }
     auto* w = new W;
+    w->takeCase(theCase ? *theCase : module1(), theCase != nullptr);
     registerWindow(w); // in the place of `existing`, which stays until w is ready
     const QString error = w->load();
     if (!error.isEmpty()) {
@@ -167,42 +180,31 @@ template <class W> W* openWindow(bool show = true)
         w->show();
     return w;
 }
+} // namespace detail
 
-// Opens W (a report window) for the case a results window shows: the record
-// holds that case, `figures`, while W is filled, and is then put back as it
-// was. A results window left open while another case was typed thus reports
-// its own figures, never the new inputs beside its old results. The language
-// is the one in use now.
-template <class W> W* openWindowFor(const Module1& figures)
+// Shows the window of class W: raises it when it is already open, otherwise
+// creates it, runs its opening steps on the record and shows it. A window of
+// figures (W::kFreshWhenShownAgain) already open is instead made anew in its
+// place, and the old one goes. With `show` false a window already open is
+// returned as it is, and a new one stays hidden. Returns nullptr when the
+// opening failed (the program is then stopping).
+template <class W> W* openWindow(bool show = true)
 {
-    Module1& record = module1();
-    const Module1 now = record;
-    record = figures;
-    record.dblLanguageColumn = now.dblLanguageColumn;
-    W* w = openWindow<W>();
-    record = now;
-    return w;
+    return detail::openWindowOn<W>(nullptr, show);
 }
 
-// "Back" from a results window to its input window W: takes a snapshot of
-// the record as it stands now, opens W hidden when it is closed (its opening
-// steps run), and has W refill its own controls from the snapshot through its
-// own handlers (W::refill(const Module1&)). Returns W, still hidden, for the
-// caller to show in the order its window needs; nullptr when the program is
-// stopping.
-//     if (openRefilled<Form2>()) { close(); openWindow<Form2>(); }
-template <class W> W* openRefilled()
+// Opens W for `theCase`, the case of the window that asks: the results
+// window's "Report" and "Back", the report window's "Précédent". W is always
+// made anew (an open W goes, whatever was typed or shown in it) and works on
+// that case alone: a results or report window shows its figures, computed
+// from its inputs, and an input window shows its inputs in its boxes. So a
+// case typed meanwhile in another window neither shows here nor is touched.
+// The language is the one in use now. With `show` false W stays hidden for
+// the caller to show in the order its window needs:
+//     if (openWindowFor<Form2>(figures, false)) { close(); openWindow<Form2>(); }
+template <class W> W* openWindowFor(const Module1& theCase, bool show = true)
 {
-    const Module1 snapshot = module1();
-    W* w = openWindow<W>(false);
-    if (w)
-        w->refill(snapshot);
-    return w;
-}
-
-template <class W> W* findWindow()
-{
-    return qobject_cast<W*>(openWindowNamed(QString::fromLatin1(W::kName)));
+    return detail::openWindowOn<W>(&theCase, show);
 }
 
 // A font as designed; families missing here fall back to installed ones.

@@ -186,6 +186,16 @@ void endCase(Module1& m, const Frame& fr)
 
 } // namespace
 
+void takeSolidWebResults(Module1& to, const Module1& from)
+{
+    for (double Module1::*figure : {&Module1::dblInertiaColumn, &Module1::dblCp, &Module1::dblCth,
+             &Module1::dblAlpha, &Module1::dblCLeft, &Module1::dblCRight, &Module1::dblStiffnessK,
+             &Module1::dblStiffnessLeft, &Module1::dblStiffnessRight, &Module1::dblEquivalentStiffness,
+             &Module1::dblPullForce, &Module1::dblPushDisplacementLeft, &Module1::dblPushDisplacementRight,
+             &Module1::dblPullDisplacementLeft, &Module1::dblPullDisplacementRight})
+        to.*figure = from.*figure;
+}
+
 double SolidWebSeriesCoefficient(double alpha, Integer spans)
 {
     // The counter and 2 x counter are 16-bit counts.
@@ -223,6 +233,9 @@ bool SolidWebResultsDefined(const Module1& m)
         return false;
     if (m.intFireMiddle != 1 && !stiffness(m.dblEquivalentStiffness))
         return false;
+    // A slope outside the method has no coefficient: no figure means anything.
+    if (m.dblCp == 0 || (m.intFireMiddle != 1 && m.dblCth == 0))
+        return false;
     for (double v : {m.dblPushDisplacementLeft, m.dblPushDisplacementRight, m.dblPullForce,
              m.dblPullDisplacementLeft, m.dblPullDisplacementRight})
         if (!std::isfinite(v))
@@ -236,6 +249,15 @@ void CalculateSolidWebResults(Module1& m)
     const double Ib = m.dblInertiaBeamUser != 0 ? m.dblInertiaBeamUser : m.dblInertiaBeamTable;
     m.dblInertiaColumn = Ic;
     const Frame frame{m.dblSpanLength, m.dblPortalHeight, m.dblRidgeRise, Ic, Ib};
+
+    // Each run from its own inputs: a coefficient the case does not compute
+    // is 0 ("1" for a c on the report, no coefficient for a slope outside
+    // the method), never one of an earlier run, which the exchange of an end
+    // compartment at the right end would otherwise move to the other side.
+    m.dblCLeft = 0;
+    m.dblCRight = 0;
+    m.dblCp = 0;
+    m.dblCth = 0;
 
     if (m.intFireMiddle == 1)
         middleCase(m, frame);

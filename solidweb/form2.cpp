@@ -290,20 +290,17 @@ void Form2::buildFrame(SectionFrame& f, const SectionFrameNames& names, bool isB
 
 QString Form2::load()
 {
+    // The inputs are what the boxes show: a window made anew shows none, so
+    // none is given; one opened for a case ("Back") starts from that case's,
+    // and its boxes are set from them below.
     Module1& m = module1();
+    takeSolidWebInputs(m, ownCase ? figures : Module1{});
     m.dblInertiaColumn = 0;
     m.dblCLeft = 0;
     m.dblCRight = 0;
     m.intRidgeRiseEntered = 0;
     m.intSpansLeftEntered = 0;
     m.intSpansRightEntered = 0;
-    // Span and height typed in the single portal frame window are in mm and
-    // belong to that window; here only what these boxes stored counts.
-    if (m.spanHeightFromSingleFrame) {
-        m.dblSpanLength = 0;
-        m.dblPortalHeight = 0;
-        m.spanHeightFromSingleFrame = false;
-    }
 
     // The language column is searched again in the header of the table.
     const LanguesRead read = readLanguesFor(kForm2Captions);
@@ -319,11 +316,13 @@ QString Form2::load()
     if (!missing.isEmpty())
         return missing;
     fitToWidth(control<QLabel>(this, "Label1"), titleFont());
+    if (ownCase)
+        refill(figures);
     return {};
 }
 
 // "Back" from the results window: every list, box and choice is set again
-// from the snapshot, in this order, each setting running its own handler.
+// from the case, in this order, each setting running its own handler.
 void Form2::refill(const Module1& s)
 {
     auto set = [this](const char* box, const QString& text) { control<QLineEdit>(this, box)->setText(text); };

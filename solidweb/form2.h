@@ -24,12 +24,11 @@ public:
     Form2();
     QString load() override;
 
-    // Sets every list, box and choice again from `snapshot` through the
-    // window's own handlers, as the results window's "Back" needs
-    // (see openRefilled in shell/window.h).
-    void refill(const Module1& snapshot);
-
 private:
+    // Sets every list, box and choice again from `theCase` through the
+    // window's own handlers, as the results window's "Back" needs.
+    void refill(const Module1& theCase);
+
     // One section frame (column or beam); the two are made alike.
     struct SectionFrame {
         QGroupBox* frame = nullptr;
@@ -49,7 +48,7 @@ private:
     };
 
     void buildFrame(SectionFrame& f, const SectionFrameNames& names, bool beam);
-    void refillFrame(SectionFrame& f, const Module1& snapshot);
+    void refillFrame(SectionFrame& f, const Module1& theCase);
     static void pickEntry(QComboBox* list, const QString& text);
 
     // Section frames

@@ -112,9 +112,12 @@ void Form3::showResult(const char* box, double value, bool defined)
     control<QLineEdit>(this, box)->setText(resultText(shown, 0));
 }
 
+// Computes the case it was given, or the one just typed (the record). Either
+// way the record holds the figures of this run afterwards; the inputs of a
+// case typed meanwhile stay as they are.
 QString Form3::load()
 {
-    Module1& m = module1();
+    Module1& m = ownCase ? figures : module1();
     const double column = m.dblLanguageColumn;
     const LanguesRead read = loadCaptions(kForm3Captions, column);
     if (!read.ok())
@@ -152,7 +155,10 @@ QString Form3::load()
     } else if (view.sketch) {
         setPicture(control<QLabel>(this, view.sketch), QString::fromLatin1(view.sketchFile), false);
     }
-    figures = m; // the case shown, with its results
+    if (ownCase)
+        takeSolidWebResults(module1(), m); // the last figures computed, as every run leaves them
+    else
+        figures = m; // the case shown, with its results
     return {};
 }
 
@@ -161,10 +167,10 @@ void Form3::Command1_Click()
     endProgram();
 }
 
-// The input window refills itself from the record as it stands now.
+// "Back": the input window is made anew with this window's case in its boxes.
 void Form3::Command2_Click()
 {
-    if (!openRefilled<Form2>())
+    if (!openWindowFor<Form2>(figures, false))
         return; // the program is stopping
     close();
     openWindow<Form2>();

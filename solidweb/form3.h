@@ -19,8 +19,6 @@ private:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
-
-    Module1 figures; // the record as this window computed and shows it
     void Command4_Click();
 
     // A result box: the rounded figure, or "/" when there is none.

@@ -179,7 +179,6 @@ QString Form4::load()
     // sliver of the caption they take from the table.
     hideControls(this, {"Label9", "Image2", "Label18", "Label19", "Image4"});
 
-    figures = module1();
     const Module1& m = figures;
     const FirePosition position = firePosition(m);
     const double column = m.dblLanguageColumn;

@@ -67,6 +67,40 @@ const ValueBindings kForm2ValueBoxes = {
         .onEmptied([](Module1& m) { m.dblInertiaBeamTable = 0; }),
 };
 
+void takeSolidWebInputs(Module1& to, const Module1& from)
+{
+    to.intWallPerpendicular = from.intWallPerpendicular;
+    to.intWallParallel = from.intWallParallel;
+    to.intFireMiddle = from.intFireMiddle;
+    to.intFireEnd = from.intFireEnd;
+    to.dblRoofLoad = from.dblRoofLoad;
+    to.dblSpanLength = from.dblSpanLength;
+    to.dblPortalHeight = from.dblPortalHeight;
+    to.spanHeightFromSingleFrame = false; // span and height are this path's, in m
+    to.dblRidgeRise = from.dblRidgeRise;
+    to.dblRoofSlope = from.dblRoofSlope;
+    to.intSpansFire = from.intSpansFire;
+    to.intSpansFireTyped = from.intSpansFireTyped;
+    to.dblSpansFire = from.dblSpansFire;
+    to.intSpansLeft = from.intSpansLeft;
+    to.intSpansRight = from.intSpansRight;
+    to.dblInertiaColumnUser = from.dblInertiaColumnUser;
+    to.dblInertiaColumnTable = from.dblInertiaColumnTable;
+    to.dblInertiaBeamUser = from.dblInertiaBeamUser;
+    to.dblInertiaBeamTable = from.dblInertiaBeamTable;
+    to.strColumnSection = from.strColumnSection;
+    to.strBeamSection = from.strBeamSection;
+    to.intRidgeRiseEntered = from.intRidgeRiseEntered;
+    to.intSpansLeftEntered = from.intSpansLeftEntered;
+    to.intSpansRightEntered = from.intSpansRightEntered;
+    to.strColumnType = from.strColumnType;
+    to.strBeamType = from.strBeamType;
+    for (QString Module1::*text : {&Module1::strColumnH, &Module1::strColumnB, &Module1::strColumnTf,
+             &Module1::strColumnTw, &Module1::strColumnR, &Module1::strBeamH, &Module1::strBeamB,
+             &Module1::strBeamTf, &Module1::strBeamTw, &Module1::strBeamR, &Module1::strHeightText})
+        to.*text = from.*text;
+}
+
 // The ridge rise and the cold-span counts are tested by their entry markers,
 // since 0 is a valid value for them (flat roof, no cold compartment on that
 // side).

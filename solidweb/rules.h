@@ -22,6 +22,11 @@ constexpr double kSteepRoofSlope = 10; // %
 // The nine value boxes of the input window `Form2`.
 extern const ValueBindings kForm2ValueBoxes;
 
+// Sets the inputs of the solid-web input window in `to` to those of `from`:
+// every value, text, choice and entry marker that its boxes, lists and
+// choices hold. From an empty record this leaves every input not given.
+void takeSolidWebInputs(Module1& to, const Module1& from);
+
 // The Next rule of the input window: true when "Suivant" may be enabled.
 // The rule only ever enables; a box that is emptied disables.
 bool solidWebNextAllowed(const Module1& record);

@@ -30,7 +30,8 @@ struct Case {
 
 #define F(field) #field, &Module1::field
 
-// Values an earlier run left behind, to see which ones a case keeps.
+// Values an earlier run left behind, to see which ones a case keeps: only
+// Kt, never a coefficient.
 constexpr double kOldCLeft = -7, kOldCRight = -8, kOldCth = -9, kOldKt = -10, kOldCp = -11;
 
 // L = 25000 mm, H = 10000 mm, f = 1250 mm as typed (p = 10 %), q = 6000 N/m,
@@ -75,7 +76,7 @@ const std::vector<Expect> kMiddle223 = {
     {F(dblStiffnessLeft), 329213.08, 2}, {F(dblStiffnessRight), 492828.89, 2},
     {F(dblPushDisplacementLeft), 1002.390, 3}, {F(dblPushDisplacementRight), 669.604, 3},
     {F(dblPullForce), 329999.99999999994, -1}, {F(dblPullDisplacementLeft), 1002.390, 3},
-    {F(dblPullDisplacementRight), 669.604, 3}, {F(dblCth), kOldCth, -1},
+    {F(dblPullDisplacementRight), 669.604, 3}, {F(dblCth), 0, -1}, // no Cth in the middle
     {F(dblEquivalentStiffness), kOldKt, -1}, // the middle case never writes Kt
 };
 
@@ -104,8 +105,17 @@ void TestSolidWebCalc::workedExamples()
                 {F(dblPushDisplacementRight), 361.407, 3}, {F(dblPullForce), 82499.99999999999, -1},
                 {F(dblPullDisplacementLeft), 250.598, 3}, {F(dblPullDisplacementRight), 0, -1},
                 {F(dblCLeft), 1.7282278, 7},
-                {F(dblCRight), kOldCLeft, -1}, // what the left c held before the run
+                {F(dblCRight), 0, -1}, // none for the heated part, whatever ran before
             },
+            1},
+        {"end at the right end, n 1, left 2, after a middle run with c on both sides",
+            [](Module1& m) {
+                middle(m, 2, 2, 3);
+                CalculateSolidWebResults(m);
+                m.intFireMiddle = 0;
+                end(m, 1, 2, 0);
+            },
+            {{F(dblCLeft), 1.7282278, 7}, {F(dblCRight), 0, -1}, {F(dblCp), 1.1, 1}, {F(dblCth), 0.015, 3}},
             1},
         {"end at the left end, n 4, right 3", [](Module1& m) { end(m, 4, 0, 3); },
             {
@@ -132,9 +142,9 @@ void TestSolidWebCalc::workedExamples()
                 {F(dblPushDisplacementRight), 663.717, 3},
                 {F(dblPullForce), 165000, 0},
                 {F(dblPullDisplacementLeft), 866.179, 3},
-                // no c written; the exchange moves the kept values
-                {F(dblCLeft), kOldCRight, -1},
-                {F(dblCRight), kOldCLeft, -1},
+                // no c on either side, whatever ran before
+                {F(dblCLeft), 0, -1},
+                {F(dblCRight), 0, -1},
             },
             2},
         {"slope 0 %", [](Module1& m) { end(m, 1, 2, 0), m.dblRoofSlope = 0; },
@@ -143,15 +153,15 @@ void TestSolidWebCalc::workedExamples()
             {{F(dblCp), 1.16, -1}, {F(dblCth), 0.011, 3}}},
         {"slope 10 % (second range)", [](Module1& m) { end(m, 1, 2, 0); },
             {{F(dblCp), 1.1, 2}, {F(dblCth), 0.015, 3}}},
-        {"slope 10.0001 % keeps both coefficients",
+        {"slope 10.0001 % has neither coefficient",
             [](Module1& m) { end(m, 1, 2, 0), m.dblRoofSlope = 10.0001; },
-            {{F(dblCp), kOldCp, -1}, {F(dblCth), kOldCth, -1}}},
-        {"negative slope keeps Cp in the middle", [](Module1& m) { middle(m, 2, 2, 3), m.dblRoofSlope = -1; },
-            {{F(dblCp), kOldCp, -1}}},
+            {{F(dblCp), 0, -1}, {F(dblCth), 0, -1}}},
+        {"negative slope has no Cp in the middle",
+            [](Module1& m) { middle(m, 2, 2, 3), m.dblRoofSlope = -1; }, {{F(dblCp), 0, -1}}},
         {"middle, one span each side: no c, part stiffness is k", [](Module1& m) { middle(m, 1, 1, 1); },
             {
-                {F(dblCLeft), kOldCLeft, -1},
-                {F(dblCRight), kOldCRight, -1},
+                {F(dblCLeft), 0, -1},
+                {F(dblCRight), 0, -1},
                 {F(dblStiffnessK), 190491.72, 2},
                 {F(dblStiffnessLeft), 190491.72, 2},
                 {F(dblStiffnessRight), 190491.72, 2},
@@ -222,6 +232,9 @@ void TestSolidWebCalc::resultsDefined()
         {"ridge rise 0.6 H: alpha 0", [](Module1& m) { middle(m, 2, 1, 1), m.dblRidgeRise = 6; }, false},
         {"series beyond the 16-bit counter", [](Module1& m) { middle(m, 2, 16384, 1); }, false},
         {"longest series the counter allows", [](Module1& m) { middle(m, 2, 16383, 1); }, true},
+        // No coefficient for a negative slope, and none kept from an earlier run.
+        {"middle, negative slope", [](Module1& m) { middle(m, 2, 2, 3), m.dblRoofSlope = -1; }, false},
+        {"end, negative slope", [](Module1& m) { end(m, 1, 2, 0), m.dblRoofSlope = -1; }, false},
     };
     for (const Row& r : rows) {
         Module1 m = typicalFrame();

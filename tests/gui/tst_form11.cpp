@@ -148,10 +148,10 @@ void TestForm11::opening()
     QVERIFY(open());
     QCOMPARE(m.intWallPerpendicular, Integer(0));
     QCOMPARE(m.intWallParallel, Integer(0));
-    // Nothing else is reset.
-    QCOMPARE(m.intFireEnd, Integer(1));
-    QCOMPARE(m.dblRoofLoad, 5000.0);
-    QCOMPARE(m.dblSpanL2, 25000.0);
+    // The inputs are what the empty boxes and choices show: none is given.
+    QCOMPARE(m.intFireEnd, Integer(0));
+    QCOMPARE(m.dblRoofLoad, 0.0);
+    QCOMPARE(m.dblSpanL2, 0.0);
 
     for (const char* name : {"Label1(0)", "Label1(1)", "Text1", "Label8", "Label14(0)", "Text2", "Check1",
              "Check2", "Option1", "Option2", "Image3", "Command2", "Command3", "Command4"})
@@ -323,9 +323,8 @@ void TestForm11::spanCount()
     QFETCH(int, n);
     QFETCH(int, rows);
     Module1& m = module1();
-    m.dblSpanL6 = 30000; // left from an earlier visit
     QVERIFY(open());
-    runSteps(form, {"Text1=" + typed});
+    runSteps(form, {"Text1=6", "Text11=30000", "Text1=" + typed});
     QCOMPARE(m.intSpansInFire, Integer(n));
     QCOMPARE(spanRowsShown(form), rows);
     // Spans beyond the count are cleared; none when the count is 6 or more.
@@ -484,9 +483,9 @@ void TestForm11::nextRule()
     QCOMPARE(control<QPushButton>(form, "Command2")->isEnabled(), enabled);
 }
 
-// A later visit opens empty while the record keeps the earlier values:
-// ticking the perpendicular wall alone passes the rule, and the results
-// window computes with those values.
+// A later visit opens empty, and the inputs of the earlier one are no
+// longer given: ticking the perpendicular wall alone does not pass the rule,
+// nor does the span count with it; the case typed again does.
 void TestForm11::laterVisit()
 {
     QVERIFY(open());
@@ -503,6 +502,10 @@ void TestForm11::laterVisit()
     QVERIFY(!control<QRadioButton>(form, "Option2")->isChecked());
     QCOMPARE(spanRowsShown(form), 0);
     runSteps(form, {"click:Check1"});
+    QVERIFY(!control<QPushButton>(form, "Command2")->isEnabled());
+    runSteps(form, {"Text1=1"});
+    QVERIFY(!control<QPushButton>(form, "Command2")->isEnabled());
+    runSteps(form, {"click:Option2", "Text2=10000", "Text5=2000000", "Text6=20000"});
     QVERIFY(control<QPushButton>(form, "Command2")->isEnabled());
     clickButton(form, "Command2");
     QWidget* results = waitForWindow(QStringLiteral("Form12"));

@@ -29,6 +29,10 @@ struct Inputs {
     int n = 2;
     double p = 10000, K1 = 1000000, K2 = 2000000;
     QList<double> spans = {20000, 25000};
+    // A second case started from the structure-type window, the wall ticked
+    // and the span count typed, while the results window stays open.
+    bool secondCase = false;
+    bool middleAfterBack = false; // the middle compartment chosen after "Back"
 };
 
 void enter(const Inputs& in)
@@ -291,6 +295,13 @@ void TestForm12::back_data()
     QTest::addColumn<Inputs>("in");
     QTest::newRow("middle compartment") << middle(2, {20000, 25000});
     QTest::newRow("end compartment") << end(3, {20000, 25000, 30000});
+    Inputs second = end(3, {20000, 25000, 30000});
+    second.secondCase = true;
+    QTest::newRow("a second case started") << second;
+    // The K1 the end case derived is in no box: it is not given.
+    Inputs middleNext = end(3, {20000, 25000, 30000});
+    middleNext.middleAfterBack = true;
+    QTest::newRow("end compartment, then the middle chosen") << middleNext;
 }
 
 // "Back" reopens the input window filled through its own handlers, with
@@ -303,6 +314,22 @@ void TestForm12::back()
     QVERIFY(form);
     const QStringList results = boxes(form);
     const double K1 = module1().dblStiffnessK1; // the end case derived it
+    if (in.secondCase) {
+        QWidget* typing = openWindow<Form11>(); // as the structure-type window opens it
+        QVERIFY(typing);
+        runSteps(typing, {"click:Check1", "Text1=4"});
+        QVERIFY(!control<QPushButton>(typing, "Command2")->isEnabled());
+        clickButton(form, "Command3"); // "Report"
+        QWidget* report = waitForWindow(QStringLiteral("Form13"));
+        QVERIFY(report);
+        QCOMPARE(control<QLineEdit>(report, "Text1(0)")->text(), QString::number(in.n));
+        clickButton(report, "Command2"); // "Précédent"
+        form = waitForWindow(QStringLiteral("Form12"));
+        QVERIFY(form);
+        QCOMPARE(boxes(form), results);
+        QCOMPARE(control<QLineEdit>(typing, "Text1")->text(), QStringLiteral("4")); // left alone
+        QCOMPARE(module1().intSpansInFire, Integer(4));
+    }
     clickButton(form, "Command2");
     QWidget* input = waitForWindow(QStringLiteral("Form11"));
     QVERIFY(input);
@@ -330,6 +357,14 @@ void TestForm12::back()
     QTRY_COMPARE(QApplication::focusWidget(), count);
     QTest::keyClicks(count, QString::number(in.n));
     QCOMPARE(count->text(), QString::number(in.n));
+    if (in.middleAfterBack) {
+        runSteps(input, {"click:Option1", "Text5=2000000"});
+        QCOMPARE(m.dblStiffnessK1, 0.0);
+        QVERIFY(!control<QPushButton>(input, "Command2")->isEnabled());
+        runSteps(input, {"Text4=1000000"});
+        QVERIFY(control<QPushButton>(input, "Command2")->isEnabled());
+        return;
+    }
 
     clickButton(input, "Command2");
     form = waitForWindow(QStringLiteral("Form12"));

@@ -190,13 +190,15 @@ void TestForm2::opening()
     QCOMPARE(m.dblInertiaColumn, 0.0);
     QCOMPARE(m.dblCLeft, 0.0);
     QCOMPARE(m.dblCRight, 0.0);
-    QCOMPARE(m.dblSpanLength, fromSingleFrame ? 0.0 : 12000.0);
-    QCOMPARE(m.dblPortalHeight, fromSingleFrame ? 0.0 : 5000.0);
-    // Nothing else is reset.
-    QCOMPARE(m.dblRidgeRise, 1.5);
-    QCOMPARE(m.dblRoofLoad, 100.0);
-    QCOMPARE(m.dblInertiaBeamTable, 700.0);
-    QCOMPARE(m.intWallPerpendicular, Integer(1));
+    // The inputs are what the empty boxes and lists show: none is given,
+    // whichever window wrote them last.
+    QCOMPARE(m.dblSpanLength, 0.0);
+    QCOMPARE(m.dblPortalHeight, 0.0);
+    QCOMPARE(m.dblRidgeRise, 0.0);
+    QCOMPARE(m.dblRoofLoad, 0.0);
+    QCOMPARE(m.dblInertiaBeamTable, 0.0);
+    QCOMPARE(m.intWallPerpendicular, Integer(0));
+    QVERIFY(!m.spanHeightFromSingleFrame);
 
     QCOMPARE(form->size(), QSize(tw(15240), tw(10005)));
     QCOMPARE(form->windowTitle(), QStringLiteral("QVR"));
@@ -1016,9 +1018,9 @@ void TestForm2::nextRule()
     QCOMPARE(control<QPushButton>(form, "cmdNext")->isEnabled(), enabled);
 }
 
-// A later visit: the boxes are empty while the record keeps the last visit's
-// values; only the markers (and, after the single-frame window, L and H)
-// must be entered again.
+// A later visit: the boxes are empty and so are the inputs behind them; the
+// ridge rise and the cold spans alone, whose markers the opening clears
+// anyway, do not make a case (nor does what the single-frame window left).
 void TestForm2::laterVisit_data()
 {
     QTest::addColumn<bool>("singleFrameBetween");
@@ -1044,13 +1046,11 @@ void TestForm2::laterVisit()
     auto* next = control<QPushButton>(form, "cmdNext");
     QVERIFY(!next->isEnabled());
     run({"Text1=1000", "Text5=1", "Text6=1"});
-    QCOMPARE(next->isEnabled(), !singleFrameBetween);
-    if (singleFrameBetween) {
-        run({"txtLenght=20000", "txtHeight=6000"});
-        QVERIFY(next->isEnabled());
-        QCOMPARE(module1().dblSpanLength, 20.0);
-        QVERIFY(!module1().spanHeightFromSingleFrame);
-    }
+    QVERIFY(!next->isEnabled());
+    fillAll();
+    QVERIFY(next->isEnabled());
+    QCOMPARE(module1().dblSpanLength, 20.0);
+    QVERIFY(!module1().spanHeightFromSingleFrame);
 }
 
 // ---------------------------------------------------------------------------

@@ -36,6 +36,10 @@ struct Inputs {
     bool decimalComma = false; // the user's locale writes 1250,5
     QStringList after; // steps typed last, just before "Suivant" ("txtHeight=0")
     bool reportLeftOpen = false; // an ordinary case's report window is left open first
+    // A second case started from the structure-type window, one box typed,
+    // while the results window stays open.
+    bool secondCase = false;
+    bool reportAgain = false; // "Report", "Précédent", then "Report" again
 };
 
 } // namespace
@@ -291,6 +295,7 @@ void TestForm3::noFigureAnywhere_data()
         in.reportLeftOpen = true;
     });
     row("negative cold span count", [](Inputs& in) { in.right = "-3"; });
+    row("negative ridge rise: a slope without coefficient", [](Inputs& in) { in.f = "-1250"; });
     row("negative fire span count, end", [](Inputs& in) { in.middle = false, in.n = "-1", in.right = "0"; });
     for (const char* box : {"txtHeight", "Text2", "Text9"})
         row(qPrintable(QStringLiteral("0 typed over %1").arg(box)),
@@ -362,12 +367,18 @@ void TestForm3::noFigureAnywhere()
 void TestForm3::stiffnessesInNewtonPerMetre_data()
 {
     QTest::addColumn<Inputs>("in");
-    QTest::addColumn<QStringList>("shown"); // k, Kg, Kd, Kt ("-" hidden)
+    QTest::addColumn<QStringList>("shown"); // Cg, Cd, k, Kg, Kd, Kt ("-" hidden)
     Inputs middle;
-    QTest::newRow("middle") << middle << QStringList{"190492", "329213", "492829", "-"};
+    QTest::newRow("middle") << middle << QStringList{"1.728", "2.587", "190492", "329213", "492829", "-"};
     Inputs end;
     end.middle = false, end.n = "1", end.right = "0";
-    QTest::newRow("end") << end << QStringList{"190492", "329213", "12382", "11933"};
+    const QStringList endShown = {"1.728", "1", "190492", "329213", "12382", "11933"};
+    QTest::newRow("end") << end << endShown;
+    // Computed again from the same inputs: the c of the heated part is still
+    // none, whatever the run before left.
+    Inputs endAgain = end;
+    endAgain.reportAgain = true;
+    QTest::newRow("end, Report, Précédent, Report") << endAgain << endShown;
 }
 
 void TestForm3::stiffnessesInNewtonPerMetre()
@@ -380,8 +391,15 @@ void TestForm3::stiffnessesInNewtonPerMetre()
     clickButton(form3, "Command3");
     QWidget* form4 = waitForWindow(QStringLiteral("Form4"));
     QVERIFY(form4);
+    if (in.reportAgain) {
+        clickButton(form4, "Command2");
+        form3 = waitForWindow(QStringLiteral("Form3"));
+        QVERIFY(form3);
+        clickButton(form3, "Command3");
+        QTRY_VERIFY(form4 = openWindowByName(QStringLiteral("Form4")));
+    }
     QStringList boxes;
-    for (const char* name : {"Text19", "Text20", "Text21", "Text22"})
+    for (const char* name : {"Text17", "Text18", "Text19", "Text20", "Text21", "Text22"})
         boxes << (::shown(form4, name) ? boxText(form4, name) : QStringLiteral("-"));
     QCOMPARE(boxes, shown);
 }
@@ -408,6 +426,11 @@ void TestForm3::back_data()
     largest.q = QStringLiteral("1.7976931348623157e308"); // the largest double
     largest.qBack = QStringLiteral("1.79769313486231E+308"); // 15 digits, cut, not rounded past it
     QTest::newRow("largest double as the roof load") << largest;
+    // Its report's "Précédent" shows this case, and "Back" fills the input
+    // window with it in place of the case being typed.
+    Inputs second = typed;
+    second.secondCase = true;
+    QTest::newRow("a second case started, one box typed") << second;
 }
 
 void TestForm3::back()
@@ -420,6 +443,23 @@ void TestForm3::back()
     QVERIFY(form3);
     const QStringList firstResults = resultBoxes(form3);
     QCOMPARE(module1().intSpansFire, Integer(in.middle && in.n.toInt() > 1 ? 2 : in.n.toInt()));
+
+    if (in.secondCase) {
+        QWidget* typing = openWindow<Form2>(); // as the structure-type window opens it
+        QVERIFY(typing);
+        typeInto(typing, "txtLenght", QStringLiteral("39700"));
+        QVERIFY(!control<QPushButton>(typing, "cmdNext")->isEnabled());
+        clickButton(form3, "Command3"); // "Report"
+        QWidget* form4 = waitForWindow(QStringLiteral("Form4"));
+        QVERIFY(form4);
+        QCOMPARE(boxText(form4, "Text5"), QStringLiteral("25")); // L of this case, in m
+        clickButton(form4, "Command2"); // "Précédent"
+        form3 = waitForWindow(QStringLiteral("Form3"));
+        QVERIFY(form3);
+        QCOMPARE(resultBoxes(form3), firstResults);
+        QCOMPARE(boxText(typing, "txtLenght"), QStringLiteral("39700")); // the typing is left alone
+        QCOMPARE(module1().dblSpanLength, 39.7);
+    }
 
     clickButton(form3, "Command2");
     QWidget* form2 = waitForWindow(QStringLiteral("Form2"));
