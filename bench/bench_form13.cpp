@@ -31,14 +31,10 @@ int main(int argc, char* argv[])
     // A middle compartment of six spans: every span line, both forces.
     Module1& m = module1();
     m.dblLanguageColumn = 1;
-    m.intWallPerpendicular = 1;
-    m.intFireMiddle = 1;
+    setTypicalLatticeCompartment(m);
     m.intSpansInFire = 6;
-    m.dblRoofLoad = 10000;
     for (double* span : {&m.dblSpanL1, &m.dblSpanL2, &m.dblSpanL3, &m.dblSpanL4, &m.dblSpanL5, &m.dblSpanL6})
         *span = 25000;
-    m.dblStiffnessK1 = 1000000;
-    m.dblStiffnessK2 = 2000000;
     m.intInputPictureMiddle = 1;
     CalculateLatticeResults(m);
     const Module1 filled = m;

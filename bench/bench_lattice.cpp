@@ -33,21 +33,15 @@ Module1 record(bool middle, Integer n)
 {
     Module1 m;
     m.dblLanguageColumn = 1;
-    m.intWallPerpendicular = 1;
+    setTypicalLatticeCompartment(m);
     m.intFireMiddle = middle;
     m.intFireEnd = !middle;
     m.intInputPictureMiddle = middle;
     m.intInputPictureEnd = !middle;
     m.intSpansInFire = n;
-    m.dblRoofLoad = 10000;
-    m.dblStiffnessK1 = 1000000;
-    m.dblStiffnessK2 = 2000000;
-    m.dblSpanL1 = 20000;
     m.dblSpanL2 = n >= 2 ? 25000 : 0;
     m.dblSpanL3 = n >= 3 ? 30000 : 0;
-    m.strScopeNote1 = QStringLiteral("Scope note, first piece");
-    m.strScopeNote2 = QStringLiteral("second piece ");
-    m.strScopeNote3 = QStringLiteral("third piece");
+    setScopeNotes(m);
     return m;
 }
 

@@ -28,15 +28,10 @@ Module1 lattice(bool middle)
 {
     Module1 m;
     m.dblLanguageColumn = 1;
-    m.intWallPerpendicular = 1;
+    setTypicalLatticeCompartment(m);
     m.intFireMiddle = middle;
     m.intFireEnd = !middle;
     m.intSpansInFire = middle ? 2 : 3;
-    m.dblRoofLoad = 10000;
-    m.dblStiffnessK1 = 1000000;
-    m.dblStiffnessK2 = 2000000;
-    m.dblSpanL1 = 20000;
-    m.dblSpanL2 = 25000;
     m.dblSpanL3 = middle ? 0 : 30000;
     return m;
 }

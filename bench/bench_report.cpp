@@ -30,9 +30,7 @@ int main(int argc, char* argv[])
     m.intWallPerpendicular = 1;
     m.intFireEnd = 1;
     m.dblRoofSlope = 5.0625;
-    m.strScopeNote1 = QStringLiteral("Scope note, first piece");
-    m.strScopeNote2 = QStringLiteral("second piece ");
-    m.strScopeNote3 = QStringLiteral("third piece");
+    setScopeNotes(m);
     ControlTexts texts;
     for (int n = 1; n <= 27; ++n)
         texts.insert(QStringLiteral("Text%1").arg(n), QString::number(n * 1234.5));

@@ -27,13 +27,7 @@ Module1 frame(bool middle)
     Module1 m;
     m.dblLanguageColumn = 1;
     m.intWallPerpendicular = 1;
-    m.dblSpanLength = 25;
-    m.dblPortalHeight = 10;
-    m.dblRidgeRise = 1.25;
-    m.dblRoofSlope = 10;
-    m.dblRoofLoad = 6000;
-    m.dblInertiaColumnTable = 57680;
-    m.dblInertiaBeamTable = 48200;
+    setTypicalSolidWebFrame(m);
     if (middle) {
         m.intFireMiddle = 1;
         m.intSpansFire = 2;

@@ -110,7 +110,6 @@ enum class MessageId {
     SectionFieldInertia,
     // Reasons given after a file name.
     IsAFolder,
-    NotAFile,
     DoesNotExist,
     LinkToNothing,
     NotARegularFile, // %1 what it is: one of the kinds below
@@ -135,7 +134,6 @@ enum class MessageId {
     NumberBelowCount,
     NumberUnfinished, // a box left with no number; %2 its text, now emptied
     // Lattice input window.
-    LatticeNotAvailable,
     LatticeTooManySpans,
     LatticeSpanBeyondRange, // %1 the spans, as "L2, L5"
 };

@@ -16,16 +16,6 @@ LatticeCase latticeCase(const Module1& m)
     return LatticeCase::NoPosition;
 }
 
-bool isMiddleCase(LatticeCase c)
-{
-    return c == LatticeCase::MiddleOneSpan || c == LatticeCase::MiddleSpans || c == LatticeCase::MiddleNoSpan;
-}
-
-bool isEndCase(LatticeCase c)
-{
-    return c == LatticeCase::EndOneSpan || c == LatticeCase::EndSpans || c == LatticeCase::EndNoSpan;
-}
-
 bool latticeHasResults(const Module1& m)
 {
     for (const LatticeLayout& layout : {latticeResultsLayout(latticeCase(m)), latticeReportLayout(m)})

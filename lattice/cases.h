@@ -22,8 +22,6 @@ enum class LatticeCase {
 // The wall first, then the position (the middle wins when both flags are 1),
 // then the span count.
 LatticeCase latticeCase(const Module1& m);
-bool isMiddleCase(LatticeCase c);
-bool isEndCase(LatticeCase c);
 
 // A result box and the record value it shows rounded.
 struct LatticeResultBox {

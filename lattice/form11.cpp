@@ -10,7 +10,8 @@
 #include "core/translations.h"
 #include "shell/controls.h"
 #include "shell/designguide.h"
-#include "shell/forms.h"
+#include "shell/program.h"
+#include "shell/structuretype.h"
 #include "shell/numberbox.h"
 #include "shell/valuebox.h"
 
@@ -369,7 +370,7 @@ void Form11::Command2_Click()
 
 void Form11::Command3_Click()
 {
-    openWindow<Form10>();
+    openStructureTypeWindow();
     close();
 }
 

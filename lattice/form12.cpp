@@ -10,6 +10,7 @@
 #include "core/results.h"
 #include "core/translations.h"
 #include "shell/controls.h"
+#include "shell/program.h"
 
 #include <QLabel>
 #include <QLineEdit>

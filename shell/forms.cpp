@@ -1,4 +1,5 @@
 #include "forms.h"
+#include "structuretype.h"
 
 #include "core/captions.h"
 #include "core/messages.h"
@@ -6,6 +7,7 @@
 #include "core/program_state.h"
 #include "core/paths.h"
 #include "shell/controls.h"
+#include "shell/program.h"
 #include "lattice/form11.h"
 #include "singleframe/form17.h"
 #include "solidweb/form2.h"
@@ -516,4 +518,14 @@ void Form10::Command1_Click()
 void Form10::Command2_Click()
 {
     endProgram();
+}
+
+QWidget* openStructureTypeWindow()
+{
+    return openWindow<Form10>();
+}
+
+QWidget* structureTypeWindow()
+{
+    return findWindow<Form10>();
 }

@@ -22,6 +22,13 @@ ProgramHooks& hooks()
     return h;
 }
 
+// The registry tells the program when a window has closed, and stops it
+// when a window cannot open.
+void hookRegistry()
+{
+    setRegistryHooks({&windowClosed, &stopProgram});
+}
+
 void closeAllWindows()
 {
     for (QWidget* w : openWindows())
@@ -34,6 +41,7 @@ void closeAllWindows()
 void setProgramHooks(const ProgramHooks& h)
 {
     hooks() = h;
+    hookRegistry();
 }
 
 bool startProgram()
@@ -42,6 +50,7 @@ bool startProgram()
     // visible one closes: a window that closes itself and then opens the next
     // one must not end the program in between.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    hookRegistry();
     return openWindow<FrmLanguage>() != nullptr;
 }
 

@@ -21,8 +21,9 @@ void finishProgram();
 // Closes every window and ends the run after showing `message`.
 void stopProgram(const QString& message);
 
-// Called by the window registry when a window has closed: the program ends
-// once no window is left open, shown or hidden.
+// The window registry's word that a window has closed (the program hands it
+// to the registry as it starts): the program ends once no window is left
+// open, shown or hidden.
 void windowClosed();
 
 // Tests replace what ending and stopping do to the process, so the test

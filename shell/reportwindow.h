@@ -15,6 +15,7 @@
 
 #include "core/program_state.h"
 #include "shell/controls.h"
+#include "shell/program.h"
 #include "shell/sheetwindows.h"
 #include "shell/window.h"
 

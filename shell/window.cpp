@@ -28,6 +28,12 @@ QHash<QString, QPointer<QWidget>>& registry()
     static QHash<QString, QPointer<QWidget>> windows;
     return windows;
 }
+
+RegistryHooks& registryHooks()
+{
+    static RegistryHooks hooks;
+    return hooks;
+}
 } // namespace
 
 Window::Window(const char* name, int widthTwips, int heightTwips)
@@ -184,8 +190,20 @@ void unregisterWindow(QWidget* window)
     auto it = registry().find(window->objectName());
     if (it != registry().end() && (it.value().isNull() || it.value().data() == window)) {
         registry().erase(it);
-        windowClosed();
+        if (registryHooks().windowClosed)
+            registryHooks().windowClosed();
     }
+}
+
+void setRegistryHooks(const RegistryHooks& hooks)
+{
+    registryHooks() = hooks;
+}
+
+void stopOnOpeningError(const QString& error)
+{
+    if (registryHooks().stop)
+        registryHooks().stop(error);
 }
 
 QList<QWidget*> openWindows()

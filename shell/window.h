@@ -2,8 +2,6 @@
 // Base of every window of the program and the registry that keeps each
 // window at most once.
 
-#include "program.h"
-
 #include "core/program_state.h"
 
 #include <QCheckBox>
@@ -141,6 +139,17 @@ void unregisterWindow(QWidget* window);
 // Every window that is open now, shown or hidden.
 QList<QWidget*> openWindows();
 
+// What the registry asks of the program, which installs it as it starts:
+// word that a window has left the registry, and the fatal stop for a window
+// that could not open. Without them the registry only keeps its list.
+struct RegistryHooks {
+    void (*windowClosed)() = nullptr;
+    void (*stop)(const QString& message) = nullptr;
+};
+void setRegistryHooks(const RegistryHooks& hooks);
+// A window could not open: the program stops, showing `error`.
+void stopOnOpeningError(const QString& error);
+
 template <class W> W* findWindow()
 {
     return qobject_cast<W*>(openWindowNamed(QString::fromLatin1(W::kName)));
@@ -169,7 +178,7 @@ template <class W> W* openWindowOn(const Module1* theCase, bool show)
         delete w;
         if (existing)
             registerWindow(existing);
-        stopProgram(error);
+        stopOnOpeningError(error);
         return nullptr;
     }
     if (existing) {

@@ -48,16 +48,6 @@ QString displacementText(const SingleFrameCheck& check, const QLocale& locale)
     return formatGeneral(check.displacement, locale);
 }
 
-bool spanAboveLimit(double spanMm)
-{
-    return spanMm > kSingleFrameSpanLimit;
-}
-
-bool heightAboveLimit(double heightMm)
-{
-    return heightMm > kSingleFrameHeightLimit;
-}
-
 namespace {
 // Span and height now belong to this window (in mm); the solid-web input
 // window clears them when it opens next.

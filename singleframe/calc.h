@@ -45,9 +45,6 @@ SingleFrameCheck checkSingleFrame(const Module1& m);
 QString ratioText(const SingleFrameCheck& check, const QLocale& locale = QLocale());
 QString displacementText(const SingleFrameCheck& check, const QLocale& locale = QLocale());
 
-bool spanAboveLimit(double spanMm);
-bool heightAboveLimit(double heightMm);
-
 // The two value boxes of the single portal frame window `Form17`: L and H in
 // mm. A text that is not a number yet counts as an emptied box, so no result
 // outlives the inputs it came from.

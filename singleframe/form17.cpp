@@ -10,7 +10,8 @@
 #include "core/results.h"
 #include "report/frame.h"
 #include "shell/controls.h"
-#include "shell/forms.h"
+#include "shell/program.h"
+#include "shell/structuretype.h"
 #include "shell/numberbox.h"
 #include "shell/valuebox.h"
 
@@ -229,7 +230,7 @@ void Form17::showNoResult(bool shown)
 void Form17::Command1_Click()
 {
     close();
-    openWindow<Form10>();
+    openStructureTypeWindow();
 }
 
 void Form17::Command2_Click()
@@ -250,7 +251,7 @@ QString Form17::buildReport(ReportDocument* doc) const
     t.inputHeading = caption("Label3");
     t.resultsHeading = caption("Label5");
     t.structureType = intro.structureType(QStringLiteral("Check3"));
-    if (auto* types = findWindow<Form10>())
+    if (auto* types = structureTypeWindow())
         t.structureType = controlText(control(types, "Check3"));
     // The figures, the verdict and the message as the window shows them.
     t.ratio = caption("Text3");

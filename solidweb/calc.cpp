@@ -59,6 +59,26 @@ bool pushCoefficient(double p, double& cth)
     return false;
 }
 
+// Stiffness of the part of `spans` spans beside the compartment: one frame's
+// for one span, the series' for more, with the series coefficient in `c`;
+// 0 for a part without spans. Records alpha and the stiffness of one frame
+// (dblStiffnessK) on the way.
+double partStiffness(Module1& m, const Frame& fr, Integer spans, double E, double& c)
+{
+    double K = 0;
+    if (spans == 1) {
+        m.dblAlpha = fr.alpha();
+        K = fr.k(m.dblAlpha, E);
+        m.dblStiffnessK = K;
+    } else if (spans >= 2) {
+        m.dblAlpha = fr.alpha();
+        c = SolidWebSeriesCoefficient(m.dblAlpha, spans);
+        K = fr.ck(m.dblAlpha, c, E);
+        m.dblStiffnessK = K / c;
+    }
+    return K;
+}
+
 void middleCase(Module1& m, const Frame& fr)
 {
     const double E = kMiddleModulus;
@@ -68,30 +88,12 @@ void middleCase(Module1& m, const Frame& fr)
     if (m.intSpansFire > 1)
         m.intSpansFire = 2;
 
-    double Kg = 0, Kd = 0; // stay 0 for a side without spans: the divisions below then fail
-    if (m.intSpansLeft == 1) {
-        m.dblAlpha = fr.alpha();
-        Kg = fr.k(m.dblAlpha, E);
-        m.dblStiffnessK = Kg;
-    } else if (m.intSpansLeft >= 2) {
-        m.dblAlpha = fr.alpha();
-        m.dblCLeft = SolidWebSeriesCoefficient(m.dblAlpha, m.intSpansLeft);
-        Kg = fr.ck(m.dblAlpha, m.dblCLeft, E);
-        m.dblStiffnessK = Kg / m.dblCLeft;
-    }
+    // 0 for a side without spans: the divisions below then fail.
+    const double Kg = partStiffness(m, fr, m.intSpansLeft, E, m.dblCLeft);
     if (m.intSpansLeft >= 1)
         m.dblStiffnessLeft = Kg;
 
-    if (m.intSpansRight == 1) {
-        m.dblAlpha = fr.alpha();
-        Kd = fr.k(m.dblAlpha, E);
-        m.dblStiffnessK = Kd;
-    } else if (m.intSpansRight >= 2) {
-        m.dblAlpha = fr.alpha();
-        m.dblCRight = SolidWebSeriesCoefficient(m.dblAlpha, m.intSpansRight);
-        Kd = fr.ck(m.dblAlpha, m.dblCRight, E);
-        m.dblStiffnessK = Kd / m.dblCRight;
-    }
+    const double Kd = partStiffness(m, fr, m.intSpansRight, E, m.dblCRight);
     if (m.intSpansRight >= 1)
         m.dblStiffnessRight = Kd;
 
@@ -123,17 +125,8 @@ void endCase(Module1& m, const Frame& fr)
     else if (m.intSpansLeft == 0)
         spansCold = m.intSpansRight;
 
-    double K1 = 0, K2 = 0, F = 0;
-    if (spansCold == 1) {
-        m.dblAlpha = fr.alpha();
-        K2 = fr.k(m.dblAlpha, E);
-        m.dblStiffnessK = K2;
-    } else if (spansCold >= 2) {
-        m.dblAlpha = fr.alpha();
-        m.dblCRight = SolidWebSeriesCoefficient(m.dblAlpha, spansCold);
-        K2 = fr.ck(m.dblAlpha, m.dblCRight, E);
-        m.dblStiffnessK = K2 / m.dblCRight;
-    }
+    double K1 = 0, F = 0;
+    const double K2 = partStiffness(m, fr, spansCold, E, m.dblCRight);
     if (spansCold >= 1)
         m.dblStiffnessRight = K2;
 

@@ -11,7 +11,8 @@
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "shell/controls.h"
-#include "shell/forms.h"
+#include "shell/program.h"
+#include "shell/structuretype.h"
 #include "shell/valuebox.h"
 
 #include <QCheckBox>
@@ -506,7 +507,7 @@ void Form2::cmdNext_Click()
 void Form2::cmdMainmenu_Click()
 {
     close();
-    openWindow<Form10>();
+    openStructureTypeWindow();
 }
 
 void Form2::cmdQuit_Click()

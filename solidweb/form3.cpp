@@ -7,6 +7,7 @@
 #include "core/results.h"
 #include "shell/controls.h"
 #include "shell/designguide.h"
+#include "shell/program.h"
 #include "solidweb/calc.h"
 #include "solidweb/captions.h"
 #include "solidweb/form2.h"

@@ -94,9 +94,6 @@ void TestLatticeCases::caseOfTheRecord()
     QFETCH(Module1, m);
     QFETCH(int, expected);
     QCOMPARE(int(latticeCase(m)), expected);
-    const LatticeCase c = latticeCase(m);
-    QCOMPARE(isMiddleCase(c), m.intWallParallel != 1 && m.intFireMiddle == 1);
-    QCOMPARE(isEndCase(c), m.intWallParallel != 1 && m.intFireMiddle != 1 && m.intFireEnd == 1);
 }
 
 void TestLatticeCases::resultsWindowShows_data()

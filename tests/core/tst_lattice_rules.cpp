@@ -3,6 +3,7 @@
 
 #include "core/program_state.h"
 #include "lattice/rules.h"
+#include "tests/support/coresupport.h"
 
 #include <QtTest>
 
@@ -15,14 +16,7 @@ namespace {
 Module1 complete()
 {
     Module1 m;
-    m.intWallPerpendicular = 1;
-    m.intFireMiddle = 1;
-    m.dblRoofLoad = 10000;
-    m.intSpansInFire = 2;
-    m.dblSpanL1 = 20000;
-    m.dblSpanL2 = 25000;
-    m.dblStiffnessK1 = 1e6;
-    m.dblStiffnessK2 = 2e6;
+    setTypicalLatticeCompartment(m);
     return m;
 }
 

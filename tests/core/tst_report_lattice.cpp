@@ -63,9 +63,7 @@ Module1 computed(Which which, double column)
     m.dblRoofLoad = 10000;
     m.dblStiffnessK1 = 1e6;
     m.dblStiffnessK2 = 2e6;
-    m.strScopeNote1 = QStringLiteral("note one  ");
-    m.strScopeNote2 = QStringLiteral("note two ");
-    m.strScopeNote3 = QStringLiteral("note three");
+    setScopeNotes(m);
     CalculateLatticeResults(m);
     return m;
 }

@@ -112,9 +112,7 @@ Module1 record(Case which, Position where, double column = 1)
     m.dblRoofSlope = which == Steep ? 10.0001 : 10; // 10 % exactly still computes
     m.intFireMiddle = where == Middle;
     m.intFireEnd = where == End;
-    m.strScopeNote1 = QStringLiteral("note one  ");
-    m.strScopeNote2 = QStringLiteral("note two ");
-    m.strScopeNote3 = QStringLiteral("note three");
+    setScopeNotes(m);
     return m;
 }
 

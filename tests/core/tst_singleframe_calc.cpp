@@ -83,12 +83,26 @@ void TstSingleFrameCalc::decimalComma()
     QCOMPARE(displacementText(c, german), QStringLiteral("61,725"));
 }
 
+namespace {
+
+// Whether the window's box `box` shows its warning for `text`, as its binding decides.
+bool warns(const char* box, const char* text)
+{
+    Module1 m;
+    for (const ValueBinding& binding : kForm17ValueBoxes)
+        if (qstrcmp(binding.box(), box) == 0)
+            return binding.store(m, QString::fromLatin1(text)).aboveLimit;
+    qFatal("no binding for %s", box);
+}
+
+} // namespace
+
 void TstSingleFrameCalc::limits()
 {
-    QVERIFY(!spanAboveLimit(30000));
-    QVERIFY(spanAboveLimit(30000.5));
-    QVERIFY(!heightAboveLimit(12500));
-    QVERIFY(heightAboveLimit(12500.5));
+    QVERIFY(!warns("Text1", "30000"));
+    QVERIFY(warns("Text1", "30000.5"));
+    QVERIFY(!warns("Text2", "12500"));
+    QVERIFY(warns("Text2", "12500.5"));
 }
 
 QTEST_APPLESS_MAIN(TstSingleFrameCalc)

@@ -4,6 +4,7 @@
 #include "core/program_state.h"
 #include "core/numbers.h"
 #include "solidweb/calc.h"
+#include "tests/support/coresupport.h"
 
 #include <QtTest>
 
@@ -39,13 +40,7 @@ constexpr double kOldCLeft = -7, kOldCRight = -8, kOldCth = -9, kOldKt = -10, kO
 Module1 typicalFrame()
 {
     Module1 m;
-    m.dblSpanLength = 25;
-    m.dblPortalHeight = 10;
-    m.dblRidgeRise = 1.25;
-    m.dblRoofSlope = 10;
-    m.dblRoofLoad = 6000;
-    m.dblInertiaColumnTable = 57680;
-    m.dblInertiaBeamTable = 48200;
+    setTypicalSolidWebFrame(m);
     m.dblCLeft = kOldCLeft;
     m.dblCRight = kOldCRight;
     m.dblCth = kOldCth;

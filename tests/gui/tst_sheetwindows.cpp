@@ -5,6 +5,7 @@
 
 #include "tests/support/testsupport.h"
 
+#include "shell/program.h"
 #include "shell/sheetwindows.h"
 
 #include <QCheckBox>

@@ -176,3 +176,33 @@ QString runProgram(const QString& program, const QStringList& args)
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
+
+void setTypicalSolidWebFrame(Module1& m)
+{
+    m.dblSpanLength = 25;
+    m.dblPortalHeight = 10;
+    m.dblRidgeRise = 1.25;
+    m.dblRoofSlope = 10;
+    m.dblRoofLoad = 6000;
+    m.dblInertiaColumnTable = 57680;
+    m.dblInertiaBeamTable = 48200;
+}
+
+void setTypicalLatticeCompartment(Module1& m)
+{
+    m.intWallPerpendicular = 1;
+    m.intFireMiddle = 1;
+    m.dblRoofLoad = 10000;
+    m.intSpansInFire = 2;
+    m.dblSpanL1 = 20000;
+    m.dblSpanL2 = 25000;
+    m.dblStiffnessK1 = 1000000;
+    m.dblStiffnessK2 = 2000000;
+}
+
+void setScopeNotes(Module1& m)
+{
+    m.strScopeNote1 = QStringLiteral("note one  ");
+    m.strScopeNote2 = QStringLiteral("note two ");
+    m.strScopeNote3 = QStringLiteral("note three");
+}

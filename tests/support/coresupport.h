@@ -2,6 +2,7 @@
 // Test helpers that need no widgets: a private current folder with a
 // translation table, table bytes, a pinned locale.
 
+#include "core/program_state.h"
 #include "core/translations.h"
 
 #include <QByteArray>
@@ -72,3 +73,17 @@ void useCLocale();
 // Runs a program to its end (at most 30 s) and returns what it wrote on its
 // standard output.
 QString runProgram(const QString& program, const QStringList& args);
+
+// Typical records that tests and benchmarks start from. Each sets its own
+// fields of `m` and leaves the others as they are.
+// A solid-web frame: L 25 m, H 10 m, f 1.25 m (p 10 %), q 6000 N/m, and from
+// the section table Ic 57680 cm4 (HE 400 B) and Ib 48200 cm4 (IPE 500).
+void setTypicalSolidWebFrame(Module1& m);
+// A lattice-girder compartment in the middle, the fire wall perpendicular to
+// the frames: two spans of 20000 and 25000 mm, p 10000 N/m, K1 1000000 N/m,
+// K2 2000000 N/m.
+void setTypicalLatticeCompartment(Module1& m);
+// The three pieces of the scope note that the introduction leaves in the
+// record, with the blanks a table text keeps: "note one  ", "note two ",
+// "note three".
+void setScopeNotes(Module1& m);
