@@ -8,7 +8,7 @@
 #include "core/program_state.h"
 #include "report/model.h"
 #include "report/printer.h"
-#include "solidweb/form4print.h"
+#include "solidweb/report.h"
 #include "tests/support/testsupport.h"
 #include "benchtools.h"
 

@@ -14,7 +14,7 @@
 #include "core/program_state.h"
 #include "core/paths.h"
 #include "shell/window.h"
-#include "solidweb/calc_sections.h"
+#include "solidweb/sections.h"
 #include "solidweb/form2.h"
 
 #include <QApplication>

@@ -1,6 +1,7 @@
 #include "form17.h"
 
 #include "calc.h"
+#include "input.h"
 #include "report.h"
 #include "report/printer.h"
 #include "core/messages.h"

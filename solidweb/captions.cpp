@@ -2,7 +2,7 @@
 
 #include "core/program_state.h"
 #include "core/translations.h"
-#include "solidweb/rules.h"
+#include "solidweb/cases.h"
 
 const CaptionList kForm2CaptionList = {
     {"Label1", 2},

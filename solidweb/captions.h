@@ -42,7 +42,7 @@ extern const CaptionList kForm4PrintCaptionList;
 extern const CaptionList kForm4PrintResultsCaptionList;
 
 // The texts the printout takes from the table, gathered by the report window
-// before it asks for the document (solidweb/form4print.h).
+// before it asks for the document (solidweb/report.h).
 struct SolidWebReportTexts {
     IntroductionTexts intro;
     QHash<QString, QString> lines; // by the names of the two lists above

@@ -1,8 +1,10 @@
 #include "form2.h"
 
-#include "calc_sections.h"
+#include "sections.h"
 #include "captions.h"
 #include "form3.h"
+#include "cases.h"
+#include "input.h"
 #include "rules.h"
 
 #include "core/messages.h"

@@ -12,7 +12,7 @@
 #include "solidweb/captions.h"
 #include "solidweb/form2.h"
 #include "solidweb/form4.h"
-#include "solidweb/rules.h"
+#include "solidweb/cases.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -14,11 +14,11 @@
 #include "solidweb/calc.h"
 #include "solidweb/captions.h"
 #include "solidweb/form3.h"
-#include "solidweb/form4print.h"
+#include "solidweb/report.h"
 #include "solidweb/form5.h"
 #include "solidweb/form6.h"
 #include "solidweb/form7.h"
-#include "solidweb/rules.h"
+#include "solidweb/cases.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 #include "core/program_state.h"
 #include "core/tabletext.h"
 #include "core/translations.h"
-#include "solidweb/calc_sections.h"
+#include "solidweb/sections.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "report/frame.h"
 #include "report/model.h"
 #include "singleframe/report.h"
-#include "solidweb/form4print.h"
+#include "solidweb/report.h"
 
 #include <QtTest>
 

@@ -10,7 +10,7 @@
 #include "report/frame.h"
 #include "report/model.h"
 #include "solidweb/captions.h"
-#include "solidweb/form4print.h"
+#include "solidweb/report.h"
 
 #include <QtTest>
 

@@ -5,7 +5,7 @@
 #include "core/paths.h"
 #include "core/program_state.h"
 #include "core/tabletext.h"
-#include "solidweb/calc_sections.h"
+#include "solidweb/sections.h"
 #include "tests/support/coresupport.h"
 
 #include <QBuffer>

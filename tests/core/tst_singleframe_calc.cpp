@@ -1,6 +1,7 @@
 // The single portal frame check: ratio, verdict, displacement, range limits.
 
 #include "singleframe/calc.h"
+#include "singleframe/input.h"
 
 #include <QLocale>
 #include <QtTest>

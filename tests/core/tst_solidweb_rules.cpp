@@ -4,6 +4,9 @@
 
 #include "core/program_state.h"
 #include "singleframe/calc.h"
+#include "singleframe/input.h"
+#include "solidweb/cases.h"
+#include "solidweb/input.h"
 #include "solidweb/rules.h"
 #include "tests/support/coresupport.h"
 

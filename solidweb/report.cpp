@@ -1,9 +1,9 @@
-#include "form4print.h"
+#include "report.h"
 
 #include "core/program_state.h"
 #include "report/frame.h"
 #include "report/model.h"
-#include "solidweb/rules.h"
+#include "solidweb/cases.h"
 
 ReportDocument buildSolidWebReport(
     const ControlTexts& controls, const SolidWebReportTexts& texts, const Module1& m)

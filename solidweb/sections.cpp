@@ -1,4 +1,4 @@
-#include "calc_sections.h"
+#include "sections.h"
 
 #include "core/messages.h"
 #include "core/paths.h"
