@@ -131,7 +131,7 @@ void unregisterWindow(QWidget* window);
 QList<QWidget*> openWindows();
 
 // Shows the window of class W: raises it when it is already open, otherwise
-// creates it, runs its opening steps and shows it. A window of figures
+// creates it, runs its opening steps, shows it and activates it. A window of figures
 // (W::kFreshWhenShownAgain) already open is instead made anew in its place,
 // and the old one goes. With `show` false a window already open is returned
 // as it is, and a new one stays hidden (the results windows' "Back" fills it
@@ -163,8 +163,11 @@ template <class W> W* openWindow(bool show = true)
         w->move(existing->pos());
         existing->closeQuietly();
     }
-    if (show)
+    // Shown in front, it takes the keyboard as an open window raised does.
+    if (show) {
         w->show();
+        w->activateWindow();
+    }
     return w;
 }
 
