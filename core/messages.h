@@ -123,9 +123,13 @@ enum class MessageId {
     // A table's encoding that the program does not read. %1 "LE" or "BE".
     Utf16WithMark,
     Utf16WithoutMark,
-    // Why a number box refused a keystroke or a paste. %1 the decimal mark.
+    // Why a number box refused a keystroke or a paste, or what it changed.
+    // %1 the desktop's decimal mark; %2 the other mark, taken as one too.
     NumberOtherMark,
     NumberSecondMark,
+    NumberSecondMarkTaken, // the other mark is a decimal mark as well
+    NumberMarkTaken, // the other mark was taken and is shown as the desktop's
+    NumberNotWhole,
     NumberTooLarge,
     NumberTooSmall,
     NumberNotANumber,

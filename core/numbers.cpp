@@ -166,6 +166,7 @@ TypedNumber readTypedNumber(const QString& text, const QLocale& locale)
             if (at != At::Start && at != At::Sign && at != At::Whole)
                 return refuse(NumberFault::NotANumber);
             c += QLatin1Char('.');
+            r.mark = true;
             at = At::Fraction;
             break;
         case Piece::Minus:
@@ -202,6 +203,11 @@ TypedNumber readTypedNumber(const QString& text, const QLocale& locale)
     r.status = TypedNumber::Status::Number;
     r.value = v;
     return r;
+}
+
+QString otherDecimalMark(const QLocale& locale)
+{
+    return marksOf(locale).other;
 }
 
 QString withLocaleDecimalMark(const QString& text, const QLocale& locale)

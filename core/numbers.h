@@ -7,6 +7,13 @@
 #include <QString>
 #include <optional>
 
+// What a number box takes: every kind takes finite numbers only.
+enum class NumberKind {
+    Real, // any finite number
+    Count, // a whole number whose 16-bit count exists: no decimal mark, no fraction
+    Length, // a number that is not negative
+};
+
 // Why a typed text was refused. The reading below gives the first five; a
 // number box adds those of its kind (shell/numberbox.h).
 enum class NumberFault {
@@ -22,6 +29,10 @@ enum class NumberFault {
     AboveCount, // a count above 32767 (halves to even)
     BelowCount, // a count below -32768
     Unfinished, // a box left with a text that never became a number: it is emptied
+    NotWhole, // a decimal mark, or a number with a fraction, where only whole numbers are taken
+    // Not a refusal: the other of '.' and ',' was taken as the decimal mark
+    // and is shown as the desktop's.
+    MarkTaken,
 };
 
 // How a typed text reads with the decimal separator of `locale` as its
@@ -44,9 +55,15 @@ struct TypedNumber {
     Status status = Status::Unfinished;
     double value = 0;
     bool negative = false; // starts with a minus sign (a number or an unfinished one)
+    bool mark = false; // holds a decimal mark (read before any refusal)
     NumberFault fault = NumberFault::None;
 };
 TypedNumber readTypedNumber(const QString& text, const QLocale& locale = QLocale());
+
+// The other of '.' and ',' where the locale takes it as a decimal mark too
+// (a dot on a French desktop); empty where it does not (a comma on an
+// English desktop, where it groups thousands).
+QString otherDecimalMark(const QLocale& locale = QLocale());
 
 // `text` with every decimal mark written as the locale's own ("12345.6" on a
 // French desktop gives "12345,6"); other characters are left as they are.

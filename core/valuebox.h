@@ -1,7 +1,8 @@
 #pragma once
 // Value boxes bound to the shared record. One binding describes what a change
 // of a box's text stores: the record field, the unit factor, the warning
-// limit, the entry marker and what emptying the box does. The input windows
+// limit, the entry marker, what emptying the box does and the kind of number
+// the box takes (a count for a count field). The input windows
 // list their boxes in a table of bindings; shell/valuebox.h connects the boxes
 // so that every change, by the user or from code, runs storeBoxText and then
 // the window's Next rule.
@@ -14,6 +15,7 @@
 //             .marker(&Module1::intSpansLeftEntered).keepWhenEmptied(),
 //     };
 
+#include "core/numbers.h"
 #include "core/program_state.h"
 
 #include <QString>
@@ -50,6 +52,8 @@ public:
     {
         return with(&ValueBinding::entered, field);
     }
+    // The box takes no negative number (a length).
+    constexpr ValueBinding notNegative() const { return with(&ValueBinding::lengthBox, true); }
     // Emptying the box leaves the value as it was (only the marker drops).
     constexpr ValueBinding keepWhenEmptied() const { return with(&ValueBinding::keep, true); }
     // A text that reads as 0 counts as an emptied box.
@@ -61,7 +65,12 @@ public:
 
     constexpr const char* box() const { return boxName; }
     constexpr const char* warning() const { return warningName; }
-    constexpr bool isCount() const { return integer != nullptr; }
+    // What the box takes: whole numbers for a count, no negative number for
+    // a length, any finite number otherwise.
+    constexpr NumberKind kind() const
+    {
+        return integer ? NumberKind::Count : lengthBox ? NumberKind::Length : NumberKind::Real;
+    }
 
     // A box holds a number or counts as emptied: a text that is no number
     // (yet), such as a lone sign being typed, stores nothing of an earlier one.
@@ -95,6 +104,7 @@ private:
     Integer Module1::*entered = nullptr;
     bool keep = false;
     bool zeroEmpty = false;
+    bool lengthBox = false;
     TextHook stored = nullptr;
     Hook emptied = nullptr;
     Hook after = nullptr;

@@ -22,8 +22,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <optional>
-
 namespace {
 
 using K = ControlKind;
@@ -138,12 +136,11 @@ Form11::Form11()
 
     // Handlers. Setting a box's text, ticking a box or choosing a button from
     // code runs the same handler at once, as a user's change does.
-    installNumberBox(Text1, NumberKind::Count);
-    connect(Text1, &QLineEdit::textChanged, this, &Form11::Text1_Change);
     bindValueBoxes(this, kForm11ValueBoxes, Command2, [this] {
         evaluateNext();
         showWarnings();
     });
+    connect(Text1, &QLineEdit::textChanged, this, &Form11::Text1_Change); // after its binding
     connectFireSituation(this,
         {[this] { Check1_Click(); }, [this] { Check2_Click(); }, [this] { Option1_Click(); },
             [this] { Option2_Click(); }});
@@ -290,20 +287,13 @@ void Form11::setStiffnessRowsShown(bool k1, bool k2)
 void Form11::Text1_Change()
 {
     Module1& m = module1();
-    // A text that is no count yet (a lone sign being typed) counts as an
-    // emptied box: no earlier count stays behind it.
-    const std::optional<double> typed = parseTypedNumber(Text1->text());
-    const std::optional<Integer> count = typed ? toInteger(*typed) : std::nullopt;
-    if (count)
-        m.intSpansInFire = *count;
-    const int keep = count ? qBound(0, int(*count), kLatticeMaxSpans) : 0; // spans kept
+    // The count's binding has stored n, and 0 (with "Suivant" off) for a text
+    // that is no count yet, such as a lone sign being typed: no earlier count
+    // stays behind it.
+    const int keep = qBound(0, int(m.intSpansInFire), kLatticeMaxSpans); // spans kept
     for (int i = keep; i < kLatticeMaxSpans; ++i) {
         spanBoxes[i]->clear();
         m.*kLatticeSpans[i] = 0;
-    }
-    if (!count) {
-        m.intSpansInFire = 0;
-        Command2->setEnabled(false);
     }
 
     setSpanRowsShown(0);

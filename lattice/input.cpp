@@ -9,8 +9,10 @@
 double Module1::*const kLatticeSpans[kLatticeMaxSpans] = {&Module1::dblSpanL1, &Module1::dblSpanL2,
     &Module1::dblSpanL3, &Module1::dblSpanL4, &Module1::dblSpanL5, &Module1::dblSpanL6};
 
-// Every box stores its number as typed (no unit change) and 0 when emptied.
+// Every box stores its number as typed (no unit change) and 0 when emptied;
+// the count n stores 0 as well for a count out of the 16-bit range.
 const ValueBindings kForm11ValueBoxes = {
+    ValueBinding("Text1").count(&Module1::intSpansInFire),
     ValueBinding("Text2").into(&Module1::dblRoofLoad),
     ValueBinding("Text4").into(&Module1::dblStiffnessK1),
     ValueBinding("Text5").into(&Module1::dblStiffnessK2),

@@ -17,8 +17,9 @@ constexpr double kLatticeSpanLimit = 40000; // mm
 // The spans in fire L1 to L6, in box order (Text6 to Text11).
 extern double Module1::*const kLatticeSpans[kLatticeMaxSpans];
 
-// The nine value boxes of the input window `Form11`: the roof load, K1, K2
-// and the six spans.
+// The ten value boxes of the input window `Form11`: the span count n, the
+// roof load, K1, K2 and the six spans. The window's own handler of n runs
+// after its binding.
 extern const ValueBindings kForm11ValueBoxes;
 
 // Sets the inputs of the lattice input window in `to` to those of `from`:

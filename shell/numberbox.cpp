@@ -16,6 +16,10 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <cmath>
+#include <optional>
+#include <utility>
+
 namespace {
 
 // How a box of `kind` takes `text`, and why not when it refuses it.
@@ -25,6 +29,12 @@ QValidator::State judge(const QString& text, NumberKind kind, NumberFault* fault
     if (text.isEmpty())
         return QValidator::Acceptable;
     const TypedNumber r = readTypedNumber(text);
+    // A count is whole: a decimal mark can only lead to a fraction, which
+    // would be rounded away unseen.
+    if (kind == NumberKind::Count && r.mark) {
+        *fault = NumberFault::NotWhole;
+        return QValidator::Invalid;
+    }
     // A text that starts with a minus can only become a negative number, so
     // it has no future in a length box.
     if (kind == NumberKind::Length && r.negative) {
@@ -40,18 +50,25 @@ QValidator::State judge(const QString& text, NumberKind kind, NumberFault* fault
     case TypedNumber::Status::Number:
         break;
     }
-    // A count out of range stays refused even though more typing could
-    // bring it back (an exponent): refusing it at once is clearer.
-    if (kind == NumberKind::Count && !toInteger(r.value)) {
-        *fault = r.value > 0 ? NumberFault::AboveCount : NumberFault::BelowCount;
-        return QValidator::Invalid;
+    // A fraction reached through an exponent ("25e-1") is refused as a
+    // mark is. A count out of range stays refused even though more typing
+    // could bring it back (an exponent): refusing it at once is clearer.
+    if (kind == NumberKind::Count) {
+        if (r.value != std::trunc(r.value)) {
+            *fault = NumberFault::NotWhole;
+            return QValidator::Invalid;
+        }
+        if (!toInteger(r.value)) {
+            *fault = r.value > 0 ? NumberFault::AboveCount : NumberFault::BelowCount;
+            return QValidator::Invalid;
+        }
     }
     return QValidator::Acceptable;
 }
 
 // The shared behaviour of a number box beyond its validator: the tool tip of
-// a refusal, pasting, the keypad's decimal key, a box left unfinished, and
-// where the cursor stands as the focus comes and goes.
+// a refusal or a change, pasting, the decimal marks typed, a box left
+// unfinished, and where the cursor stands as the focus comes and goes.
 class NumberBoxGuard : public QObject {
 public:
     NumberBoxGuard(QLineEdit* numberBox, NumberValidator* numberValidator, NumberKind boxKind)
@@ -71,8 +88,11 @@ public:
                 refuse(validator->lastRefusal());
         });
         connect(box, &QLineEdit::textChanged, this, [this] {
-            if (!box->hasFocus() && !box->isUndoAvailable())
-                box->setCursorPosition(0); // set from code
+            const bool fromCode = !box->isUndoAvailable();
+            if (fromCode && !box->hasFocus())
+                box->setCursorPosition(0);
+            if (fromCode || !box->text().contains(QLocale().decimalPoint()))
+                markTaken = false;
         });
         box->setCursorPosition(0);
     }
@@ -127,7 +147,11 @@ private:
         const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
         const QString typed = keypadMark ? QLocale().decimalPoint() : withLocaleDecimalMark(event->text());
         if (!shortcut && typed != event->text()) {
-            box->insert(typed);
+            // What the user asked for: the keypad's key is named by its key.
+            const QString given = keypadMark
+                ? QString(QLatin1Char(event->key() == Qt::Key_Period ? '.' : ','))
+                : event->text();
+            insertChanged(typed, given);
             return true;
         }
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
@@ -135,11 +159,32 @@ private:
         return false;
     }
 
-    // A box that gets the focus other than by a click (Tab, the program, its
-    // window coming back) selects its text, so typing replaces it. A click
-    // places the cursor; the return from the box's own menu keeps what it had.
+    // Where the cursor stood and what was selected when the window was left.
+    struct Caret {
+        QString text;
+        int cursor = 0;
+        int selectionStart = -1;
+        int selectionLength = 0;
+    };
+
+    // A window that comes back gives the box the cursor and selection it had,
+    // so that typing goes on where it stopped; its text set from code
+    // meanwhile is new to the user and selected instead. A box that gets the
+    // focus otherwise than by a click (Tab, the program, a window shown
+    // anew) selects its text, so typing replaces it. A click places the
+    // cursor; the return from the box's own menu keeps what it had.
     void focusIn(Qt::FocusReason reason)
     {
+        const std::optional<Caret> back = std::exchange(away, std::nullopt);
+        if (reason == Qt::ActiveWindowFocusReason && back && back->text == box->text()) {
+            if (back->selectionStart < 0)
+                box->setCursorPosition(back->cursor);
+            else if (back->cursor == back->selectionStart)
+                box->setSelection(back->selectionStart + back->selectionLength, -back->selectionLength);
+            else
+                box->setSelection(back->selectionStart, back->selectionLength);
+            return;
+        }
         if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason)
             box->selectAll();
     }
@@ -147,10 +192,13 @@ private:
     void focusOut(Qt::FocusReason reason)
     {
         // A context menu of the box keeps its place and selection; a window
-        // left for another keeps the entry for the user's return.
+        // left for another keeps the entry, cursor and selection for the
+        // user's return.
         if (reason == Qt::PopupFocusReason)
             return;
-        if (reason != Qt::ActiveWindowFocusReason)
+        if (reason == Qt::ActiveWindowFocusReason)
+            away = Caret{box->text(), box->cursorPosition(), box->selectionStart(), box->selectionLength()};
+        else
             finishEntry();
         box->setCursorPosition(0);
     }
@@ -176,11 +224,31 @@ private:
             refuse(NumberFault::NotANumber);
             return false;
         }
-        rejected = false;
         validator->setPasting(true);
-        box->insert(withLocaleDecimalMark(pasted));
+        const bool taken = insertChanged(withLocaleDecimalMark(pasted), pasted);
         validator->setPasting(false);
-        return !rejected;
+        return taken;
+    }
+
+    // Inserts `text`, which stands for what the user typed or pasted,
+    // `given`; when the two differ and the box takes it, a tip says that
+    // the other mark was taken as the decimal mark. False when refused.
+    bool insertChanged(const QString& text, const QString& given)
+    {
+        const QString other = otherDecimalMark();
+        otherGiven = !other.isEmpty() && given.contains(other);
+        rejected = false;
+        box->insert(text);
+        otherGiven = false;
+        if (rejected || text == given)
+            return !rejected;
+        if (!other.isEmpty() && given.contains(other))
+            markTaken = true;
+        // The key typed, or the other mark in a paste.
+        const QString mark = given.size() == 1 ? given : other;
+        say(NumberFault::MarkTaken, mark);
+        emit validator->noted(NumberFault::MarkTaken);
+        return true;
     }
 
     // The box's own menu, with Paste pasting as above.
@@ -218,14 +286,23 @@ private:
         return true;
     }
 
-    // A refusal: the tip, and the validator's report of it.
+    // A refusal: the tip, and the validator's report of it. A second mark
+    // where the other mark is a decimal mark too, typed now or before, says
+    // so: "1.234,5" on a French desktop is not a thousand and more.
     void refuse(NumberFault fault)
     {
-        if (fromMenu || !settled())
-            showTipLater(fault, {}, fromMenu ? kAfterMenuMs : 0);
-        else
-            showTip(fault, {});
+        const bool otherMark = fault == NumberFault::SecondMark && (otherGiven || markTaken);
+        say(fault, otherMark ? otherDecimalMark() : QString());
         emit validator->refused(fault);
+    }
+
+    // The tip of `fault` now, or once a menu has gone.
+    void say(NumberFault fault, const QString& text)
+    {
+        if (fromMenu || !settled())
+            showTipLater(fault, text, fromMenu ? kAfterMenuMs : 0);
+        else
+            showTip(fault, text);
     }
 
     // Whether a tip shown now stays: a tip goes as a menu closes, as the
@@ -257,7 +334,7 @@ private:
 
     void showTip(NumberFault fault, const QString& text)
     {
-        const QString tip = numberRefusalText(fault, module1().dblLanguageColumn, QLocale(), text);
+        const QString tip = numberTipText(fault, module1().dblLanguageColumn, QLocale(), text);
         // The tip is placed a cursor's height below the point given: from the
         // middle of the box's left edge, it opens just under the box.
         QToolTip::showText(box->mapToGlobal(QPoint(0, box->height() / 2)), tip, box);
@@ -271,6 +348,9 @@ private:
     NumberKind kind;
     bool rejected = false; // the line edit refused the last edit
     bool fromMenu = false; // pasting from the box's menu
+    bool otherGiven = false; // the edit under way holds the other decimal mark
+    bool markTaken = false; // the box's decimal mark was typed or pasted as the other mark
+    std::optional<Caret> away; // the cursor of a window left, until the focus comes back
     QTimer tipTimer; // a tip waiting for the focus, a menu or the mouse
     NumberFault pendingFault = NumberFault::None;
     QString pendingText;
@@ -320,8 +400,7 @@ NumberValidator* installNumberBox(QLineEdit* box, NumberKind kind)
     return validator;
 }
 
-QString numberRefusalText(
-    NumberFault fault, double languageColumn, const QLocale& locale, const QString& text)
+QString numberTipText(NumberFault fault, double languageColumn, const QLocale& locale, const QString& text)
 {
     MessageId id = MessageId::NumberNotANumber;
     switch (fault) {
@@ -329,7 +408,13 @@ QString numberRefusalText(
         id = MessageId::NumberOtherMark;
         break;
     case NumberFault::SecondMark:
-        id = MessageId::NumberSecondMark;
+        id = text.isEmpty() ? MessageId::NumberSecondMark : MessageId::NumberSecondMarkTaken;
+        break;
+    case NumberFault::MarkTaken:
+        id = MessageId::NumberMarkTaken;
+        break;
+    case NumberFault::NotWhole:
+        id = MessageId::NumberNotWhole;
         break;
     case NumberFault::TooLarge:
         id = MessageId::NumberTooLarge;

@@ -2,25 +2,32 @@
 // Number boxes: a single-line box that takes only what core/numbers.h reads
 // as a number. The desktop's decimal separator is the decimal mark; the other
 // of '.' and ',' is one too where it cannot be the desktop's thousands
-// separator, and is shown as the desktop's mark; the numeric keypad's decimal
-// key types the desktop's mark.
+// separator. A keystroke or paste of that other mark is inserted as the
+// desktop's mark by the box (the validator only judges the text); the numeric
+// keypad's decimal key types the desktop's mark.
 //
 // While typing, a keystroke that cannot lead to a number is refused; a text
 // that may still become one (a lone sign, a lone separator, "1e-") is kept
 // while the user types, and the box counts as empty meanwhile. A box left, or
-// Enter pressed, with such a text is emptied and says so. A count box also
-// refuses numbers whose count, halves to even, falls outside -32768..32767;
-// a length box refuses a negative number, whatever sign character it is
-// written with.
+// Enter pressed, with such a text is emptied and says so. A count box takes
+// whole numbers only (no decimal mark, no fraction through an exponent) from
+// -32768 to 32767; a length box refuses a negative number, whatever sign
+// character it is written with.
 //
-// No refusal is silent: a refused keystroke or paste (keys, middle button,
-// the box's menu, a drop) shows a tool tip under the box, in the language of
-// the record, saying why ("Only one decimal mark."), and the box keeps what
-// it held. A paste drops the blanks and line ends around the pasted text and
-// must give a number, or it is refused whole. A box that gets the focus other
-// than by a click selects its whole text, so that typing replaces it; a box
-// without the focus shows the start of its text. Text set from code is not
-// checked: the program writes only texts the box takes (formatGeneral).
+// Nothing is silent: a refused keystroke or paste (keys, middle button, the
+// box's menu, a drop) shows a tool tip under the box, in the language of the
+// record, saying why ("Only one decimal mark."), and the box keeps what it
+// held; a mark shown otherwise than it was typed or pasted says so too. A
+// paste drops the blanks and line ends around the pasted text and must give a
+// number, or it is refused whole.
+//
+// Focus: Tab, Shift+Tab and focus given by the program select the whole
+// text, so that typing replaces it, as does the focus of a window shown anew;
+// a click places the cursor; a window that comes back gives the box the
+// cursor and selection it had when the window was left, unless its text was
+// set meanwhile. A box without the focus shows the start of its text. Text set
+// from code is not checked: the program writes only texts the box takes
+// (formatGeneral).
 
 #include "core/numbers.h"
 
@@ -30,18 +37,11 @@ class QAction;
 class QLineEdit;
 class QMenu;
 
-enum class NumberKind {
-    Real, // any finite number
-    Count, // a number whose 16-bit count (halves to even) exists
-    Length, // a finite number that is not negative
-};
-
 class NumberValidator : public QValidator {
     Q_OBJECT
 public:
     explicit NumberValidator(NumberKind kind, QObject* parent = nullptr);
 
-    // Also writes an accepted text's decimal mark as the desktop's.
     State validate(QString& input, int& pos) const override;
 
     // Why validate() last found a text Invalid.
@@ -53,6 +53,9 @@ public:
 signals:
     // A keystroke or paste of the user's was refused, and its tip shown.
     void refused(NumberFault fault);
+    // A keystroke or paste of the user's was taken but shown otherwise
+    // (NumberFault::MarkTaken), and its tip shown.
+    void noted(NumberFault fault);
 
 private:
     NumberKind kind;
@@ -67,7 +70,9 @@ NumberValidator* installNumberBox(QLineEdit* box, NumberKind kind = NumberKind::
 QAction* menuPasteAction(const QMenu* menu);
 
 // What a number box's tool tip says for `fault`, in the language of
-// `languageColumn`, with the decimal mark of `locale`; `text` is the box's
-// text that an Unfinished fault names.
-QString numberRefusalText(
+// `languageColumn`, with the decimal mark of `locale`. `text` is the box's
+// text that an Unfinished fault names, or the other mark that MarkTaken names;
+// with SecondMark, a non-empty `text` (that other mark) says that it is a
+// decimal mark here as well.
+QString numberTipText(
     NumberFault fault, double languageColumn, const QLocale& locale = QLocale(), const QString& text = {});

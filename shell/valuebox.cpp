@@ -13,8 +13,7 @@ void bindValueBoxes(
     for (const ValueBinding& binding : boxes) {
         auto* box = control<QLineEdit>(window, binding.box());
         QLabel* warning = binding.warning() ? control<QLabel>(window, binding.warning()) : nullptr;
-        if (!box->validator())
-            installNumberBox(box, binding.isCount() ? NumberKind::Count : NumberKind::Real);
+        installNumberBox(box, binding.kind());
         QObject::connect(box, &QLineEdit::textChanged, window, [binding, box, warning, next, after] {
             const ValueBinding::Result r = binding.store(module1(), box->text());
             if (r.outcome == ValueBinding::Outcome::Emptied && next)

@@ -6,8 +6,8 @@
 // disables `next` when the box counts as emptied, and then runs `after` (the
 // window's Next rule). A text that is not a number yet (a lone sign being
 // typed) counts as emptied, so what the record holds is always what the box
-// shows. Each box becomes a number box (counts for count bindings) unless it
-// has a validator of its own already.
+// shows. Each box becomes a number box of its binding's kind, which is where
+// a box's kind is set.
 //
 //     bindValueBoxes(this, kForm2ValueBoxes, cmdNext, [this] { evaluateNext(); });
 

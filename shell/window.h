@@ -185,8 +185,11 @@ template <class W> W* openWindowOn(const Module1* theCase, bool show)
         w->move(existing->pos());
         existing->closeQuietly();
     }
-    if (show)
+    // Shown in front, it takes the keyboard as an open window raised does.
+    if (show) {
         w->show();
+        w->activateWindow();
+    }
     return w;
 }
 } // namespace detail

@@ -59,14 +59,6 @@ private:
     bool falling;
 };
 
-// A span or a height is a length: these boxes also refuse a negative number,
-// whatever its sign character, since a negative L or H would give a negative
-// ratio and so a "no risk" verdict for a frame that does not exist.
-void installLengthBox(QLineEdit* box)
-{
-    installNumberBox(box, NumberKind::Length);
-}
-
 using K = ControlKind;
 const DesignFont kHeading = {"MS Sans Serif", 13.5};
 const DesignFont kVerdict = {"MS Sans Serif", 12, true};
@@ -135,8 +127,6 @@ Form17::Form17()
     control<QLabel>(this, "lblPrinted")->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     Command3 = control<QPushButton>(this, "Command3");
-    installLengthBox(control<QLineEdit>(this, "Text1"));
-    installLengthBox(control<QLineEdit>(this, "Text2"));
     bindValueBoxes(this, kForm17ValueBoxes, Command3, [this] { showCheck(); });
     onClicks(this,
         {{"Command3", &Form17::Command3_Click}, {"Command1", &Form17::Command1_Click},

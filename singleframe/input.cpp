@@ -11,13 +11,18 @@ void singleFrameWrote(Module1& m)
 }
 } // namespace
 
+// A span or a height is a length: its box also refuses a negative number,
+// whatever its sign character, since a negative L or H would give a negative
+// ratio and so a "no risk" verdict for a frame that does not exist.
 const ValueBindings kForm17ValueBoxes = {
     ValueBinding("Text1")
         .into(&Module1::dblSpanLength)
+        .notNegative()
         .warnAbove(kSingleFrameSpanLimit, "lblWarningL")
         .then(singleFrameWrote),
     ValueBinding("Text2")
         .into(&Module1::dblPortalHeight)
+        .notNegative()
         .warnAbove(kSingleFrameHeightLimit, "lblWarningH")
         .then(singleFrameWrote),
 };

@@ -307,8 +307,9 @@ void TestForm11::spanCount_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("rows");
-    QTest::newRow("2.5 halves to even") << "2.5" << 2 << 2;
-    QTest::newRow("3.5 halves to even") << "3.5" << 4 << 4;
+    // A count takes no decimal mark: never a fraction rounded unseen.
+    QTest::newRow("6.5: the mark refused") << "6.5" << 65 << 0;
+    QTest::newRow("0.5: the mark refused") << "0.5" << 5 << 5;
     QTest::newRow("6") << "6" << 6 << 6;
     QTest::newRow("7 is above the maximum") << "7" << 7 << 0;
     QTest::newRow("negative") << "-2" << -2 << 0;
@@ -465,7 +466,9 @@ void TestForm11::nextRule_data()
     QTest::newRow("emptying a box disables it") << end + QStringList{"Text7="} << false;
     // A refused first keystroke over a selected value: no number, no old value.
     QTest::newRow("a lone minus over K2") << end + QStringList{"Text5=-"} << false;
-    QTest::newRow("a lone separator over the count") << end + QStringList{"Text1=."} << false;
+    QTest::newRow("a lone minus over the count") << end + QStringList{"Text1=-"} << false;
+    QTest::newRow("a separator over the count is refused: the count stays")
+        << end + QStringList{"Text1=."} << true;
     QTest::newRow("an unfinished exponent over a span") << end + QStringList{"Text6=1e-"} << false;
     QTest::newRow("a span beyond the limit counts") << end + QStringList{"Text7=45000"} << true;
     QTest::newRow("count 7 never passes")

@@ -603,33 +603,34 @@ void TestForm2::counts_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text"); // after Enter
     QTest::addColumn<Integer>("count");
-    QTest::newRow("2.5 to 2") << "Text4"
-                              << "2.5"
-                              << "2.5" << Integer(2);
-    QTest::newRow("3.5 to 4") << "Text4"
-                              << "3.5"
-                              << "3.5" << Integer(4);
-    QTest::newRow("-2.5 to -2") << "Text4"
-                                << "-2.5"
-                                << "-2.5" << Integer(-2);
+    // A count takes no decimal mark: never a fraction rounded unseen.
+    QTest::newRow("2.5: the mark refused") << "Text4"
+                                           << "2.5"
+                                           << "25" << Integer(25);
+    QTest::newRow("3.5: the mark refused") << "Text4"
+                                           << "3.5"
+                                           << "35" << Integer(35);
+    QTest::newRow("-2.5: the mark refused") << "Text4"
+                                            << "-2.5"
+                                            << "-25" << Integer(-25);
     QTest::newRow("largest count") << "Text4"
                                    << "32767"
                                    << "32767" << Integer(32767);
     QTest::newRow("beyond 16 bits refused") << "Text4"
                                             << "32768"
                                             << "3276" << Integer(3276);
-    QTest::newRow("32767.5 rounds out of range, refused") << "Text4"
-                                                          << "32767.5"
-                                                          << "32767." << Integer(32767);
+    QTest::newRow("32767.5: the mark and then the range refused") << "Text4"
+                                                                  << "32767.5"
+                                                                  << "32767" << Integer(32767);
     QTest::newRow("exponent beyond range refused, the rest emptied") << "Text5"
                                                                      << "1e5"
                                                                      << "" << Integer(1);
     QTest::newRow("0 left spans") << "Text5"
                                   << "0"
                                   << "0" << Integer(0);
-    QTest::newRow("right spans halves to even") << "Text6"
-                                                << "0.5"
-                                                << "0.5" << Integer(0);
+    QTest::newRow("right spans: the mark refused") << "Text6"
+                                                   << "0.5"
+                                                   << "05" << Integer(5);
 }
 
 void TestForm2::counts()
@@ -827,7 +828,9 @@ void TestForm2::numberValidator_data()
     QTest::newRow("count at the bottom of the range") << "-32768" << count << ok;
     QTest::newRow("count below the range") << "-32769" << count << bad;
     QTest::newRow("count below the range, U+2212") << "\u221232769" << count << bad;
-    QTest::newRow("-32768.5 rounds to even, inside") << "-32768.5" << count << ok;
+    QTest::newRow("count with a mark") << "-32768.5" << count << bad;
+    QTest::newRow("count with a fraction by its exponent") << "25e-1" << count << bad;
+    QTest::newRow("whole count by its exponent") << "25e1" << count << ok;
     QTest::newRow("large number in a real box") << "40000" << real << ok;
     QTest::newRow("length") << "20000.5" << length << ok;
     QTest::newRow("negative length, U+2212") << "\u221220000" << length << bad;

@@ -1,7 +1,8 @@
-// Number boxes: the desktop's decimal separator is the only decimal mark,
-// every refusal shows a tool tip at the box saying why, a paste loses the
-// blanks and line ends around it or is refused whole, and a box not being
-// edited shows the start of its text.
+// Number boxes: the desktop's decimal separator is the decimal mark, every
+// refusal or change shows a tool tip at the box saying why, a count takes
+// whole numbers only, a paste loses the blanks and line ends around it or is
+// refused whole, a box not being edited shows the start of its text, and the
+// focus selects, places or keeps the cursor as on any desktop.
 
 #include "tests/support/testsupport.h"
 
@@ -21,12 +22,13 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
 
 const char* const kFaultNames[] = {"", "other mark", "second mark", "too large", "too small", "not a number",
-    "negative", "above count", "below count", "unfinished"};
+    "negative", "above count", "below count", "unfinished", "not whole", "mark taken"};
 
 // Ctrl+V with `text` on the clipboard.
 void pasteKeys(QWidget* box, const QString& text)
@@ -80,8 +82,8 @@ private slots:
     void tipAtTheBox();
     void menuPasteDropsLineEnds();
     void startShownWhenNotEdited();
-    void focusLetsTypingReplace_data();
-    void focusLetsTypingReplace();
+    void focus_data();
+    void focus();
 
 private:
     std::unique_ptr<TestFolder> folder;
@@ -107,8 +109,8 @@ void TstNumberBox::cleanup()
 }
 
 // Texts typed key by key, pasted with Ctrl+V or dropped into a number box
-// holding `before` (at its end): what the box keeps, and the reasons of its
-// refusals in order.
+// holding `before` (at its end): what the box keeps, and what its tips said
+// in order: why it refused, or that it showed a mark otherwise.
 void TstNumberBox::rule_data()
 {
     QTest::addColumn<QString>("locale");
@@ -131,7 +133,11 @@ void TstNumberBox::rule_data()
     row("comma desktop: a comma", fr, real, typed, "", "2,5", "2,5", "");
     row("dot desktop: thousands comma", en, real, typed, "", "25,000", "25000", "other mark");
     row("dot desktop: thousands and decimals", en, real, typed, "", "25,000.5", "25000.5", "other mark");
-    row("French desktop: a dot is its decimal mark", fr, real, typed, "", "12345.6", "12345,6", "");
+    row("French desktop: a dot is its decimal mark", fr, real, typed, "", "12345.6", "12345,6", "mark taken");
+    // Not 25 without a word: the dot is taken, and shown, as the decimal mark.
+    row("French desktop: 25.000", fr, real, typed, "", "25.000", "25,000", "mark taken");
+    // A dot then a comma: the comma is refused, saying the dot was a mark.
+    row("French desktop: 1.234,5", fr, real, typed, "", "1.234,5", "1,2345", "mark taken, second mark");
     row("French desktop: a dot after a comma", fr, real, typed, "", "1,5.5", "1,55", "second mark");
     row("French desktop: its own group separator", fr, real, typed, "", "1\u202F000", "1000", "other mark");
     row("German desktop: thousands dot", de, real, typed, "", "1.000", "1000", "other mark");
@@ -142,11 +148,11 @@ void TstNumberBox::rule_data()
     row("French desktop: a space", fr, real, typed, "", "25 000", "25000", "other mark");
     row("a space first", en, real, typed, "", " 5", "5", "not a number");
     // The keypad's decimal key types the desktop's mark, dot or comma.
-    row("keypad dot, French desktop", fr, real, keypad, "", "2000.5", "2000,5", "");
-    row("keypad dot, German desktop", de, real, keypad, "", "2000.5", "2000,5", "");
+    row("keypad dot, French desktop", fr, real, keypad, "", "2000.5", "2000,5", "mark taken");
+    row("keypad dot, German desktop", de, real, keypad, "", "2000.5", "2000,5", "mark taken");
     row("keypad dot, English desktop", en, real, keypad, "", "2000.5", "2000.5", "");
-    row("keypad comma, English desktop", en, real, keypad, "", "2000,5", "2000.5", "");
-    row("keypad comma, C desktop", c, length, keypad, "", "0,25", "0.25", "");
+    row("keypad comma, English desktop", en, real, keypad, "", "2000,5", "2000.5", "mark taken");
+    row("keypad comma, C desktop", c, length, keypad, "", "0,25", "0.25", "mark taken");
     row("keypad second mark", fr, real, keypad, "1,5", ".5", "1,55", "second mark");
     row("second mark", en, real, typed, "", "1.5.5", "1.55", "second mark");
     row("second mark, comma desktop", fr, real, typed, "", "1,5,5", "1,55", "second mark");
@@ -161,6 +167,12 @@ void TstNumberBox::rule_data()
     row("count too large", en, count, typed, "", "2147483648", "21474", "above count");
     row("1e308 in a count box", en, count, typed, "", "1e308", "1e3", "above count");
     row("count too small", c, count, typed, "", "-40000", "-4000", "below count");
+    // Whole counts only: a decimal mark is refused, never rounded unseen.
+    row("count: a comma, French desktop", fr, count, typed, "", "2,5", "25", "not whole");
+    row("count: a dot, French desktop", fr, count, typed, "", "3.5", "35", "not whole");
+    row("count: a fraction by its exponent", en, count, typed, "", "25e-1", "25e-", "not whole");
+    row("count: a whole number by its exponent", en, count, typed, "", "25e1", "25e1", "");
+    row("paste of a fraction into a count", fr, count, pasted, "", "2,5", "", "not whole");
     // Lengths are 0 or more, whatever the minus sign.
     row("negative length", en, length, typed, "", "-5000", "5000", "negative");
     row("negative length, U+2212", fr, length, typed, "", "\u22125000,5", "5000,5", "negative");
@@ -173,7 +185,8 @@ void TstNumberBox::rule_data()
     row("paste of two numbers", en, real, pasted, "3", "12\n34", "3", "not a number");
     row("paste with thousands", en, real, pasted, "", "25,000", "", "other mark");
     row("paste with thousands, German desktop", de, real, pasted, "7", "25.000", "7", "other mark");
-    row("paste of a dot, French desktop", fr, real, pasted, "", "12.5\n", "12,5", "");
+    row("paste of a dot, French desktop", fr, real, pasted, "", "12.5\n", "12,5", "mark taken");
+    row("paste of 1.234,5, French desktop", fr, real, pasted, "", "1.234,5", "", "second mark");
     row("paste of a second mark", en, real, pasted, "1.5", ".5", "1.5", "second mark");
     row("paste of a negative length", en, length, pasted, "", " -20000\n", "", "negative");
     row("paste of a large count", en, count, pasted, "", "2147483648", "", "above count");
@@ -201,11 +214,13 @@ void TstNumberBox::rule()
     box.setText(before);
     box.end(false);
     QStringList refusals;
-    connect(validator, &NumberValidator::refused, this, [&](NumberFault fault) {
+    const auto said = [&](NumberFault fault) {
         const QString name = QLatin1String(kFaultNames[int(fault)]);
         if (refusals.isEmpty() || refusals.last() != name)
             refusals << name;
-    });
+    };
+    connect(validator, &NumberValidator::refused, this, said);
+    connect(validator, &NumberValidator::noted, this, said);
     if (how == QLatin1String("typed")) {
         typeKeys(&box, input);
     } else if (how == QLatin1String("keypad")) {
@@ -232,42 +247,69 @@ void TstNumberBox::rule()
 }
 
 // One box of each kind in its window: the tip shows under the box, in the
-// window's language, while the box keeps what it could take.
+// window's language, while the box keeps what it could take. "fr" rows run
+// on a French desktop with the C library's decimal comma.
 void TstNumberBox::tipAtTheBox_data()
 {
+    QTest::addColumn<QString>("desktop");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("box");
     QTest::addColumn<double>("column");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("kept");
     QTest::addColumn<QString>("tip");
-    QTest::newRow("real: roof load, English") << "Form11"
+    QTest::newRow("real: roof load, English") << "C"
+                                              << "Form11"
                                               << "Text2" << 61.0 << "1.5.5"
                                               << "1.55"
                                               << "Only one decimal mark.";
-    QTest::newRow("count: spans in fire, French") << "Form11"
+    QTest::newRow("count: spans in fire, French") << "C"
+                                                  << "Form11"
                                                   << "Text1" << 1.0 << "2147483648"
                                                   << "21474"
                                                   << "Au plus 32767.";
-    QTest::newRow("length: span, English") << "Form17"
+    QTest::newRow("length: span, English") << "C"
+                                           << "Form17"
                                            << "Text1" << 61.0 << "-5000"
                                            << "5000"
                                            << "No negative value here.";
-    QTest::newRow("real: thousands, French") << "Form11"
+    QTest::newRow("real: thousands, French") << "C"
+                                             << "Form11"
                                              << "Text2" << 1.0 << "25,000"
                                              << "25000"
                                              << "Le séparateur décimal ici est « . » ; pas de "
                                                 "séparateur de milliers.";
+    QTest::newRow("real: a dot on a French desktop, French")
+        << "fr"
+        << "Form11"
+        << "Text2" << 1.0 << "25.000"
+        << "25,000"
+        << "« . » pris comme séparateur décimal, affiché « , ».";
+    QTest::newRow("real: a dot then a comma on a French desktop, English")
+        << "fr"
+        << "Form11"
+        << "Text2" << 61.0 << "1.234,"
+        << "1,234"
+        << "Only one decimal mark ('.' counts as one); no thousands separator.";
+    QTest::newRow("count: spans in fire, a comma, French") << "fr"
+                                                           << "Form11"
+                                                           << "Text1" << 1.0 << "3,5"
+                                                           << "35"
+                                                           << "Un nombre entier ici : pas de séparateur "
+                                                              "décimal.";
 }
 
 void TstNumberBox::tipAtTheBox()
 {
+    QFETCH(QString, desktop);
     QFETCH(QString, window);
     QFETCH(QString, box);
     QFETCH(double, column);
     QFETCH(QString, keys);
     QFETCH(QString, kept);
     QFETCH(QString, tip);
+    if (desktop == QLatin1String("fr"))
+        QVERIFY(useDecimalCommaLocale());
     module1().dblLanguageColumn = column;
     QWidget* form = window == QLatin1String("Form11") ? static_cast<QWidget*>(openWindow<Form11>())
                                                       : openWindow<Form17>();
@@ -353,9 +395,11 @@ void TstNumberBox::startShownWhenNotEdited()
     QCOMPARE(count->cursorPosition(), 1);
 }
 
-// A box that gets the focus by Tab or from the program selects its text, so
-// the first key replaces the number; a click places the cursor where it falls.
-void TstNumberBox::focusLetsTypingReplace_data()
+// A box that gets the focus by Tab, from the program or in a window shown
+// anew selects its text, so the first key replaces the number; a click places
+// the cursor where it falls; a window that comes back gives the box the
+// cursor and selection it had, so a half-typed number goes on.
+void TstNumberBox::focus_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("typed");
@@ -369,19 +413,35 @@ void TstNumberBox::focusLetsTypingReplace_data()
     QTest::newRow("from the program") << "program"
                                       << "5"
                                       << "5";
-    QTest::newRow("its window coming back") << "window"
-                                            << "5"
-                                            << "5";
+    QTest::newRow("its window made anew") << "anew"
+                                          << "5"
+                                          << "5";
+    QTest::newRow("its window filled and shown, as by Back") << "back"
+                                                             << "5"
+                                                             << "5";
     QTest::newRow("a click at the end") << "click"
                                         << "5"
                                         << "400005";
+    QTest::newRow("its window coming back keeps the cursor") << "window"
+                                                             << "5"
+                                                             << "405000";
+    QTest::newRow("a half-typed number, its window coming back") << "half-typed"
+                                                                 << "9"
+                                                                 << "539";
+    QTest::newRow("its window coming back keeps the selection") << "selection"
+                                                                << "5"
+                                                                << "4500";
+    QTest::newRow("its text set while its window was away") << "set away"
+                                                            << "5"
+                                                            << "5";
 }
 
-void TstNumberBox::focusLetsTypingReplace()
+void TstNumberBox::focus()
 {
     QFETCH(QString, how);
     QFETCH(QString, typed);
     QFETCH(QString, kept);
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     module1().dblLanguageColumn = 61;
     auto* form = openWindow<Form11>();
     QVERIFY(form);
@@ -391,6 +451,18 @@ void TstNumberBox::focusLetsTypingReplace()
     auto* roofLoad = control<QLineEdit>(form, "Text2"); // after the count in the tab order
     roofLoad->setText(QStringLiteral("40000"));
     QCOMPARE(roofLoad->cursorPosition(), 0);
+    // Another window brought forward, `meanwhile` done, and the form again.
+    QWidget other;
+    const auto awayAndBack = [&](const std::function<void()>& meanwhile) {
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QCOMPARE(roofLoad->cursorPosition(), 0); // a box without the focus shows its start
+        if (meanwhile)
+            meanwhile();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+    };
     if (how == QLatin1String("tab")) {
         count->setFocus();
         QTest::keyClick(count, Qt::Key_Tab);
@@ -403,16 +475,39 @@ void TstNumberBox::focusLetsTypingReplace()
         QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
     } else if (how == QLatin1String("program")) {
         roofLoad->setFocus();
-    } else if (how == QLatin1String("window")) {
-        roofLoad->setFocus();
-        roofLoad->setCursorPosition(2);
-        QWidget other;
+    } else if (how == QLatin1String("anew") || how == QLatin1String("back")) {
+        // Made anew while another window is in front, shown at once or
+        // filled first: it comes to the front with the focus the program
+        // gives it.
+        form->close();
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
-        QCOMPARE(roofLoad->cursorPosition(), 0); // a box without the focus shows its start
-        form->activateWindow();
+        const bool back = how == QLatin1String("back");
+        form = openWindow<Form11>(!back);
+        QVERIFY(form);
+        roofLoad = control<QLineEdit>(form, "Text2");
+        roofLoad->setText(QStringLiteral("40000"));
+        roofLoad->setFocus();
+        if (back)
+            QCOMPARE(openWindow<Form11>(), form);
         QVERIFY(QTest::qWaitForWindowActive(form));
+    } else if (how == QLatin1String("window")) {
+        roofLoad->setFocus();
+        roofLoad->setCursorPosition(2);
+        awayAndBack({});
+    } else if (how == QLatin1String("half-typed")) {
+        roofLoad->setFocus();
+        typeInto(roofLoad, QStringLiteral("53"));
+        awayAndBack({});
+    } else if (how == QLatin1String("selection")) {
+        roofLoad->setFocus();
+        roofLoad->setSelection(1, 2);
+        awayAndBack({});
+    } else if (how == QLatin1String("set away")) {
+        roofLoad->setFocus();
+        roofLoad->setCursorPosition(2);
+        awayAndBack([roofLoad] { roofLoad->setText(QStringLiteral("123")); });
     } else {
         QTest::mouseClick(
             roofLoad, Qt::LeftButton, {}, QPoint(roofLoad->width() - 3, roofLoad->height() / 2));
