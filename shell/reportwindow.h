@@ -40,7 +40,8 @@ public:
 
 protected:
     // The record as the window was filled from it: the printout reads it
-    // rather than the record, which a later case may have changed since.
+    // rather than the record, which a later case (or a language chosen
+    // since) may have changed. Its language is the window's.
     Module1 figures;
 
     // Connects the four buttons; the window's `lblPrintStatus` tells where a
@@ -55,7 +56,7 @@ protected:
 private:
     void Command1_Click()
     {
-        printFromWindow(control<QLabel>(this, "lblPrintStatus"), pdfName,
+        printFromWindow(control<QLabel>(this, "lblPrintStatus"), pdfName, figures.dblLanguageColumn,
             [this](ReportDocument* doc) { return buildReport(doc); });
     }
     void Command2_Click()

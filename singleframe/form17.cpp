@@ -143,7 +143,8 @@ Form17::Form17()
 
 QString Form17::load()
 {
-    const double column = module1().dblLanguageColumn;
+    openedWith = module1();
+    const double column = openedWith.dblLanguageColumn;
     // The heading repeats the structure-type caption as that window shows it;
     // when it is closed, as it would show it now.
     QString error;
@@ -222,7 +223,7 @@ void Form17::showNoResult(bool shown)
 {
     auto* message = control<QLabel>(this, "lblNoResult");
     message->setText(
-        shown ? noResultMessage(ResultPath::SingleFrame, module1().dblLanguageColumn) : QString());
+        shown ? noResultMessage(ResultPath::SingleFrame, openedWith.dblLanguageColumn) : QString());
     message->setVisible(shown);
 }
 
@@ -239,7 +240,7 @@ void Form17::Command2_Click()
 
 QString Form17::buildReport(ReportDocument* doc) const
 {
-    const Module1& m = module1();
+    const Module1& m = openedWith;
     IntroductionTexts intro;
     const QString error = readIntroductionTexts(m.dblLanguageColumn, m, &intro);
     if (!error.isEmpty())
@@ -250,7 +251,10 @@ QString Form17::buildReport(ReportDocument* doc) const
     t.inputHeading = caption("Label3");
     t.resultsHeading = caption("Label5");
     t.structureType = intro.structureType(QStringLiteral("Check3"));
-    if (auto* types = findWindow<Form10>())
+    // The structure-type window's caption as it shows it, when it shows it
+    // in the language of this window.
+    auto* types = findWindow<Form10>();
+    if (types && module1().dblLanguageColumn == m.dblLanguageColumn)
         t.structureType = controlText(control(types, "Check3"));
     // The figures, the verdict and the message as the window shows them.
     t.ratio = caption("Text3");
@@ -274,5 +278,5 @@ QString Form17::buildReport(ReportDocument* doc) const
 void Form17::Command3_Click()
 {
     printFromWindow(control<QLabel>(this, "lblPrinted"), QStringLiteral("QVR-single-frame-report"),
-        [this](ReportDocument* doc) { return buildReport(doc); });
+        openedWith.dblLanguageColumn, [this](ReportDocument* doc) { return buildReport(doc); });
 }

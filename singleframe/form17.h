@@ -29,4 +29,8 @@ private:
     SingleFrameInputs typedInputs() const;
 
     QPushButton* Command3 = nullptr;
+    // The record as the window opened: its language (and the scope notes
+    // read in it) are the window's, for what it shows and prints, whatever
+    // language is chosen while it stays open.
+    Module1 openedWith;
 };
