@@ -545,20 +545,7 @@ std::vector<std::optional<JobNews>> askAbout(const std::vector<Followed>& jobs)
 
 // Each failure: its words, whether the report is then written as a PDF, and
 // whether it is the press's last news.
-enum class Failure {
-    NotLaidOut,
-    NoPrinter,
-    ServiceDown,
-    Refused,
-    NotReceived,
-    Lost,
-    LostWithJob,
-    Silent,
-    Held,
-    PrinterFailed,
-    Aborted,
-    Canceled,
-};
+using Failure = PrintJob::Failure;
 struct FailureRule {
     Failure failure;
     MessageId words;
@@ -725,17 +712,11 @@ void PrintJob::start()
 void PrintJob::laidOut(const QString& error)
 {
     if (!error.isEmpty()) {
-        PrintOutcome next;
-        next.result = MessageId::ReportNotLaidOut;
-        next.why = error;
-        decide(next, ruleFor(Failure::NotLaidOut).needsPdf);
+        fail(Failure::NotLaidOut, error);
         return;
     }
     if (!printout->usePrinter) {
-        pdfIsTheOutcome = true;
-        PrintOutcome next;
-        next.result = ruleFor(Failure::NoPrinter).words;
-        decide(next, ruleFor(Failure::NoPrinter).needsPdf);
+        fail(Failure::NoPrinter);
         return;
     }
     // The print service is asked from now on; it gets its time.
@@ -749,11 +730,7 @@ void PrintJob::serviceSilent()
         return;
     state = State::Silent;
     printout->stop = 1; // no job is created any more; a connection attempt is given up
-    const FailureRule& rule = ruleFor(Failure::Silent);
-    PrintOutcome next;
-    next.result = rule.words;
-    next.final = rule.final;
-    decide(next, rule.needsPdf);
+    fail(Failure::Silent);
 }
 
 void PrintJob::handedOver(const HandOver& result)
@@ -763,19 +740,6 @@ void PrintJob::handedOver(const HandOver& result)
         queue = QString::fromUtf8(result.queue);
     if (result.job > 0)
         jobNumber = result.job;
-    const auto fail = [&](Failure failure) {
-        const FailureRule& rule = ruleFor(failure);
-        PrintOutcome next;
-        next.result = rule.words;
-        next.final = rule.final;
-        next.where = queue;
-        next.why = failure == Failure::NotReceived && result.why.isEmpty()
-            ? message(MessageId::PrintConnectionBroke, printout->column)
-            : result.why;
-        next.job = jobNumber;
-        pdfIsTheOutcome = failure == Failure::NoPrinter;
-        decide(next, rule.needsPdf);
-    };
     if (result.kind == HandOver::Sent) {
         state = state == State::Silent ? State::AnsweredLate : State::Answered;
         lastAnswer.start();
@@ -804,10 +768,11 @@ void PrintJob::handedOver(const HandOver& result)
         fail(Failure::ServiceDown);
         return;
     case HandOver::Refused:
-        fail(Failure::Refused);
+        fail(Failure::Refused, result.why);
         return;
     case HandOver::NotReceived:
-        fail(Failure::NotReceived);
+        fail(Failure::NotReceived,
+            result.why.isEmpty() ? message(MessageId::PrintConnectionBroke, printout->column) : result.why);
         return;
     case HandOver::Lost:
         fail(Failure::Lost);
@@ -823,26 +788,18 @@ void PrintJob::handedOver(const HandOver& result)
 
 void PrintJob::followed(const std::optional<JobNews>& news)
 {
+    if (!news) {
+        // Asked again at the next tick; lost only once unreachable for the step limit.
+        if (lastAnswer.elapsed() >= kStepLimitMs)
+            fail(Failure::LostWithJob);
+        return;
+    }
+    lastAnswer.restart();
     const double column = printout->column;
     PrintOutcome next;
     next.where = queue;
     next.job = jobNumber;
     next.final = false;
-    const auto fail = [&](Failure failure, const QString& why) {
-        const FailureRule& rule = ruleFor(failure);
-        next.result = rule.words;
-        next.final = rule.final;
-        next.why = why;
-        if (next.result != current.result || next.why != current.why)
-            decide(next, rule.needsPdf);
-    };
-    if (!news) {
-        // Asked again at the next tick; lost only once unreachable for the step limit.
-        if (lastAnswer.elapsed() >= kStepLimitMs)
-            fail(Failure::LostWithJob, QString());
-        return;
-    }
-    lastAnswer.restart();
     switch (news->state) {
     case JobNews::State::Waiting:
     case JobNews::State::WithoutDocument:
@@ -871,14 +828,28 @@ void PrintJob::followed(const std::optional<JobNews>& news)
         return;
     }
     case JobNews::State::Aborted:
-        fail(Failure::Aborted, QString());
+        fail(Failure::Aborted);
         return;
     case JobNews::State::Canceled:
-        fail(Failure::Canceled, QString());
+        fail(Failure::Canceled);
         return;
     }
     if (next.result != current.result || next.final || current.result == MessageId::PrintSending)
         decide(next, false);
+}
+
+void PrintJob::fail(Failure failure, const QString& why)
+{
+    const FailureRule& rule = ruleFor(failure);
+    if (rule.words == current.result && why == current.why)
+        return; // said already
+    PrintOutcome next;
+    next.result = rule.words;
+    next.final = rule.final;
+    next.where = queue;
+    next.why = why;
+    next.job = jobNumber;
+    decide(next, rule.needsPdf);
 }
 
 void PrintJob::decide(PrintOutcome outcome, bool needsPdf)
@@ -924,7 +895,8 @@ void PrintJob::pdfWritten(const PdfOutcome& outcome)
 void PrintJob::announce()
 {
     if (written) {
-        if (pdfIsTheOutcome) {
+        if (current.result == ruleFor(Failure::NoPrinter).words) {
+            // No printer: the PDF is all there is to say.
             const bool final = current.final;
             current = PrintOutcome::fromPdf(*written);
             current.final = final;

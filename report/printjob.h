@@ -76,6 +76,22 @@ public:
     enum class State { Sending, Silent, Answered, AnsweredLate, Final };
     // The PDF written instead: not asked, being written, written (or failed).
     enum class Pdf { None, Asked, Written };
+    // Why a report may not reach paper; a table in printjob.cpp gives each
+    // its words, whether it needs the PDF and whether it is the last news.
+    enum class Failure {
+        NotLaidOut,
+        NoPrinter,
+        ServiceDown,
+        Refused,
+        NotReceived,
+        Lost,
+        LostWithJob,
+        Silent,
+        Held,
+        PrinterFailed,
+        Aborted,
+        Canceled,
+    };
 
 signals:
     // Each piece of news; the last one has `final` set, and the job then
@@ -89,6 +105,8 @@ private:
     void handedOver(const HandOver& result);
     void followed(const std::optional<JobNews>& news);
     void serviceSilent();
+    // Says `failure` (unless said already) as its table row says.
+    void fail(Failure failure, const QString& why = QString());
     // Says `outcome`, a PDF written first when `needsPdf`; the job ends
     // once `outcome` is final (and the PDF, if any, written).
     void decide(PrintOutcome outcome, bool needsPdf);
@@ -106,7 +124,6 @@ private:
     std::optional<PdfOutcome> written;
     QString queue; // the destination, once the print service named it
     int jobNumber = 0;
-    bool pdfIsTheOutcome = false; // no printer: the PDF is all there is to say
     QTimer deadline;
     QElapsedTimer lastAnswer; // since the scheduler last answered about the job
 };

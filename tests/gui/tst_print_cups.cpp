@@ -1052,14 +1052,24 @@ void TstPrintCups::saysWhatTheQueueAnswered()
         QCOMPARE(pdfPages(folder->filePath(pdf)), report.pages);
     if (pdfs > 0)
         QVERIFY(final.contains(QDir::toNativeSeparators(folder->filePath(kept.last()))));
+    // No job is left on a queue without its document (before any clean-up
+    // of the test), but while the hand-over still goes on. Asked of the
+    // scheduler itself, whatever the program was pointed at.
+    if (stopped)
+        stopped->resume();
+    const QString queued = ask(
+        QStringLiteral("lpstat"), {QStringLiteral("-h"), QString::fromUtf8(socket), QStringLiteral("-o")});
+    if (QueueState(state) != QueueState::StalledHandOver) {
+        QVERIFY2(!queued.contains(QRegularExpression(
+                     QStringLiteral("^\\S+-\\d+\\s+\\S+\\s+0\\s"), QRegularExpression::MultilineOption)),
+            qPrintable(queued));
+    }
     // A job the program canceled is no longer on the queue (before any
     // clean-up of the test).
     const QRegularExpressionMatch canceled
         = QRegularExpression(QStringLiteral("job (\\d+) was canceled")).match(final);
     if (canceled.hasMatch())
-        QVERIFY2(!ask(QStringLiteral("lpstat"), {QStringLiteral("-o")})
-                      .contains(QStringLiteral("-%1 ").arg(canceled.captured(1))),
-            qPrintable(ask(QStringLiteral("lpstat"), {QStringLiteral("-o")})));
+        QVERIFY2(!queued.contains(QStringLiteral("-%1 ").arg(canceled.captured(1))), qPrintable(queued));
     QVERIFY(
         QDir(folder->path()).entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden).isEmpty());
 }
