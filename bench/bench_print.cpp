@@ -63,10 +63,10 @@ double pressMs(QWidget* form)
     return median(times);
 }
 
-// Lets the printouts' threads end (the silent service's once it is gone).
-bool threadsEnded()
+// Lets the printouts end (those waiting for the silent service once it is gone).
+bool printoutsEnded()
 {
-    return QTest::qWaitFor([] { return runningPrintThreads() == 0; }, 30000);
+    return QTest::qWaitFor([] { return printoutsAtWork() == 0; }, 30000);
 }
 
 } // namespace
@@ -95,12 +95,12 @@ int main(int argc, char* argv[])
     bool ok = true;
     setIgnoreDefaultPrinter(true);
     ok &= reportFigure("press of Imprimer, no printer", pressMs(form), 50, "ms");
-    ok &= threadsEnded();
+    ok &= printoutsEnded();
 
     setIgnoreDefaultPrinter(false);
     qputenv("CUPS_SERVER", folder.filePath(QStringLiteral("none.sock")).toUtf8());
     ok &= reportFigure("press of Imprimer, no print service", pressMs(form), 50, "ms");
-    ok &= threadsEnded();
+    ok &= printoutsEnded();
 
     const QByteArray socket = folder.filePath(QStringLiteral("silent.sock")).toUtf8();
     const int silent = silentService(socket);
@@ -111,7 +111,7 @@ int main(int argc, char* argv[])
     qputenv("CUPS_SERVER", socket);
     ok &= reportFigure("press of Imprimer, print service silent", pressMs(form), 50, "ms");
     ::close(silent); // the waiting threads see the service gone
-    ok &= threadsEnded();
+    ok &= printoutsEnded();
 
     // The PDF written when there is no printer.
     ReportDocument doc;

@@ -64,6 +64,10 @@ const Wording kWordings[] = {
         "The print service is not running."},
     {MessageId::PrintConnectionLost, "La connexion au service d'impression a été perdue.",
         "The connection to the print service was lost."},
+    {MessageId::PrintConnectionLostWithJob,
+        "La connexion au service d'impression a été perdue : l'imprimante peut encore imprimer le "
+        "travail %3 sur %1.",
+        "The connection to the print service was lost: the printer may still print job %3 on %1."},
     {MessageId::PrintNotReceived,
         "L'imprimante %1 n'a pas reçu le rapport entier (%2) ; le travail %3 a été annulé.",
         "The printer %1 did not receive the whole report (%2); job %3 was canceled."},
@@ -73,6 +77,7 @@ const Wording kWordings[] = {
     {MessageId::HeldAfterError, "après une erreur de l'imprimante", "after a printer error"},
     {MessageId::HeldUntilReleased, "jusqu'à ce qu'on le libère", "until someone releases it"},
     {MessageId::NoReasonGiven, "sans raison donnée", "no reason given"},
+    {MessageId::PrintConnectionBroke, "la connexion a été coupée", "the connection broke"},
     {MessageId::ReportNotLaidOut, "Le rapport n'a pas pu être mis en pages : %2",
         "The report could not be laid out: %2"},
     {MessageId::WrittenToPdf, "Aucune imprimante : le rapport a été enregistré dans %1",

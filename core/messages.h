@@ -34,7 +34,8 @@ enum class MessageId {
     PrintJobHeld, // %2 why, one of the three below
     PrintPrinterFailed, // %2 the printer's own message
     PrintServiceDown,
-    PrintConnectionLost,
+    PrintConnectionLost, // before the scheduler took a job
+    PrintConnectionLostWithJob, // the scheduler has job %3, which may still print
     PrintNotReceived,
     PrintAnsweredLate,
     ReportNotLaidOut,
@@ -43,6 +44,7 @@ enum class MessageId {
     HeldAfterError,
     HeldUntilReleased,
     NoReasonGiven,
+    PrintConnectionBroke, // why a document was not received whole
     // No printer: a PDF instead. %1 the PDF or folder; %2 why.
     WrittenToPdf,
     PdfFolderNotWritable,
@@ -173,7 +175,7 @@ struct PrintOutcome {
     // The print service's part: PrintSending, SentToPrinter,
     // SentPrinterPaused, Printed, NotPrinted, PrintRefused,
     // PrintServiceSilent, PrintJobAborted, PrintJobCanceled, PrintJobHeld,
-    // PrintPrinterFailed, PrintServiceDown, PrintConnectionLost,
+    // PrintPrinterFailed, PrintServiceDown, PrintConnectionLost, PrintConnectionLostWithJob,
     // PrintNotReceived, PrintAnsweredLate, ReportNotLaidOut; or, without a printer, one of PdfOutcome's
     // results.
     MessageId result = MessageId::NotPrinted;

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <vector>
 
@@ -36,12 +37,15 @@ bool isUtf8Name(const QByteArray& local)
     return QFile::encodeName(QFile::decodeName(local)) == local;
 }
 
-// The current folder's bytes; empty when the system cannot give them.
-QByteArray currentFolderBytes()
+// The current folder's bytes; empty when the system cannot give them,
+// `error` then set.
+QByteArray currentFolderBytes(int* error)
 {
     std::vector<char> buffer(PATH_MAX + 1);
-    if (!::getcwd(buffer.data(), buffer.size()))
+    if (!::getcwd(buffer.data(), buffer.size())) {
+        *error = errno == ERANGE ? ENAMETOOLONG : errno;
         return {};
+    }
     return QByteArray(buffer.data());
 }
 
@@ -97,11 +101,16 @@ bool throughLink(const QString& path, qsizetype& linkLength, QByteArray& folder)
 }
 } // namespace
 
-QString startFolder()
+QString startFolder(int* error)
 {
-    const QByteArray bytes = currentFolderBytes();
-    if (bytes.isEmpty() || isUtf8Name(bytes))
-        return QDir::currentPath();
+    int unnamed = 0;
+    const QByteArray bytes = currentFolderBytes(&unnamed);
+    if (error)
+        *error = unnamed;
+    if (bytes.isEmpty())
+        return {};
+    if (isUtf8Name(bytes))
+        return QFile::decodeName(bytes);
     // Other programs (the design guide's viewer) find the folder through this link too.
     const QString link = QStringLiteral("/proc/%1/cwd").arg(::getpid());
     QMutexLocker lock(&linksLock);

@@ -15,8 +15,11 @@
 QString languesPath();
 QString designGuidePath();
 
-// The current folder as a path the program can open files in.
-QString startFolder();
+// The current folder as a path the program can open files in. Empty when
+// the system cannot name it (a folder deeper than its path limit, or one
+// removed); `error` then gets the system's reason (ENAMETOOLONG for the
+// path limit). The one place that decides it.
+QString startFolder(int* error = nullptr);
 
 // The program's folder (the executable's); tests point it at the build's app
 // folder. resolveProgramFolder() asks the system for it once, on the GUI

@@ -22,7 +22,6 @@
 #include <QPicture>
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -279,12 +278,10 @@ PdfOutcome savePdf(
         // The current folder, as the system names it: a folder deeper than
         // the system's path limit has no name, and the report then goes
         // nowhere else.
-        char current[PATH_MAX];
-        if (!::getcwd(current, sizeof current))
-            return pdfFailure(
-                MessageId::PdfCurrentFolderUnnamed, QString(), errno == ERANGE ? ENAMETOOLONG : errno);
-        // A name that is not UTF-8 is reached through the system's link.
-        named = startFolder();
+        int unnamed = 0;
+        named = startFolder(&unnamed);
+        if (named.isEmpty())
+            return pdfFailure(MessageId::PdfCurrentFolderUnnamed, QString(), unnamed);
     }
     const QString folder = QDir(named).absolutePath();
     const QByteArray dir = QFile::encodeName(folder);
@@ -359,7 +356,7 @@ PdfOutcome writeReportPdfFile(const ReportDocument& doc, const QString& baseName
     if (!error.isEmpty()) {
         PdfOutcome out;
         out.result = MessageId::PdfNotWritten;
-        out.where = QDir(folder.isEmpty() ? QDir::currentPath() : folder).absolutePath();
+        out.where = QDir(folder.isEmpty() ? startFolder() : folder).absolutePath();
         out.why = error;
         return out;
     }

@@ -57,9 +57,10 @@ QString reportPdf(const ReportDocument& doc, double languageColumn, QByteArray* 
 using PdfWrite = std::function<long(int fd, const char* data, unsigned long size)>;
 
 // Keeps `pdf` as "<baseName>-N.pdf" in `folder` (the current folder when
-// empty; when the system cannot name the current folder, nothing is written
-// and the outcome says why) with the first N not yet taken; an earlier file is never replaced,
-// even by one that appears meanwhile. The bytes go to a temporary file in the
+// empty; when the system cannot name the current folder, see startFolder(),
+// nothing is written and the outcome says why) with the first N not yet
+// taken; an earlier file is never replaced, even by one that appears
+// meanwhile. The bytes go to a temporary file in the
 // same folder, every write, the flush to the disk and the close checked, and
 // only a whole file takes the report's name; on any failure the temporary
 // file is removed and the outcome says what failed (the folder or the disk)

@@ -1,21 +1,17 @@
 #include "printjob.h"
 
+#include "core/background.h"
 #include "core/paths.h"
-#include "core/program_state.h"
 #include "model.h"
 #include "printer.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QPointer>
 
 #include <atomic>
 #include <chrono>
 #include <cstring>
-#include <list>
-#include <memory>
-#include <mutex>
+#include <deque>
 #include <thread>
 #include <vector>
 
@@ -23,70 +19,112 @@
 #include <pthread.h>
 #include <signal.h>
 
-// What a printout's thread reports to its PrintJob: what the print service
-// said, and nothing the job decides.
-struct PrintFact {
-    enum Kind {
-        LaidOut, // the report is laid out as PDF: the print service may be asked
-        LayoutFailed, // `why`
-        NoPrinter, // no printer to use: none defined, or the program is told to use none
-        ServiceDown, // nothing answers at the print service's address
-        Refused, // the queue refused the job: `why`
-        NotReceived, // job `job` was created but did not get its whole document: `why`
-        Lost, // the connection to the print service was lost
-        GaveUp, // a wait was given up: the silence was reported, or the program ends
-        Sent, // the scheduler confirmed the whole document of job `job`
-        JobNews, // job `job` is now `state`
-        PdfWritten, // `pdf`
-        Done, // the thread ends: nothing more comes
-    };
-    enum class Job { Waiting, Paused, PrinterFailed, Held, Completed, Aborted, Canceled };
+namespace {
 
-    Kind kind = Done;
-    QString queue;
-    QString why;
-    int job = 0;
-    Job state = Job::Waiting;
-    PdfOutcome pdf;
+// The print service as the press found it: the work of the press and the
+// questions about its job go there, whatever the settings say later.
+struct Server {
+    QByteArray name; // as CUPS_SERVER gives it: a socket, or a host and its port
+    http_encryption_t encryption = HTTP_ENCRYPTION_IF_REQUESTED;
+
+    // The settings now, read afresh.
+    static Server now()
+    {
+        cupsSetServer(nullptr);
+        Server out;
+        out.name = QByteArray(cupsServer());
+        if (!out.name.startsWith('/'))
+            out.name = (out.name.contains(':') ? '[' + out.name + ']' : out.name) + ':'
+                + QByteArray::number(ippPort());
+        out.encryption = cupsEncryption();
+        return out;
+    }
+    // Points this thread's CUPS calls at it (the pool's threads serve one
+    // press after another).
+    void use() const
+    {
+        cupsSetServer(name.constData());
+        cupsSetEncryption(encryption);
+    }
 };
 
-// What a printout's thread and its job share. The fixed part is set at the
-// press; `pdf` is set before LaidOut is posted and read only afterwards.
-struct PrintShared {
+} // namespace
+
+// What a press hands to its work, fixed at the press. The layout writes
+// `pdf` before its result comes back; it is read only afterwards.
+struct Printout {
     ReportDocument doc;
     QByteArray title; // the job's name: the report's title
     QString baseName; // of the PDF written instead
     QString folder; // where that PDF goes: the current folder at the press
     double column = 0; // the language of the press
     bool usePrinter = true;
+    Server server;
     QByteArray pdf;
-
-    // Set when the silence was reported or the program ends: a connection
-    // attempt, and a wait while no job exists yet, are given up. An int:
+    // Set when the silence was reported or the program ends: no job is
+    // created any more, and a wait while none exists is given up. An int:
     // the CUPS connection attempt reads it as its cancel flag.
     std::atomic<int> stop{0};
-    QPointer<PrintJob> owner; // touched on the GUI thread only
+};
 
-    // Hands a fact to the job on the GUI thread.
-    static void post(const std::shared_ptr<PrintShared>& shared, const PrintFact& fact);
+// How a hand-over of the document ended.
+struct HandOver {
+    enum Kind {
+        Sent, // the scheduler has the whole document of job `job`
+        NoPrinter, // no printer to use: none defined
+        ServiceDown, // nothing answers at the print service's address
+        Refused, // the queue refused the job: `why`
+        NotReceived, // job `job` lacks its document and was canceled: `why`, empty when the connection broke
+        Lost, // the connection was lost before a job existed
+        LostWithJob, // the scheduler could not be reached about job `job` for the step limit
+        GaveUp, // the press's stop flag or the program's end gave a wait up
+    };
+    Kind kind = GaveUp;
+    QByteArray queue;
+    QString why;
+    int job = 0;
+};
+
+// What the scheduler says about a job; the GUI thread words it.
+struct JobNews {
+    enum class State {
+        Waiting,
+        Paused, // the printer's operator paused it
+        PrinterFailed, // the printer stopped after a failure: `said`
+        Held, // `heldFor`; `said` the job's printer message
+        Completed,
+        Aborted,
+        Canceled,
+        WithoutDocument, // created, its document never received whole
+    };
+    enum class HeldFor { Password, Error, Release };
+    State state = State::Waiting;
+    HeldFor heldFor = HeldFor::Release;
+    QString said; // the printer's own words, possibly empty
 };
 
 namespace {
 
 int serviceWaitMs = 10000;
 // How long one step of a printout waits for the print service once the press
-// has its answer (a job being handed over late, a question about a job):
-// beyond it the connection counts as lost.
+// has its answer (a document handed over late, a question about a job): the
+// scheduler counts as unreachable only when it has not answered for so long.
 constexpr int kStepLimitMs = 120000;
-// How often a job taken is asked about; while the program ends, more often.
+// A question about followed jobs waits this long before it is asked again.
+constexpr int kQuestionMs = 10000;
+// How often the jobs taken are asked about; while the program ends, more often.
 constexpr int kFollowEveryMs = 500;
 constexpr int kFollowWhileEndingMs = 100;
+// After a document sent whole whose answer was lost, how long the job may
+// still show it incoming before it counts as lacking it.
+constexpr int kSettleMs = 5000;
+// How many documents are handed over at once; more presses wait their turn,
+// so that a burst never takes all of the scheduler's connections.
+constexpr int kHandOversAtOnce = 4;
 // How long the program's end waits for unfinished jobs.
 constexpr int kEndWaitMs = 2000;
 
-std::atomic<bool> quitting{false}; // the program ends: jobs get their last 2 s
-std::atomic<bool> ending{false}; // every wait is given up
-std::atomic<bool> applicationGone{false}; // no news is handed over any more
+bool quitting = false; // the program ends: jobs get their last 2 s (GUI thread)
 
 PdfWrite& testWrite()
 {
@@ -94,134 +132,92 @@ PdfWrite& testWrite()
     return write;
 }
 
-// The jobs not yet at their last news (GUI thread only).
-QList<QPointer<PrintJob>>& liveJobs()
+std::atomic<int>& ending()
 {
-    static QList<QPointer<PrintJob>> jobs;
-    return jobs;
+    return backgroundEnding();
 }
 
-// The printouts' threads: one each, joined once its work is done, so that a
-// printout waiting for the print service holds up neither another printout
-// nor the rest of the program, and a finished one leaves no thread behind.
-class Threads {
+// A print service that goes away in the middle of a document makes a write
+// fail, not the program end.
+void ignoreBrokenPipes()
+{
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+}
+
+bool failed(ipp_status_t status)
+{
+    return status >= IPP_STATUS_REDIRECTION_OTHER_SITE;
+}
+
+// Whether a failed step lost the connection, rather than got the
+// scheduler's own refusal.
+bool connectionLost(ipp_status_t status)
+{
+    return status == IPP_STATUS_ERROR_INTERNAL || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE
+        || !failed(status);
+}
+
+// One connection to a print service. Each step waits `stepMs` at most;
+// every wait gives up when the program ends, and while a `stop` flag is
+// given, when it is set. `gaveUp` tells that a wait was given up: whatever
+// CUPS returned then is not an answer.
+class Connection {
 public:
-    template <class Work> void start(Work work)
-    {
-        reap();
-        auto done = std::make_shared<std::atomic<bool>>(false);
-        std::lock_guard<std::mutex> guard(lock);
-        threads.emplace_back(std::thread([work, done] {
-            // A print service that goes away in the middle of a document
-            // makes a write fail, not the program end.
-            sigset_t pipe;
-            sigemptyset(&pipe);
-            sigaddset(&pipe, SIGPIPE);
-            pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
-            work();
-            *done = true;
-        }),
-            done);
-    }
-    // Joins the threads whose work is done; returns how many are left.
-    int reap()
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        for (auto it = threads.begin(); it != threads.end();) {
-            if (*it->second) {
-                it->first.join();
-                it = threads.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        return int(threads.size());
-    }
-    void joinAll()
-    {
-        std::list<std::pair<std::thread, std::shared_ptr<std::atomic<bool>>>> all;
-        {
-            std::lock_guard<std::mutex> guard(lock);
-            all.swap(threads);
-        }
-        for (auto& entry : all)
-            entry.first.join();
-    }
-
-private:
-    std::mutex lock;
-    std::list<std::pair<std::thread, std::shared_ptr<std::atomic<bool>>>> threads;
-};
-
-Threads& threads()
-{
-    static Threads* all = new Threads; // never destroyed: joined at the end
-    return *all;
-}
-
-// A test program that never calls finishPrintouts() still ends with no
-// printout's thread running.
-void endPrintoutThreads()
-{
-    ending = true; // every wait gives up
-    threads().joinAll();
-    applicationGone = true;
-}
-
-// One connection to the print service. Until a job exists, every wait gives
-// up as soon as the press was answered by the silence; afterwards a step
-// waits kStepLimitMs at most. Every wait gives up when the program ends.
-// `gaveUp` tells that a wait was given up: whatever CUPS returned then is
-// not an answer.
-class Service {
-public:
-    explicit Service(PrintShared& printout)
-        : shared(printout)
+    Connection(const Server& server, std::atomic<int>* stopFlag, int stepMs)
+        : stop(stopFlag)
+        , step(stepMs)
     {
         // Never a password prompt on the terminal: the program has none.
         cupsSetPasswordCB2(
             [](const char*, http_t*, const char*, const char*, void*) -> const char* { return nullptr; },
             nullptr);
-        http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kStepLimitMs,
-            reinterpret_cast<int*>(&shared.stop));
+        server.use();
+        http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, server.encryption, 1, stepMs,
+            reinterpret_cast<int*>(stop ? stop : &ending()));
         if (!http) {
-            gaveUp = shared.stop != 0 || ending;
+            gaveUp = ending() != 0 || (stop && *stop != 0);
             return;
         }
         // A wait looks at the clock and at the flags every tenth of a second.
-        httpSetTimeout(http, 0.1, &Service::waited, this);
+        httpSetTimeout(http, 0.1, &Connection::waited, this);
         nextStep();
     }
-    ~Service()
+    ~Connection()
     {
         if (http)
             httpClose(http);
     }
-    Service(const Service&) = delete;
-    Service& operator=(const Service&) = delete;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
 
-    // The next step gets its own kStepLimitMs.
-    void nextStep() { stepEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepLimitMs); }
+    // The next step gets its own time.
+    void nextStep() { stepEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(step); }
+    // From here on the stop flag no longer ends a wait: a job exists.
+    void jobCreated() { stop = nullptr; }
 
     http_t* http = nullptr;
-    bool jobCreated = false; // from here on, the silence no longer ends a wait
     bool gaveUp = false;
 
 private:
     static int waited(http_t*, void* self)
     {
-        auto* service = static_cast<Service*>(self);
-        const bool giveUp = ending || (!service->jobCreated && service->shared.stop != 0)
-            || std::chrono::steady_clock::now() >= service->stepEnd;
+        auto* connection = static_cast<Connection*>(self);
+        const bool giveUp = ending() != 0 || (connection->stop && *connection->stop != 0)
+            || std::chrono::steady_clock::now() >= connection->stepEnd;
         if (giveUp)
-            service->gaveUp = true;
+            connection->gaveUp = true;
         return giveUp ? 0 : 1;
     }
 
-    PrintShared& shared;
+    std::atomic<int>* stop;
+    int step;
     std::chrono::steady_clock::time_point stepEnd;
 };
 
+// The queue's address on the print service this thread uses.
 QByteArray printerUri(const QByteArray& queue)
 {
     char uri[HTTP_MAX_URI];
@@ -243,7 +239,7 @@ ipp_t* ask(http_t* http, const QByteArray& queue, int job, const std::vector<con
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(wanted.size()),
         nullptr, wanted.data());
     ipp_t* response = cupsDoRequest(http, request, "/");
-    if (response && ippGetStatusCode(response) >= IPP_STATUS_REDIRECTION_OTHER_SITE) {
+    if (response && failed(ippGetStatusCode(response))) {
         ippDelete(response);
         return nullptr;
     }
@@ -257,14 +253,23 @@ QString text(ipp_t* response, const char* name)
     return value ? QString::fromUtf8(value).trimmed() : QString();
 }
 
-bool hasKeyword(ipp_t* response, const char* name, const char* keyword)
+QStringList keywords(ipp_t* response, const char* name)
 {
+    QStringList out;
     ipp_attribute_t* attribute = ippFindAttribute(response, name, IPP_TAG_ZERO);
     for (int i = 0; attribute && i < ippGetCount(attribute); ++i)
-        if (const char* value = ippGetString(attribute, i, nullptr);
-            value && std::strcmp(value, keyword) == 0)
-            return true;
-    return false;
+        if (const char* value = ippGetString(attribute, i, nullptr))
+            out.append(QString::fromUtf8(value));
+    return out;
+}
+
+int number(ipp_t* response, const char* name, int otherwise)
+{
+    ipp_attribute_t* attribute = ippFindAttribute(response, name, IPP_TAG_ZERO);
+    return attribute
+            && (ippGetValueTag(attribute) == IPP_TAG_INTEGER || ippGetValueTag(attribute) == IPP_TAG_ENUM)
+        ? ippGetInteger(attribute, 0)
+        : otherwise;
 }
 
 // The queue's state as the scheduler gives it.
@@ -272,79 +277,94 @@ struct Printer {
     bool answered = false;
     bool stopped = false;
     QString message; // printer-state-message: the queue's own words
+    QStringList reasons; // printer-state-reasons
 };
 
 Printer askPrinter(http_t* http, const QByteArray& queue)
 {
     Printer out;
-    ipp_t* response = ask(http, queue, 0, {"printer-state", "printer-state-message"});
+    ipp_t* response
+        = ask(http, queue, 0, {"printer-state", "printer-state-message", "printer-state-reasons"});
     if (!response)
         return out;
     out.answered = true;
-    if (ipp_attribute_t* state = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM))
-        out.stopped = ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
+    out.stopped = number(response, "printer-state", 0) == IPP_PSTATE_STOPPED;
     out.message = text(response, "printer-state-message");
+    out.reasons = keywords(response, "printer-state-reasons");
     ippDelete(response);
     return out;
 }
 
-// The news of a job, in the language of the press; false when the scheduler
-// did not answer.
-bool askJob(http_t* http, const QByteArray& queue, int job, double column, PrintFact* news)
+// A stopped printer, by its own words: a failure leaves its message (the
+// backend's, say "paper jam in tray 2") or an error among the reasons; an
+// operator's pause leaves none, or "Paused". `said` gets the failure's words.
+bool stoppedByFailure(const Printer& printer, QString* said)
+{
+    QStringList errors;
+    for (const QString& reason : printer.reasons)
+        if (reason.endsWith(QLatin1String("-error")))
+            errors.append(reason);
+    const bool paused = printer.message.isEmpty()
+        || printer.message.compare(QLatin1String("Paused"), Qt::CaseInsensitive) == 0;
+    if (paused && errors.isEmpty())
+        return false;
+    *said = paused ? errors.join(QLatin1String(", ")) : printer.message;
+    return true;
+}
+
+// What the scheduler says about a job; nothing when it did not answer.
+std::optional<JobNews> askJob(http_t* http, const QByteArray& queue, int job)
 {
     ipp_t* response = ask(http, queue, job,
-        {"job-state", "job-state-reasons", "job-printer-state-message", "time-at-processing"});
+        {"job-state", "job-state-reasons", "job-printer-state-message", "time-at-processing",
+            "number-of-documents"});
     if (!response)
-        return false;
-    ipp_attribute_t* stateAttribute = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
-    const int state = stateAttribute ? ippGetInteger(stateAttribute, 0) : 0;
-    // A job the printer has started: a stop or hold afterwards follows a failure.
-    ipp_attribute_t* started = ippFindAttribute(response, "time-at-processing", IPP_TAG_INTEGER);
-    const bool processed = started && ippGetInteger(started, 0) > 0;
+        return std::nullopt;
+    const int state = number(response, "job-state", 0);
+    const QStringList reasons = keywords(response, "job-state-reasons");
+    // A job the printer has started: held afterwards, it was held after an error.
+    const bool processed = number(response, "time-at-processing", 0) > 0;
+    const int documents = number(response, "number-of-documents", 1);
     const QString jobMessage = text(response, "job-printer-state-message");
-    const bool forPassword = hasKeyword(response, "job-state-reasons", "cups-held-for-authentication");
     ippDelete(response);
 
-    const auto withMessage = [column](MessageId words, const QString& said) {
-        const QString plain = message(words, column);
-        return said.isEmpty() ? plain : plain + QStringLiteral(" (") + said + QLatin1Char(')');
-    };
-    news->why.clear();
+    JobNews news;
     switch (state) {
     case IPP_JSTATE_COMPLETED:
-        news->state = PrintFact::Job::Completed;
+        news.state = JobNews::State::Completed;
         break;
     case IPP_JSTATE_ABORTED:
-        news->state = PrintFact::Job::Aborted;
+        news.state = JobNews::State::Aborted;
         break;
     case IPP_JSTATE_CANCELED:
-        news->state = PrintFact::Job::Canceled;
+        news.state = JobNews::State::Canceled;
         break;
     case IPP_JSTATE_HELD:
-        news->state = PrintFact::Job::Held;
-        news->why = forPassword ? message(MessageId::HeldForPassword, column)
-            : processed         ? withMessage(MessageId::HeldAfterError, jobMessage)
-                                : message(MessageId::HeldUntilReleased, column);
+        if (reasons.contains(QLatin1String("job-incoming")) || documents == 0) {
+            news.state = JobNews::State::WithoutDocument;
+            break;
+        }
+        news.state = JobNews::State::Held;
+        news.heldFor = reasons.contains(QLatin1String("cups-held-for-authentication"))
+            ? JobNews::HeldFor::Password
+            : processed ? JobNews::HeldFor::Error
+                        : JobNews::HeldFor::Release;
+        news.said = jobMessage;
         break;
     case IPP_JSTATE_STOPPED:
     case IPP_JSTATE_PENDING: {
         const Printer printer = askPrinter(http, queue);
         if (!printer.answered)
-            return false;
-        if (state == IPP_JSTATE_STOPPED || (printer.stopped && processed)) {
-            news->state = PrintFact::Job::PrinterFailed;
-            const QString said = printer.message.isEmpty() ? jobMessage : printer.message;
-            news->why = said.isEmpty() ? message(MessageId::NoReasonGiven, column) : said;
-        } else {
-            news->state = printer.stopped ? PrintFact::Job::Paused : PrintFact::Job::Waiting;
-        }
+            return std::nullopt;
+        if (printer.stopped)
+            news.state = stoppedByFailure(printer, &news.said) ? JobNews::State::PrinterFailed
+                                                               : JobNews::State::Paused;
         break;
     }
     default:
-        news->state = PrintFact::Job::Waiting;
         break;
     }
-    return true;
+    return news;
 }
 
 // A reason as the middle of a sentence.
@@ -356,196 +376,290 @@ QString withoutFullStop(QString reason)
     return reason;
 }
 
-// Whether a failed step lost the connection, rather than got the
-// scheduler's own refusal.
-bool connectionLost(ipp_status_t status)
+// Waits `ms`; false when the program ends meanwhile.
+bool waitFor(int ms)
 {
-    return status == IPP_STATUS_ERROR_INTERNAL || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE
-        || status < IPP_STATUS_REDIRECTION_OTHER_SITE;
-}
-
-// Cancels a job that cannot print (it did not get its whole document), on a
-// connection of its own: the one it was created on may be broken.
-void cancelJob(PrintShared& shared, const QByteArray& queue, int job)
-{
-    Service service(shared);
-    service.jobCreated = true;
-    if (service.http)
-        cupsCancelJob2(service.http, queue.constData(), job, 0);
-}
-
-// Sleeps until the next question about a job; false when the program ends.
-bool pause()
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!ending && clock.elapsed() < (quitting ? kFollowWhileEndingMs : kFollowEveryMs))
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!ending() && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return !ending;
+    return !ending();
 }
 
-// Follows a job the scheduler took until it completes or fails, for as long
-// as the program runs. A connection that breaks is opened again; when it
-// cannot be, the connection is lost.
-void followJob(const std::shared_ptr<PrintShared>& shared, std::unique_ptr<Service> service,
-    const QByteArray& queue, int job)
+// What became of job `job` after the answer to its document was lost (or
+// refused): asked on new connections, which only the program's end gives
+// up. A job that has its document is followed; one known to lack it is
+// canceled, always, since it cannot print. `lacking` tells that it is known
+// already; `sentWhole` that every byte went out, so that the scheduler may
+// still be reading them for a while.
+HandOver settle(const Printout& printout, const QByteArray& queue, int job, bool lacking, bool sentWhole,
+    const QString& why)
 {
-    PrintFact said;
-    said.kind = PrintFact::JobNews;
-    said.queue = QString::fromUtf8(queue);
-    said.job = job;
-    bool first = true;
+    HandOver out;
+    out.queue = queue;
+    out.job = job;
+    out.why = why;
+    const auto start = std::chrono::steady_clock::now();
+    const auto since = [&start] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+            .count();
+    };
     do {
-        service->nextStep();
-        PrintFact news = said;
-        if (!askJob(service->http, queue, job, shared->column, &news)) {
-            if (ending)
-                return;
-            service = std::make_unique<Service>(*shared);
-            service->jobCreated = true;
-            if (service->http && askJob(service->http, queue, job, shared->column, &news)) {
-                // Answered again on a new connection.
-            } else {
-                if (ending)
-                    return;
-                PrintFact lost = said;
-                lost.kind = PrintFact::Lost;
-                PrintShared::post(shared, lost);
-                return;
+        Connection connection(printout.server, nullptr, kQuestionMs);
+        if (connection.http && !lacking) {
+            const std::optional<JobNews> news = askJob(connection.http, queue, job);
+            if (news && news->state != JobNews::State::WithoutDocument) {
+                out.kind = HandOver::Sent;
+                return out;
+            }
+            if (news && (!sentWhole || since() >= kSettleMs))
+                lacking = true;
+        }
+        if (connection.http && lacking) {
+            const ipp_status_t canceled = cupsCancelJob2(connection.http, queue.constData(), job, 0);
+            // Canceled, or the scheduler says it cannot be (it is gone).
+            if (!failed(canceled) || !connectionLost(canceled)) {
+                out.kind = HandOver::NotReceived;
+                return out;
             }
         }
-        if (first || news.state != said.state || news.why != said.why) {
-            said = news;
-            PrintShared::post(shared, said);
+        if (since() >= kStepLimitMs) {
+            out.kind = HandOver::LostWithJob;
+            return out;
         }
-        first = false;
-        switch (said.state) {
-        case PrintFact::Job::Completed:
-        case PrintFact::Job::Aborted:
-        case PrintFact::Job::Canceled:
-            return;
-        default:
-            break;
-        }
-    } while (pause());
+    } while (waitFor(kFollowEveryMs));
+    out.kind = HandOver::GaveUp;
+    return out;
 }
 
-// A printout's thread: lays the report out, hands it to the print service
-// and follows the job, telling its PrintJob what happens.
-void runPrintout(const std::shared_ptr<PrintShared>& shared)
+// Hands the laid-out report to the print service as one job of one PDF
+// document, each step the scheduler's answer. No job is created once the
+// press was answered by the silence.
+HandOver handOverDocument(const std::shared_ptr<Printout>& printout)
 {
-    const auto tell = [&shared](PrintFact::Kind kind, const QString& queue = QString(),
-                          const QString& why = QString(), int job = 0) {
-        PrintFact fact;
-        fact.kind = kind;
-        fact.queue = queue;
-        fact.why = why;
-        fact.job = job;
-        PrintShared::post(shared, fact);
-    };
-    const QString layoutError = reportPdf(shared->doc, shared->column, &shared->pdf);
-
-    if (!layoutError.isEmpty()) {
-        tell(PrintFact::LayoutFailed, QString(), layoutError);
-        return;
+    ignoreBrokenPipes();
+    HandOver out;
+    auto owner = std::make_unique<Connection>(printout->server, &printout->stop, kStepLimitMs);
+    Connection& connection = *owner;
+    if (!connection.http) {
+        out.kind = connection.gaveUp ? HandOver::GaveUp : HandOver::ServiceDown;
+        return out;
     }
-    tell(PrintFact::LaidOut);
-    if (!shared->usePrinter) {
-        tell(PrintFact::NoPrinter);
-        return;
-    }
-
-    auto service = std::make_unique<Service>(*shared);
-    if (!service->http) {
-        tell(service->gaveUp ? PrintFact::GaveUp : PrintFact::ServiceDown);
-        return;
-    }
-    cups_dest_t* dest = cupsGetNamedDest(service->http, nullptr, nullptr);
+    cups_dest_t* dest = cupsGetNamedDest(connection.http, nullptr, nullptr);
     if (!dest) {
         const ipp_status_t status = cupsLastError();
-        tell(service->gaveUp ? PrintFact::GaveUp
-                : status == IPP_STATUS_ERROR_NOT_FOUND || status < IPP_STATUS_REDIRECTION_OTHER_SITE
-                ? PrintFact::NoPrinter
-                : PrintFact::Lost);
-        return;
+        out.kind = connection.gaveUp                                  ? HandOver::GaveUp
+            : status == IPP_STATUS_ERROR_NOT_FOUND || !failed(status) ? HandOver::NoPrinter
+                                                                      : HandOver::Lost;
+        return out;
     }
     const std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> owned(
         dest, [](cups_dest_t* d) { cupsFreeDests(1, d); });
-    const QByteArray queue(dest->name);
-    const QString queueName = QString::fromUtf8(queue);
+    out.queue = QByteArray(dest->name);
 
-    // One job of one PDF document; each step is the scheduler's answer. No
-    // job is created once the press was answered by the silence.
-    cups_dinfo_t* info = shared->stop ? nullptr : cupsCopyDestInfo(service->http, dest);
+    cups_dinfo_t* info = printout->stop ? nullptr : cupsCopyDestInfo(connection.http, dest);
     const std::unique_ptr<cups_dinfo_t, void (*)(cups_dinfo_t*)> ownedInfo(info, cupsFreeDestInfo);
     int job = 0;
-    const ipp_status_t created = info && !shared->stop
-        ? cupsCreateDestJob(service->http, dest, info, &job, shared->title.constData(), 0, nullptr)
+    const ipp_status_t created = info && !printout->stop
+        ? cupsCreateDestJob(connection.http, dest, info, &job, printout->title.constData(), 0, nullptr)
         : IPP_STATUS_ERROR_INTERNAL;
-    if (created >= IPP_STATUS_REDIRECTION_OTHER_SITE || job <= 0) {
-        if (service->gaveUp || shared->stop || ending) {
-            tell(PrintFact::GaveUp, queueName);
-            return;
+    if (failed(created) || job <= 0) {
+        if (connection.gaveUp || printout->stop || ending()) {
+            out.kind = HandOver::GaveUp;
+        } else if (connectionLost(created)) {
+            out.kind = HandOver::Lost;
+        } else {
+            // The queue's own reason when it gave one (a queue that rejects
+            // jobs gives it in its state message), else the scheduler's.
+            const QString scheduler = QString::fromUtf8(cupsLastErrorString());
+            connection.nextStep();
+            const Printer printer = askPrinter(connection.http, out.queue);
+            out.kind = HandOver::Refused;
+            out.why = withoutFullStop(printer.message.isEmpty() ? scheduler : printer.message);
         }
-        if (connectionLost(created)) {
-            tell(PrintFact::Lost, queueName);
-            return;
-        }
-        // The queue's own reason when it gave one (a queue that rejects jobs
-        // gives it in its state message), else the scheduler's.
-        const QString scheduler = QString::fromUtf8(cupsLastErrorString());
-        service->nextStep();
-        const Printer printer = askPrinter(service->http, queue);
-        const QString reason = !printer.message.isEmpty() ? printer.message
-            : !scheduler.isEmpty()                        ? scheduler
-                                                          : message(MessageId::NoReasonGiven, shared->column);
-        tell(PrintFact::Refused, queueName, withoutFullStop(reason));
-        return;
+        return out;
     }
-    service->jobCreated = true;
-    service->nextStep();
-    const bool handed = cupsStartDestDocument(service->http, dest, info, job, shared->title.constData(),
-                            CUPS_FORMAT_PDF, 0, nullptr, 1)
+    out.job = job;
+    connection.jobCreated();
+    connection.nextStep();
+    const bool sentWhole = cupsStartDestDocument(connection.http, dest, info, job,
+                               printout->title.constData(), CUPS_FORMAT_PDF, 0, nullptr, 1)
             == HTTP_STATUS_CONTINUE
-        && cupsWriteRequestData(service->http, shared->pdf.constData(), size_t(shared->pdf.size()))
+        && cupsWriteRequestData(connection.http, printout->pdf.constData(), size_t(printout->pdf.size()))
             == HTTP_STATUS_CONTINUE;
-    // The whole document counts as received only when the scheduler's own
-    // answer to it came and no wait was given up meanwhile: a wait given up
-    // or a connection closed leaves CUPS's previous answer in place, so the
-    // answer is read here rather than the last status CUPS keeps.
-    ipp_t* answer = handed ? cupsGetResponse(service->http, ("/printers/" + queue).constData()) : nullptr;
+    // The scheduler's own answer to the document, read here rather than the
+    // last status CUPS keeps: a wait given up or a connection closed leaves
+    // the previous answer in place.
+    ipp_t* answer
+        = sentWhole ? cupsGetResponse(connection.http, ("/printers/" + out.queue).constData()) : nullptr;
     const ipp_status_t finished = answer ? ippGetStatusCode(answer) : cupsLastError();
     ippDelete(answer);
-    const bool received = answer && !service->gaveUp && finished < IPP_STATUS_REDIRECTION_OTHER_SITE;
-    if (!received) {
-        const bool lost = service->gaveUp || connectionLost(finished);
-        const QString why = withoutFullStop(QString::fromUtf8(cupsLastErrorString()));
-        service.reset();
-        cancelJob(*shared, queue, job); // without its whole document it cannot print
-        if (ending)
-            return;
-        tell(lost ? PrintFact::Lost : PrintFact::NotReceived, queueName, why, job);
-        return;
+    if (answer && !connection.gaveUp && !failed(finished)) {
+        out.kind = HandOver::Sent;
+        return out;
     }
-    tell(PrintFact::Sent, queueName, QString(), job);
-    followJob(shared, std::move(service), queue, job);
+    // The scheduler refused the document (and said why), or its answer was
+    // lost: the job's own state tells whether it has the document.
+    const bool refused = answer && !connection.gaveUp && !connectionLost(finished);
+    const QString why = refused ? withoutFullStop(QString::fromUtf8(cupsLastErrorString())) : QString();
+    owner.reset();
+    return settle(*printout, out.queue, job, refused, sentWhole, why);
+}
+
+// A job followed, as the questions about it need it.
+struct Followed {
+    Server server;
+    QByteArray queue;
+    int job = 0;
+};
+
+// Asks about every job followed, on one connection per print service; a
+// job the scheduler did not answer about has no news.
+std::vector<std::optional<JobNews>> askAbout(const std::vector<Followed>& jobs)
+{
+    ignoreBrokenPipes();
+    std::vector<std::optional<JobNews>> news(jobs.size());
+    std::unique_ptr<Connection> connection;
+    const Server* on = nullptr;
+    bool unreachable = false;
+    for (size_t i = 0; i < jobs.size() && !ending(); ++i) {
+        const Followed& f = jobs[i];
+        if (!on || on->name != f.server.name) {
+            on = &f.server;
+            connection = std::make_unique<Connection>(f.server, nullptr, kQuestionMs);
+            unreachable = !connection->http;
+        }
+        if (unreachable)
+            continue;
+        connection->nextStep();
+        news[i] = askJob(connection->http, f.queue, f.job);
+        if (!news[i] && !ending()) {
+            // Asked again once on a new connection: the one kept may have
+            // been closed by the scheduler meanwhile.
+            connection = std::make_unique<Connection>(f.server, nullptr, kQuestionMs);
+            news[i] = connection->http ? askJob(connection->http, f.queue, f.job) : std::nullopt;
+            unreachable = !news[i];
+        }
+    }
+    return news;
+}
+
+// Each failure: its words, whether the report is then written as a PDF, and
+// whether it is the press's last news.
+using Failure = PrintJob::Failure;
+struct FailureRule {
+    Failure failure;
+    MessageId words;
+    bool needsPdf;
+    bool final;
+};
+constexpr FailureRule kFailures[] = {
+    {Failure::NotLaidOut, MessageId::ReportNotLaidOut, false, true},
+    {Failure::NoPrinter, MessageId::WrittenToPdf, true, true}, // the PDF's own words
+    {Failure::ServiceDown, MessageId::PrintServiceDown, true, true},
+    {Failure::Refused, MessageId::PrintRefused, true, true},
+    {Failure::NotReceived, MessageId::PrintNotReceived, true, true},
+    {Failure::Lost, MessageId::PrintConnectionLost, true, true},
+    {Failure::LostWithJob, MessageId::PrintConnectionLostWithJob, true, true},
+    {Failure::Silent, MessageId::PrintServiceSilent, true, false},
+    {Failure::Held, MessageId::PrintJobHeld, true, false},
+    {Failure::PrinterFailed, MessageId::PrintPrinterFailed, true, false},
+    {Failure::Aborted, MessageId::PrintJobAborted, true, true},
+    {Failure::Canceled, MessageId::PrintJobCanceled, true, true},
+};
+
+const FailureRule& ruleFor(Failure failure)
+{
+    for (const FailureRule& rule : kFailures)
+        if (rule.failure == failure)
+            return rule;
+    return kFailures[0];
 }
 
 } // namespace
 
-void PrintShared::post(const std::shared_ptr<PrintShared>& shared, const PrintFact& fact)
-{
-    QCoreApplication* application = QCoreApplication::instance();
-    if (applicationGone || !application)
-        return;
-    QMetaObject::invokeMethod(
-        application,
-        [shared, fact] {
-            if (PrintJob* job = shared->owner)
-                job->take(fact);
-        },
-        Qt::QueuedConnection);
-}
+// The printouts of the program, on the GUI thread: the jobs not yet at
+// their last news, the turns of the hand-overs, and the follow of the jobs
+// the scheduler has, all asked about together every kFollowEveryMs.
+class Printouts : public QObject {
+public:
+    static Printouts& instance()
+    {
+        static Printouts* all = new Printouts; // lives as long as the program
+        return *all;
+    }
+
+    QList<QPointer<PrintJob>> live;
+
+    // Hands the job's document over when a turn is free.
+    void handOverWhenFree(PrintJob* job)
+    {
+        waiting.push_back(job);
+        startHandOvers();
+    }
+
+    void follow(PrintJob* job)
+    {
+        followed.append(job);
+        if (!tick.isActive())
+            tick.start(quitting ? kFollowWhileEndingMs : kFollowEveryMs);
+    }
+
+    void quickly() { tick.setInterval(kFollowWhileEndingMs); }
+
+private:
+    Printouts() { connect(&tick, &QTimer::timeout, this, &Printouts::ask); }
+
+    void startHandOvers()
+    {
+        while (handingOver < kHandOversAtOnce && !waiting.empty()) {
+            const QPointer<PrintJob> job = waiting.front();
+            waiting.pop_front();
+            if (!job)
+                continue;
+            ++handingOver;
+            const bool started = runInBackground(
+                this, [printout = job->printout] { return handOverDocument(printout); },
+                [this, job](const HandOver& result) {
+                    --handingOver;
+                    if (job)
+                        job->handedOver(result);
+                    startHandOvers();
+                });
+            if (!started)
+                --handingOver; // the program ends: its report is written then
+        }
+    }
+
+    void ask()
+    {
+        followed.removeIf(
+            [](const QPointer<PrintJob>& job) { return !job || job->state == PrintJob::State::Final; });
+        if (followed.isEmpty()) {
+            tick.stop();
+            return;
+        }
+        if (asking)
+            return;
+        std::vector<Followed> jobs;
+        for (const QPointer<PrintJob>& job : std::as_const(followed))
+            jobs.push_back({job->printout->server, job->queue.toUtf8(), job->jobNumber});
+        const QList<QPointer<PrintJob>> asked = followed;
+        asking = runInBackground(
+            this, [jobs] { return askAbout(jobs); },
+            [this, asked](const std::vector<std::optional<JobNews>>& news) {
+                asking = false;
+                for (qsizetype i = 0; i < asked.size(); ++i)
+                    if (asked[i] && asked[i]->state != PrintJob::State::Final)
+                        asked[i]->followed(news[size_t(i)]);
+            });
+    }
+
+    QTimer tick;
+    bool asking = false;
+    QList<QPointer<PrintJob>> followed;
+    int handingOver = 0;
+    std::deque<QPointer<PrintJob>> waiting;
+};
 
 int printServiceWaitMs()
 {
@@ -562,23 +676,17 @@ void setPrintPdfWrite(const PdfWrite& write)
     testWrite() = write;
 }
 
-PrintJob::PrintJob(const ReportDocument& doc, const QString& pdfBaseName)
-    : shared(std::make_shared<PrintShared>())
+PrintJob::PrintJob(const ReportDocument& doc, const QString& pdfBaseName, double languageColumn)
+    : printout(std::make_shared<Printout>())
 {
-    static const bool registered = [] {
-        qAddPostRoutine(endPrintoutThreads);
-        return true;
-    }();
-    Q_UNUSED(registered);
-
-    shared->doc = doc;
-    shared->title = reportJobTitle(doc).toUtf8();
-    shared->baseName = pdfBaseName;
-    shared->folder = startFolder(); // empty when the system cannot name it
-    shared->column = module1().dblLanguageColumn;
-    shared->usePrinter = !ignoreDefaultPrinter();
-    shared->owner = this;
-    liveJobs().append(this);
+    printout->doc = doc;
+    printout->title = reportJobTitle(doc).toUtf8();
+    printout->baseName = pdfBaseName;
+    printout->folder = startFolder(); // empty when the system cannot name it
+    printout->column = languageColumn;
+    printout->usePrinter = !ignoreDefaultPrinter();
+    printout->server = Server::now();
+    Printouts::instance().live.append(this);
 
     current.result = MessageId::PrintSending;
     current.ok = true;
@@ -590,204 +698,230 @@ PrintJob::PrintJob(const ReportDocument& doc, const QString& pdfBaseName)
 
 PrintJob::~PrintJob()
 {
-    liveJobs().removeAll(this);
-    liveJobs().removeAll(nullptr);
+    Printouts::instance().live.removeAll(this);
+    Printouts::instance().live.removeAll(nullptr);
 }
 
 void PrintJob::start()
 {
-    deadline.start(printServiceWaitMs());
-    threads().start([shared = shared] {
-        runPrintout(shared);
-        PrintFact done;
-        PrintShared::post(shared, done);
-    });
+    runInBackground(
+        this, [printout = printout] { return reportPdf(printout->doc, printout->column, &printout->pdf); },
+        [this](const QString& error) { laidOut(error); });
 }
 
-void PrintJob::take(const PrintFact& fact)
+void PrintJob::laidOut(const QString& error)
 {
-    if (current.final && !waitingForPdf)
-        return; // the last news was said
-    const auto answer = [this] {
-        answered = true;
-        deadline.stop();
-    };
-    // Once the silence was reported, a press that no job came of has nothing
-    // more to say: the report is kept as a PDF already.
-    const bool failure = fact.kind == PrintFact::NoPrinter || fact.kind == PrintFact::ServiceDown
-        || fact.kind == PrintFact::Refused || fact.kind == PrintFact::NotReceived
-        || fact.kind == PrintFact::Lost || fact.kind == PrintFact::GaveUp;
-    if (silenced && jobNumber == 0 && failure)
-        return;
-    PrintOutcome next = current;
-    next.where = fact.queue.isEmpty() ? queue : fact.queue;
-    next.why = fact.why;
-    next.ok = false;
-    next.final = true;
-    switch (fact.kind) {
-    case PrintFact::LaidOut:
-        laidOut = true;
-        return;
-    case PrintFact::LayoutFailed:
-        answer();
-        next.result = MessageId::ReportNotLaidOut;
-        decide(next, false);
-        return;
-    case PrintFact::NoPrinter:
-        answer();
-        pdfIsTheOutcome = true;
-        decide(next, true);
-        return;
-    case PrintFact::ServiceDown:
-    case PrintFact::Refused:
-    case PrintFact::NotReceived:
-    case PrintFact::Lost:
-    case PrintFact::GaveUp:
-        // The report does not reach paper: said, with the PDF written instead.
-        answer();
-        next.result = fact.kind == PrintFact::ServiceDown ? MessageId::PrintServiceDown
-            : fact.kind == PrintFact::Refused             ? MessageId::PrintRefused
-            : fact.kind == PrintFact::NotReceived         ? MessageId::PrintNotReceived
-            : fact.kind == PrintFact::Lost                ? MessageId::PrintConnectionLost
-                                                          : MessageId::PrintServiceSilent;
-        next.job = fact.job > 0 ? fact.job : jobNumber;
-        decide(next, true);
-        return;
-    case PrintFact::Sent:
-        answer();
-        queue = fact.queue;
-        jobNumber = fact.job;
-        next.job = jobNumber;
-        next.final = false;
-        next.ok = !silenced;
-        next.result = silenced ? MessageId::PrintAnsweredLate : MessageId::SentToPrinter;
-        decide(next, false);
-        return;
-    case PrintFact::JobNews:
-        next.job = fact.job;
-        next.final = false;
-        switch (fact.state) {
-        case PrintFact::Job::Waiting:
-            next.ok = !silenced;
-            next.result = silenced ? MessageId::PrintAnsweredLate : MessageId::SentToPrinter;
-            decide(next, false);
-            return;
-        case PrintFact::Job::Paused:
-            next.result = MessageId::SentPrinterPaused;
-            decide(next, false);
-            return;
-        case PrintFact::Job::PrinterFailed:
-            next.result = MessageId::PrintPrinterFailed;
-            decide(next, true);
-            return;
-        case PrintFact::Job::Held:
-            next.result = MessageId::PrintJobHeld;
-            decide(next, true);
-            return;
-        case PrintFact::Job::Completed:
-            next.result = MessageId::Printed;
-            next.ok = true;
-            next.final = true;
-            decide(next, false);
-            return;
-        case PrintFact::Job::Aborted:
-        case PrintFact::Job::Canceled:
-            next.result = fact.state == PrintFact::Job::Aborted ? MessageId::PrintJobAborted
-                                                                : MessageId::PrintJobCanceled;
-            next.final = true;
-            decide(next, true);
-            return;
-        }
-        return;
-    case PrintFact::PdfWritten:
-        pdf = fact.pdf;
-        if (waitingForPdf)
-            announce();
-        return;
-    case PrintFact::Done:
-        threads().reap();
-        workerDone = true;
-        if (!waitingForPdf)
-            announce();
+    if (!error.isEmpty()) {
+        fail(Failure::NotLaidOut, error);
         return;
     }
+    if (!printout->usePrinter) {
+        fail(Failure::NoPrinter);
+        return;
+    }
+    // The print service is asked from now on; it gets its time.
+    deadline.start(printServiceWaitMs());
+    Printouts::instance().handOverWhenFree(this);
 }
 
 void PrintJob::serviceSilent()
 {
-    if (answered)
+    if (state != State::Sending)
         return;
-    if (!laidOut) {
-        // The print service has not been asked yet: it gets its time once
-        // the report is laid out (a layout that fails says so).
-        deadline.start(printServiceWaitMs());
-        return;
-    }
-    answered = true;
-    silenced = true;
-    shared->stop = 1; // no job is created any more; a connection attempt is given up
-    PrintOutcome next;
-    next.result = MessageId::PrintServiceSilent;
-    next.ok = false;
-    next.final = false;
-    decide(next, true);
+    state = State::Silent;
+    printout->stop = 1; // no job is created any more; a connection attempt is given up
+    fail(Failure::Silent);
 }
 
-void PrintJob::decide(const PrintOutcome& outcome, bool needsPdf)
+void PrintJob::handedOver(const HandOver& result)
+{
+    deadline.stop();
+    if (!result.queue.isEmpty())
+        queue = QString::fromUtf8(result.queue);
+    if (result.job > 0)
+        jobNumber = result.job;
+    if (result.kind == HandOver::Sent) {
+        state = state == State::Silent ? State::AnsweredLate : State::Answered;
+        lastAnswer.start();
+        JobNews waiting;
+        followed(waiting);
+        Printouts::instance().follow(this);
+        return;
+    }
+    if (result.kind == HandOver::GaveUp) {
+        // Given up by the silence (said already) or by the program's end
+        // (which writes the report).
+        if (state == State::Silent)
+            endAsSaid();
+        return;
+    }
+    if (state == State::Silent && jobNumber == 0) {
+        // No job came of the press: the silence said all there is to say.
+        endAsSaid();
+        return;
+    }
+    switch (result.kind) {
+    case HandOver::NoPrinter:
+        fail(Failure::NoPrinter);
+        return;
+    case HandOver::ServiceDown:
+        fail(Failure::ServiceDown);
+        return;
+    case HandOver::Refused:
+        fail(Failure::Refused, result.why);
+        return;
+    case HandOver::NotReceived:
+        fail(Failure::NotReceived,
+            result.why.isEmpty() ? message(MessageId::PrintConnectionBroke, printout->column) : result.why);
+        return;
+    case HandOver::Lost:
+        fail(Failure::Lost);
+        return;
+    case HandOver::LostWithJob:
+        fail(Failure::LostWithJob);
+        return;
+    case HandOver::Sent:
+    case HandOver::GaveUp:
+        return;
+    }
+}
+
+void PrintJob::followed(const std::optional<JobNews>& news)
+{
+    if (!news) {
+        // Asked again at the next tick; lost only once unreachable for the step limit.
+        if (lastAnswer.elapsed() >= kStepLimitMs)
+            fail(Failure::LostWithJob);
+        return;
+    }
+    lastAnswer.restart();
+    const double column = printout->column;
+    PrintOutcome next;
+    next.where = queue;
+    next.job = jobNumber;
+    next.final = false;
+    switch (news->state) {
+    case JobNews::State::Waiting:
+    case JobNews::State::WithoutDocument:
+        next.ok = state != State::AnsweredLate;
+        next.result = next.ok ? MessageId::SentToPrinter : MessageId::PrintAnsweredLate;
+        break;
+    case JobNews::State::Paused:
+        next.result = MessageId::SentPrinterPaused;
+        break;
+    case JobNews::State::Completed:
+        next.result = MessageId::Printed;
+        next.ok = true;
+        next.final = true;
+        break;
+    case JobNews::State::PrinterFailed:
+        fail(Failure::PrinterFailed,
+            news->said.isEmpty() ? message(MessageId::NoReasonGiven, column) : news->said);
+        return;
+    case JobNews::State::Held: {
+        const QString said
+            = news->said.isEmpty() ? QString() : QStringLiteral(" (") + news->said + QLatin1Char(')');
+        fail(Failure::Held,
+            news->heldFor == JobNews::HeldFor::Password    ? message(MessageId::HeldForPassword, column)
+                : news->heldFor == JobNews::HeldFor::Error ? message(MessageId::HeldAfterError, column) + said
+                                                           : message(MessageId::HeldUntilReleased, column));
+        return;
+    }
+    case JobNews::State::Aborted:
+        fail(Failure::Aborted);
+        return;
+    case JobNews::State::Canceled:
+        fail(Failure::Canceled);
+        return;
+    }
+    if (next.result != current.result || next.final || current.result == MessageId::PrintSending)
+        decide(next, false);
+}
+
+void PrintJob::fail(Failure failure, const QString& why)
+{
+    const FailureRule& rule = ruleFor(failure);
+    if (rule.words == current.result && why == current.why)
+        return; // said already
+    PrintOutcome next;
+    next.result = rule.words;
+    next.final = rule.final;
+    next.where = queue;
+    next.why = why;
+    next.job = jobNumber;
+    decide(next, rule.needsPdf);
+}
+
+void PrintJob::decide(PrintOutcome outcome, bool needsPdf)
 {
     current = outcome;
     current.instead.reset();
-    if (needsPdf && !pdfAsked) {
-        pdfAsked = true;
+    if (current.final)
+        state = State::Final;
+    if (needsPdf && pdf == Pdf::None)
         writePdf();
-    }
-    if (pdfAsked && !pdf) {
-        waitingForPdf = true; // said once the PDF is written
-        return;
-    }
+    if (pdf == Pdf::Asked)
+        return; // said once the PDF is written
+    announce();
+}
+
+void PrintJob::endAsSaid()
+{
+    PrintOutcome last = current;
+    last.final = true;
+    decide(last, false);
+}
+
+void PrintJob::writePdf()
+{
+    pdf = Pdf::Asked;
+    // A disk can be slow. When the program ends meanwhile, finishPrintouts()
+    // writes it.
+    runInBackground(
+        this,
+        [printout = printout, write = testWrite()] {
+            return savePdf(printout->pdf, printout->baseName, printout->folder, write);
+        },
+        [this](const PdfOutcome& outcome) { pdfWritten(outcome); });
+}
+
+void PrintJob::pdfWritten(const PdfOutcome& outcome)
+{
+    written = outcome;
+    pdf = Pdf::Written;
     announce();
 }
 
 void PrintJob::announce()
 {
-    waitingForPdf = false;
-    if (workerDone)
-        current.final = true;
-    if (pdf) {
-        if (pdfIsTheOutcome) {
+    if (written) {
+        if (current.result == ruleFor(Failure::NoPrinter).words) {
+            // No printer: the PDF is all there is to say.
             const bool final = current.final;
-            current = PrintOutcome::fromPdf(*pdf);
+            current = PrintOutcome::fromPdf(*written);
             current.final = final;
-        } else if (pdf->ok || current.result != MessageId::Printed) {
-            current.instead = pdf; // a PDF that failed is no news once the job printed
+        } else if (written->ok || !onPaper()) {
+            current.instead = written; // a PDF that failed is no news once the job printed
         }
     }
     emit changed(current);
     if (current.final) {
-        liveJobs().removeAll(this);
+        state = State::Final;
+        Printouts::instance().live.removeAll(this);
         deleteLater();
     }
 }
 
-void PrintJob::writePdf()
-{
-    // The report is written on a thread of its own: a disk can be slow. It
-    // is laid out before the print service is asked anything.
-    threads().start([shared = shared, write = testWrite()] {
-        PrintFact written;
-        written.kind = PrintFact::PdfWritten;
-        written.pdf = savePdf(shared->pdf, shared->baseName, shared->folder, write);
-        PrintShared::post(shared, written);
-    });
-}
-
 void finishPrintouts()
 {
-    if (quitting.exchange(true))
+    if (quitting)
         return;
-    const auto unfinished = [] {
-        for (const QPointer<PrintJob>& job : liveJobs())
-            if (job && (!job->current.final || job->waitingForPdf))
+    quitting = true;
+    Printouts& all = Printouts::instance();
+    all.quickly();
+    const auto unfinished = [&all] {
+        for (const QPointer<PrintJob>& job : std::as_const(all.live))
+            if (job && (job->state != PrintJob::State::Final || job->pdf == PrintJob::Pdf::Asked))
                 return true;
         return false;
     };
@@ -795,28 +929,28 @@ void finishPrintouts()
     clock.start();
     while (unfinished() && clock.elapsed() < kEndWaitMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    ending = true;
-    for (const QPointer<PrintJob>& job : liveJobs())
+    // Every wait is given up; the work still running ends, and none starts again.
+    for (const QPointer<PrintJob>& job : std::as_const(all.live))
         if (job)
-            job->shared->stop = 1;
-    threads().joinAll();
-    QCoreApplication::processEvents(); // the facts the threads left
-    // A job still not completed: its report is kept as a PDF, written here.
-    const QList<QPointer<PrintJob>> left = liveJobs();
+            job->printout->stop = 1;
+    finishBackgroundWork();
+    QCoreApplication::processEvents(); // the results of the work that ended
+    // A job not completed, whatever it said last: its report is kept as a PDF,
+    // written here.
+    const QList<QPointer<PrintJob>> left = all.live;
     for (const QPointer<PrintJob>& job : left) {
-        if (!job || (job->current.final && !job->waitingForPdf))
+        if (!job || (job->state == PrintJob::State::Final && job->pdf != PrintJob::Pdf::Asked))
             continue;
-        if (!job->pdfAsked && job->laidOut) {
-            job->pdfAsked = true;
-            const PrintShared& s = *job->shared;
-            job->pdf = savePdf(s.pdf, s.baseName, s.folder, testWrite());
+        if (!job->onPaper() && job->pdf != PrintJob::Pdf::Written && !job->printout->pdf.isEmpty()) {
+            const Printout& p = *job->printout;
+            job->written = savePdf(p.pdf, p.baseName, p.folder, testWrite());
+            job->pdf = PrintJob::Pdf::Written;
         }
-        job->workerDone = true;
+        job->current.final = true;
         job->announce();
     }
-    applicationGone = true;
 }
 
 bool printoutsEnding()
@@ -824,7 +958,7 @@ bool printoutsEnding()
     return quitting;
 }
 
-int runningPrintThreads()
+int printoutsAtWork()
 {
-    return threads().reap();
+    return int(Printouts::instance().live.size()) + backgroundWorkRunning();
 }

@@ -340,14 +340,14 @@ void showFittedText(QLabel* label, const QString& text)
     label->setToolTip(fitted.pointSizeF() < design.pointSizeF() ? text : QString());
 }
 
-void showPrintOutcome(QLabel* label, const PrintOutcome& outcome)
+void showPrintOutcome(QLabel* label, const PrintOutcome& outcome, double languageColumn)
 {
     setWarningStyle(label, !outcome.ok);
-    showFittedText(label, printOutcomeMessage(outcome, module1().dblLanguageColumn));
+    showFittedText(label, printOutcomeMessage(outcome, languageColumn));
 }
 
-void printFromWindow(
-    QLabel* status, const QString& baseName, const std::function<QString(ReportDocument*)>& build)
+void printFromWindow(QLabel* status, const QString& baseName, double languageColumn,
+    const std::function<QString(ReportDocument*)>& build)
 {
     ReportDocument doc;
     const QString error = build(&doc);
@@ -363,17 +363,17 @@ void printFromWindow(
     const quint64 press = ++presses;
     const char* kNewest = "qvrNewestPress";
     status->setProperty(kNewest, press);
-    auto* job = new PrintJob(doc, baseName);
+    auto* job = new PrintJob(doc, baseName, languageColumn);
     const QPointer<QLabel> label(status);
     auto news = std::make_shared<QPointer<QMessageBox>>();
-    QObject::connect(
-        job, &PrintJob::changed, job, [label, press, kNewest, news](const PrintOutcome& outcome) {
+    QObject::connect(job, &PrintJob::changed, job,
+        [label, press, kNewest, news, languageColumn](const PrintOutcome& outcome) {
             if (label && (!outcome.ok || label->property(kNewest).toULongLong() == press))
-                showPrintOutcome(label, outcome);
+                showPrintOutcome(label, outcome, languageColumn);
             const bool windowGone = !label || !label->window()->isVisible();
             if (!windowGone || printoutsEnding() || (outcome.ok && !outcome.instead))
                 return;
-            const QString text = printOutcomeMessage(outcome, module1().dblLanguageColumn);
+            const QString text = printOutcomeMessage(outcome, languageColumn);
             if (!*news) {
                 auto* box = new QMessageBox(outcome.ok ? QMessageBox::Information : QMessageBox::Warning,
                     QStringLiteral("QVR"), text, QMessageBox::Ok);
@@ -385,7 +385,7 @@ void printFromWindow(
             (*news)->setText(text);
             (*news)->show();
         });
-    showPrintOutcome(status, job->outcome());
+    showPrintOutcome(status, job->outcome(), languageColumn);
     job->start();
 }
 

@@ -154,20 +154,22 @@ inline const QColor kWarningColour(176, 0, 0);
 void setWarningStyle(QLabel* label, bool warning = true);
 
 // Where a printout went, or why it failed, in the window's status label (its
-// tooltip too); a text too long for the label takes a smaller font.
-void showPrintOutcome(QLabel* label, const PrintOutcome& outcome);
+// tooltip too) in the language of `languageColumn`; a text too long for the
+// label takes a smaller font.
+void showPrintOutcome(QLabel* label, const PrintOutcome& outcome, double languageColumn);
 
 // A report window's print button: builds the document as it stands now and
 // hands it to the printer (or writes a new PDF named after `baseName`); the
 // press returns at once, and `status` shows what the print service answers
 // as it comes (see report/printjob.h); once the window is gone, news that
 // needs the user comes in a small message window (`PrintNews`), never while
-// the program ends. A translation table that cannot serve
-// the printout stops the program.
-//     printFromWindow(lblPrintStatus, QStringLiteral("QVR-report"),
+// the program ends. The news, and what the printout itself says, are in the
+// window's language, `languageColumn`, whatever language was chosen since.
+// A translation table that cannot serve the printout stops the program.
+//     printFromWindow(lblPrintStatus, QStringLiteral("QVR-report"), column,
 //                     [this](ReportDocument* doc) { return buildReport(doc); });
-void printFromWindow(
-    QLabel* status, const QString& baseName, const std::function<QString(ReportDocument*)>& build);
+void printFromWindow(QLabel* status, const QString& baseName, double languageColumn,
+    const std::function<QString(ReportDocument*)>& build);
 
 // Shows `text` in a label. A long text (a deep folder, a long reason) takes a
 // smaller font, down to 6.5 pt, rather than being cut off at the label's

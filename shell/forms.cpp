@@ -1,6 +1,7 @@
 #include "forms.h"
 #include "structuretype.h"
 
+#include "core/background.h"
 #include "core/captions.h"
 #include "core/messages.h"
 #include "core/translations.h"
@@ -22,11 +23,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
-#include <future>
 #include <vector>
 
 // Each structure-type box records its type in its flag (the other two flags
@@ -248,12 +247,12 @@ FrmLanguage::FrmLanguage()
     setBorder(WindowBorder::FixedDialog);
     // The three pictures are read (and the stretched ones sized to their
     // boxes) on other threads while this one builds the window.
-    auto logo
-        = std::async(std::launch::async, readPicture, QStringLiteral("FrmLanguage/Image4.png"), QSize());
-    auto partners = std::async(std::launch::async, readPicture, QStringLiteral("common/partners.png"),
-        twRect(0, 0, 9000, 1425).size());
-    auto emblem = std::async(std::launch::async, readPicture, QStringLiteral("common/emblem.png"),
-        twRect(0, 0, 9000, 3255).size());
+    QThreadPool* pool = &backgroundPool();
+    auto logo = QtConcurrent::run(pool, readPicture, QStringLiteral("FrmLanguage/Image4.png"), QSize());
+    auto partners = QtConcurrent::run(
+        pool, readPicture, QStringLiteral("common/partners.png"), twRect(0, 0, 9000, 1425).size());
+    auto emblem = QtConcurrent::run(
+        pool, readPicture, QStringLiteral("common/emblem.png"), twRect(0, 0, 9000, 3255).size());
     buildControls(this, kStartControls, designFont("MS Sans Serif", 9.75));
     for (const char* name : {"Label1", "Label5", "Label3", "Label4"})
         whiteBackground(control<QLabel>(this, name));
@@ -277,9 +276,9 @@ FrmLanguage::FrmLanguage()
     connect(Timer1, &QTimer::timeout, this, &FrmLanguage::Timer1_Timer);
     Timer1->start();
 
-    showPicture(control<QLabel>(this, "Image4"), logo.get(), QStringLiteral("FrmLanguage/Image4.png"));
-    showPicture(control<QLabel>(this, "Image2"), partners.get(), QStringLiteral("common/partners.png"));
-    showPicture(control<QLabel>(this, "Image3"), emblem.get(), QStringLiteral("common/emblem.png"));
+    showPicture(control<QLabel>(this, "Image4"), logo.result(), QStringLiteral("FrmLanguage/Image4.png"));
+    showPicture(control<QLabel>(this, "Image2"), partners.result(), QStringLiteral("common/partners.png"));
+    showPicture(control<QLabel>(this, "Image3"), emblem.result(), QStringLiteral("common/emblem.png"));
 }
 
 QString FrmLanguage::load()
@@ -356,17 +355,10 @@ void FrmLanguage::requestSlide(int i)
     pendingIndex = i;
     const QString file = picturePath(slideFile(i + 1));
     const QSize size = slides[i]->size();
-    QPointer<FrmLanguage> self(this);
-    QThreadPool::globalInstance()->start([self, i, file, size] {
-        const QImage image = shrinkPicture(file, size);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, i, image] {
-                if (self)
-                    self->slideReady(i, image);
-            },
-            Qt::QueuedConnection);
-    });
+    // Before the printouts' work: the slide is due on screen.
+    runInBackground(
+        this, [file, size] { return shrinkPicture(file, size); },
+        [this, i](const QImage& image) { slideReady(i, image); }, 1);
 }
 
 void FrmLanguage::slideReady(int i, const QImage& image)

@@ -52,7 +52,7 @@ protected:
 private:
     void Command1_Click()
     {
-        printFromWindow(control<QLabel>(this, "lblPrintStatus"), pdfName,
+        printFromWindow(control<QLabel>(this, "lblPrintStatus"), pdfName, figures.dblLanguageColumn,
             [this](ReportDocument* doc) { return buildReport(doc); });
     }
     // The results window shows this window's case again, computed anew

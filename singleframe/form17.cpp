@@ -135,7 +135,10 @@ Form17::Form17()
 
 QString Form17::load()
 {
-    const double column = module1().dblLanguageColumn;
+    // The window keeps the record as it opened (`figures`): its language,
+    // and the scope notes read in it, serve what it shows and prints,
+    // whatever language is chosen while it stays open.
+    const double column = figures.dblLanguageColumn;
     // The heading repeats the structure-type caption as that window shows it;
     // when it is closed, as it would show it now.
     QString error;
@@ -214,7 +217,7 @@ void Form17::showNoResult(bool shown)
 {
     auto* message = control<QLabel>(this, "lblNoResult");
     message->setText(
-        shown ? noResultMessage(ResultPath::SingleFrame, module1().dblLanguageColumn) : QString());
+        shown ? noResultMessage(ResultPath::SingleFrame, figures.dblLanguageColumn) : QString());
     message->setVisible(shown);
 }
 
@@ -231,7 +234,7 @@ void Form17::Command2_Click()
 
 QString Form17::buildReport(ReportDocument* doc) const
 {
-    const Module1& m = module1();
+    const Module1& m = figures;
     IntroductionTexts intro;
     const QString error = readIntroductionTexts(m.dblLanguageColumn, m, &intro);
     if (!error.isEmpty())
@@ -242,7 +245,10 @@ QString Form17::buildReport(ReportDocument* doc) const
     t.inputHeading = caption("Label3");
     t.resultsHeading = caption("Label5");
     t.structureType = intro.structureType(QStringLiteral("Check3"));
-    if (auto* types = structureTypeWindow())
+    // The structure-type window's caption as it shows it, when it shows it
+    // in the language of this window.
+    auto* types = structureTypeWindow();
+    if (types && module1().dblLanguageColumn == m.dblLanguageColumn)
         t.structureType = controlText(control(types, "Check3"));
     // The figures, the verdict and the message as the window shows them.
     t.ratio = caption("Text3");
@@ -266,5 +272,5 @@ QString Form17::buildReport(ReportDocument* doc) const
 void Form17::Command3_Click()
 {
     printFromWindow(control<QLabel>(this, "lblPrinted"), QStringLiteral("QVR-single-frame-report"),
-        [this](ReportDocument* doc) { return buildReport(doc); });
+        figures.dblLanguageColumn, [this](ReportDocument* doc) { return buildReport(doc); });
 }

@@ -689,7 +689,7 @@ void TstForm17::windowClosedWhilePrintingKeepsTheReport()
     // the report is kept all the same.
     form = nullptr;
     QCOMPARE(closeEverything(), QStringList());
-    QTRY_COMPARE(runningPrintThreads(), 0);
+    QTRY_COMPARE(printoutsAtWork(), 0);
     QCoreApplication::processEvents(); // the news for the window that is gone
     const QStringList pdfs = QDir(folder->path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
     QCOMPARE(pdfs, QStringList({QStringLiteral("QVR-single-frame-report-1.pdf")}));

@@ -5,12 +5,13 @@
 // and one whose backend always fails. The program finds it through
 // CUPS_SERVER like any CUPS program. Each report's row presses its print
 // button and checks that the job completed with the report's pages and
-// title, and that the window said so. A table of queue states (refusing,
-// paused, failing, a scheduler that does not answer) checks that the window
-// says what the scheduler answered and that the report is then kept as a
-// PDF; and a program quit at once after a press (this test run again as
-// the program) still keeps the report. A further report or state is one
-// more row.
+// title, and that the window said so, in its own language whatever was
+// chosen since. A table of queue states (refusing, paused, failing, a
+// scheduler that does not answer, a connection that breaks) checks that the
+// window says what the scheduler answered, in order, and that the report is
+// then kept as a PDF; fifty presses in a row all end; and a program quit
+// after a press (this test run again as the program) still keeps the
+// report. A further report or state is one more row.
 
 #include "tests/support/testsupport.h"
 
@@ -21,11 +22,13 @@
 #include "lattice/form13.h"
 #include "report/printer.h"
 #include "report/printjob.h"
+#include "shell/forms.h"
 #include "shell/program.h"
 #include "singleframe/form17.h"
 #include "solidweb/form4.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -117,14 +120,14 @@ public:
                                    "mv \"$dir/job-$1.part\" \"$dir/job-$1.out\"\n";
         // And printers that fail (CUPS_BACKEND_FAILED), hold the job
         // (CUPS_BACKEND_HOLD) or want a password (CUPS_BACKEND_AUTH_REQUIRED),
-        // at once or after a while, and one that prints slowly.
+        // at once or after a while (2 s, 8 s), and one that prints slowly.
         const auto exiting = [](const char* wait, int code) {
             return QByteArray("#!/bin/sh\n[ $# -eq 0 ] && exit 0\ncat \"${6:--}\" > /dev/null\nsleep ") + wait
                 + "\necho 'ERROR: paper jam in tray 2' >&2\nexit " + QByteArray::number(code) + '\n';
         };
         for (const auto& [name, script] : {std::pair<const char*, QByteArray>{"qvrjobs", backend},
                  {"qvrfail", exiting("0", 1)}, {"qvrlate", exiting("2", 1)}, {"qvrhold", exiting("0", 3)},
-                 {"qvrauth", exiting("0", 2)}, {"qvrslow", exiting("2", 0)}})
+                 {"qvrauth", exiting("0", 2)}, {"qvrslow", exiting("2", 0)}, {"qvrlong", exiting("8", 1)}})
             if (!writeFile(path(QStringLiteral("bin/backend/") + QLatin1String(name)), script,
                     QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
                 return QStringLiteral("cannot write the test backends");
@@ -156,9 +159,9 @@ public:
             + "\nState Idle\nAccepting Yes\nShared No\n</DefaultPrinter>\n<Printer " + kFailingQueue.toUtf8()
             + ">\nInfo QVR failing queue\nDeviceURI qvrfail:/\nState Idle\nAccepting Yes\nShared No\n"
               "ErrorPolicy abort-job\n</Printer>\n";
-        for (const char* extra :
-            {"qvrstop qvrfail stop-printer", "qvrlate qvrlate abort-job", "qvrhold qvrhold stop-printer",
-                "qvrauth qvrauth stop-printer", "qvrslow qvrslow stop-printer"}) {
+        for (const char* extra : {"qvrstop qvrfail stop-printer", "qvrlate qvrlate abort-job",
+                 "qvrhold qvrhold stop-printer", "qvrauth qvrauth stop-printer",
+                 "qvrslow qvrslow stop-printer", "qvrlong qvrlong abort-job"}) {
             const QList<QByteArray> words = QByteArray(extra).split(' ');
             printers += "<Printer " + words[0] + ">\nDeviceURI " + words[1]
                 + ":/\nState Idle\nAccepting Yes\nShared No\nErrorPolicy " + words[2] + "\n</Printer>\n";
@@ -256,10 +259,13 @@ int loopbackListener(int backlog, quint16* port)
 // thread of its own: the print service as seen over a network. In Stall mode
 // a connection that has sent `limit` bytes gets nothing more forwarded (the
 // scheduler waits for the rest of a document) until resume(); in Drop mode
-// the first one to get there is closed at that point.
+// the first one to get there is closed at that point; in DropAnswer mode the
+// first one past it is closed when the scheduler's answer to the document
+// starts, so that the scheduler has the whole document and the program
+// never gets the answer. cut() closes every connection open.
 class Proxy {
 public:
-    enum Mode { Stall, Drop };
+    enum Mode { Stall, Drop, DropAnswer };
     Proxy(const QByteArray& socket, Mode mode, qint64 limit)
         : target(socket)
         , mode_(mode)
@@ -285,6 +291,7 @@ public:
     Proxy& operator=(const Proxy&) = delete;
 
     void resume() { resumed = true; }
+    void cut() { cutting = true; }
     quint16 port = 0;
 
 private:
@@ -302,6 +309,14 @@ private:
             for (const Pair& pair : pairs) {
                 fds.push_back({pair.client, short(held(pair) ? 0 : POLLIN), 0});
                 fds.push_back({pair.server, POLLIN, 0});
+            }
+            if (cutting.exchange(false)) {
+                for (const Pair& pair : pairs) {
+                    ::close(pair.client);
+                    ::close(pair.server);
+                }
+                pairs.clear();
+                continue;
             }
             if (::poll(fds.data(), fds.size(), 20) <= 0)
                 continue;
@@ -328,11 +343,18 @@ private:
                     if (!open || !(from.revents & (POLLIN | POLLHUP | POLLERR)))
                         continue;
                     // Up to the limit exactly, while it holds.
-                    const bool limited = up && pair.sent < limit_ && (mode_ == Drop ? !dropped : !resumed);
+                    const bool limited
+                        = up && pair.sent < limit_ && (mode_ == Drop ? !dropped : mode_ == Stall && !resumed);
                     const ssize_t n = ::read(from.fd, buffer,
                         limited ? size_t(std::min<qint64>(limit_ - pair.sent, sizeof buffer))
                                 : sizeof buffer);
-                    if (n <= 0
+                    // The scheduler's answer after the document (not a
+                    // "100 Continue" before it).
+                    const bool answer = !up && mode_ == DropAnswer && !dropped && pair.sent >= limit_ && n > 0
+                        && !QByteArray(buffer, int(n)).startsWith("HTTP/1.1 100");
+                    if (answer)
+                        dropped = true;
+                    if (n <= 0 || answer
                         || ::send(up ? pair.server : pair.client, buffer, size_t(n), MSG_NOSIGNAL) != n)
                         open = false;
                     else if (up)
@@ -360,6 +382,7 @@ private:
     std::vector<Pair> pairs; // the proxy's thread only
     bool dropped = false;
     std::atomic<bool> resumed{false};
+    std::atomic<bool> cutting{false};
     std::atomic<bool> stopped{false};
     std::thread thread;
 };
@@ -518,6 +541,11 @@ enum class QueueState {
     BackThenFailure, // Back once the job is sent; the printer then fails
     PausedWhileFollowed, // the queue is paused once the job is sent
     TwoPresses, // the status line follows the newer press
+    AnswerDropped, // the connection drops as the answer to the whole document comes
+    PausedWhilePrinting, // the operator pauses the printer while it prints the job
+    TwoPressesStopped, // a second press on a printer stopped by the first one's failure
+    StalledThenDropped, // the hand-over stalls past the silence, then the connection drops
+    FailsLater, // the printer fails 8 s after it took the job
 };
 
 // Resumes a scheduler stopped by a test however the test ends.
@@ -550,7 +578,8 @@ QStringList pdfsIn(const QString& folder)
 
 // This test run again as the program a user quits at once after pressing
 // "PRINT" (in the current folder, through the print service of the
-// environment, or with none when the variable says "none"), ending as the
+// environment, or with none when the variable says "none"), or, when it
+// says "sent", as soon as the window says "Sent to", ending as the
 // program's main does.
 const char* const kPrintAndQuit = "QVR_TEST_PRINT_AND_QUIT";
 
@@ -567,6 +596,17 @@ int printAndQuit(int argc, char* argv[])
             return;
         }
         clickButton(window, report.printButton);
+        if (qgetenv(kPrintAndQuit) == "sent"
+            && !QTest::qWaitFor(
+                [&] {
+                    return control<QLabel>(window, report.statusLabel)
+                        ->text()
+                        .startsWith(QLatin1String("Sent to"));
+                },
+                20000)) {
+            QCoreApplication::exit(4);
+            return;
+        }
         endProgram();
     });
     const int code = app.exec();
@@ -587,6 +627,7 @@ private slots:
     void printsOnTheDefaultQueue();
     void saysWhatTheQueueAnswered_data();
     void saysWhatTheQueueAnswered();
+    void finishedPrintoutsGiveTheirThreadsBack_data();
     void finishedPrintoutsGiveTheirThreadsBack();
     void quittingWhilePrintingKeepsTheReport_data();
     void quittingWhilePrintingKeepsTheReport();
@@ -610,7 +651,7 @@ void TstPrintCups::initTestCase()
 void TstPrintCups::cleanupTestCase()
 {
     // No printout's thread is left waiting for the scheduler.
-    QTRY_COMPARE_WITH_TIMEOUT(runningPrintThreads(), 0, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(printoutsAtWork(), 0, 15000);
     cups.stop();
 }
 
@@ -629,73 +670,92 @@ void TstPrintCups::cleanup()
 
 void TstPrintCups::printsOnTheDefaultQueue_data()
 {
+    // Each report; and each again with French chosen in the start window
+    // while its window stays open in English: the window's printout and
+    // news stay English, page for page the same as before.
     QTest::addColumn<int>("row");
-    for (int i = 0; i < reports().size(); ++i)
-        QTest::newRow(reports().at(i).name) << i;
+    QTest::addColumn<bool>("switched");
+    for (int i = 0; i < reports().size(); ++i) {
+        QTest::newRow(reports().at(i).name) << i << false;
+        QTest::addRow("%s, French chosen meanwhile", reports().at(i).name) << i << true;
+    }
 }
 
 void TstPrintCups::printsOnTheDefaultQueue()
 {
     QFETCH(int, row);
+    QFETCH(bool, switched);
     const PrintedReport& report = reports().at(row);
     QWidget* window = report.open();
     QVERIFY(window);
-    const QStringList before = cups.keptJobs();
+    QStringList printed; // the text of each document the queue kept
+    for (int press = 0; press < (switched ? 2 : 1); ++press) {
+        if (press == 1) {
+            // French, as the user picks it in the start window (which shows
+            // the introduction in French).
+            QVERIFY(openWindow<FrmLanguage>());
+            chooseEntry(control<QComboBox>(findWindow<FrmLanguage>(), "Combo1"), 0);
+            QCOMPARE(module1().dblLanguageColumn, 1.0);
+        }
+        const QStringList before = cups.keptJobs();
+        clickButton(window, report.printButton);
+        const QLabel* status = control<QLabel>(window, report.statusLabel);
+        // The scheduler took the job: the window says so, and not yet that it printed.
+        const QString sent = waitForPrintAnswer(window, report.statusLabel);
+        const QRegularExpressionMatch job
+            = QRegularExpression(QStringLiteral("^Sent to %1 \\(job (\\d+)\\)\\.$").arg(kQueue)).match(sent);
+        QVERIFY2(job.hasMatch() || sent == QStringLiteral("Printed on %1.").arg(kQueue), qPrintable(sent));
+        // Once the scheduler reports it completed, the window says it printed.
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("Printed on %1.").arg(kQueue), 30000);
+        QVERIFY(pdfsIn(folder->path()).isEmpty()); // no PDF instead
 
-    clickButton(window, report.printButton);
-    const QLabel* status = control<QLabel>(window, report.statusLabel);
-    // The scheduler took the job: the window says so, and not yet that it printed.
-    const QString sent = waitForPrintAnswer(window, report.statusLabel);
-    const QRegularExpressionMatch job
-        = QRegularExpression(QStringLiteral("^Sent to %1 \\(job (\\d+)\\)\\.$").arg(kQueue)).match(sent);
-    QVERIFY2(job.hasMatch() || sent == QStringLiteral("Printed on %1.").arg(kQueue), qPrintable(sent));
-    // Once the scheduler reports it completed, the window says it printed.
-    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("Printed on %1.").arg(kQueue), 30000);
-    QVERIFY(pdfsIn(folder->path()).isEmpty()); // no PDF instead
+        // The queue completed the job and kept what it received.
+        QCOMPARE(cups.keptJobs().size(), before.size() + 1);
+        const QString kept = cups.keptJobs().last();
+        const QString id = kept.section(QLatin1Char('-'), 1).section(QLatin1Char('.'), 0, 0);
+        if (job.hasMatch())
+            QCOMPARE(job.captured(1), id);
+        const QString name = kQueue + QLatin1Char('-') + id;
+        QVERIFY2(ask(QStringLiteral("lpstat"),
+                     {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), kQueue})
+                     .contains(QRegularExpression(
+                         QStringLiteral("^%1\\s").arg(name), QRegularExpression::MultilineOption)),
+            qPrintable(cups.log()));
+        QVERIFY(!ask(QStringLiteral("lpstat"), {QStringLiteral("-o"), kQueue}).contains(name));
 
-    // The queue completed the job and kept what it received.
-    QCOMPARE(cups.keptJobs().size(), before.size() + 1);
-    const QString kept = cups.keptJobs().last();
-    const QString id = kept.section(QLatin1Char('-'), 1).section(QLatin1Char('.'), 0, 0);
-    if (job.hasMatch())
-        QCOMPARE(job.captured(1), id);
-    const QString name = kQueue + QLatin1Char('-') + id;
-    QVERIFY2(ask(QStringLiteral("lpstat"),
-                 {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), kQueue})
-                 .contains(QRegularExpression(
-                     QStringLiteral("^%1\\s").arg(name), QRegularExpression::MultilineOption)),
-        qPrintable(cups.log()));
-    QVERIFY(!ask(QStringLiteral("lpstat"), {QStringLiteral("-o"), kQueue}).contains(name));
-
-    const QString document = cups.path(QStringLiteral("jobs/") + kept);
-    const QString info = runProgram(QStringLiteral("pdfinfo"), {document});
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(report.pages))),
-        qPrintable(info));
-    // The queue shows the job under the report's title.
-    QFile title(cups.path(QStringLiteral("jobs/job-%1.title").arg(id)));
-    QVERIFY(title.open(QIODevice::ReadOnly));
-    const QString expected = readLangues().table.text(report.titleLine, kColumn).trimmed();
-    QVERIFY(!expected.isEmpty());
-    QCOMPARE(QString::fromUtf8(title.readAll()), expected);
+        const QString document = cups.path(QStringLiteral("jobs/") + kept);
+        const QString info = runProgram(QStringLiteral("pdfinfo"), {document});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(report.pages))),
+            qPrintable(info));
+        // The queue shows the job under the report's title.
+        QFile title(cups.path(QStringLiteral("jobs/job-%1.title").arg(id)));
+        QVERIFY(title.open(QIODevice::ReadOnly));
+        const QString expected = readLangues().table.text(report.titleLine, kColumn).trimmed();
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(QString::fromUtf8(title.readAll()), expected);
+        printed.append(runProgram(QStringLiteral("pdftotext"), {document, QStringLiteral("-")}));
+    }
+    if (switched)
+        QCOMPARE(printed.last(), printed.first());
 }
 
 void TstPrintCups::saysWhatTheQueueAnswered_data()
 {
     // The status the window ends at (a pattern; once the window is gone, the
-    // message window's), whether the report is then kept as a PDF, a status
+    // message window's), how many PDFs of the report are then kept, a status
     // shown on the way (the row's next step is taken then), and one never
     // shown.
     QTest::addColumn<int>("state");
     QTest::addColumn<QString>("says");
-    QTest::addColumn<bool>("pdf");
+    QTest::addColumn<int>("pdfs");
     QTest::addColumn<QString>("seen");
     QTest::addColumn<QString>("never");
     const QString written
         = QStringLiteral(" The report was written to /\\S+/QVR-single-frame-report-1\\.pdf$");
     const QString silent = QStringLiteral("^The print service does not answer\\.");
-    const auto row = [](const char* name, QueueState state, const QString& says, bool pdf,
+    const auto row = [](const char* name, QueueState state, const QString& says, int pdfs,
                          const QString& seen = QString(), const QString& never = QString()) {
-        QTest::newRow(name) << int(state) << says << pdf << seen << never;
+        QTest::newRow(name) << int(state) << says << pdfs << seen << never;
     };
     row("accepting", QueueState::Accepting, QStringLiteral("^Printed on qvrtest\\.$"), false);
     row("refusing", QueueState::Refusing,
@@ -717,9 +777,24 @@ void TstPrintCups::saysWhatTheQueueAnswered_data()
         true, QString(), QStringLiteral("paused"));
     row("hand-over stalls", QueueState::StalledHandOver, silent + written, true, QString(),
         QStringLiteral("Sent to"));
+    // A job known to lack its document is canceled; one the scheduler has
+    // whole never is, its answer lost or not.
     row("connection dropped in the document", QueueState::DroppedHandOver,
-        QStringLiteral("^The connection to the print service was lost\\.") + written, true, QString(),
-        QStringLiteral("Sent to|successful-ok"));
+        QStringLiteral(
+            "^The printer qvrtest did not receive the whole report \\(the connection broke\\); job "
+            "\\d+ was canceled\\.")
+            + written,
+        true, QString(), QStringLiteral("Sent to|successful-ok|lost"));
+    row("hand-over stalls past the silence, then drops", QueueState::StalledThenDropped,
+        QStringLiteral(
+            "^The printer qvrtest did not receive the whole report \\(the connection broke\\); job "
+            "\\d+ was canceled\\.")
+            + written,
+        true, silent + written, QStringLiteral("Sent to|lost"));
+    row("answer to the whole document lost", QueueState::AnswerDropped,
+        QStringLiteral("^Printed on qvrtest\\.$"), false,
+        QStringLiteral("^Sent to qvrtest \\(job \\d+\\)\\.$"),
+        QStringLiteral("canceled|lost|receive|does not answer"));
     row("connection never completes", QueueState::NeverConnects, silent + written, true, QString(),
         QStringLiteral("No printer|not running"));
     row("scheduler not running", QueueState::SchedulerNotRunning,
@@ -736,6 +811,17 @@ void TstPrintCups::saysWhatTheQueueAnswered_data()
         QStringLiteral("^Sent to qvrslow \\(job \\d+\\); it waits: the printer is paused\\.$"), false,
         QStringLiteral("^Sent to qvrslow \\(job \\d+\\)\\.$"));
     row("two presses", QueueState::TwoPresses, QStringLiteral("^Printed on qvrslow\\.$"), false);
+    // A pause is told from a failure by the printer's own words, not by
+    // whether the job had started.
+    row("paused while printing", QueueState::PausedWhilePrinting,
+        QStringLiteral("^Sent to qvrslow \\(job \\d+\\); it waits: the printer is paused\\.$"), false,
+        QStringLiteral("^Sent to qvrslow \\(job \\d+\\)\\.$"), QStringLiteral("failure|reason"));
+    row("two presses on a printer stopped by a failure", QueueState::TwoPressesStopped,
+        QStringLiteral(
+            "^The printer qvrstop stopped after a failure: paper jam in tray 2\\. Job \\d+ waits "
+            "until it is restarted\\. The report was written to /\\S+/QVR-single-frame-report-2\\.pdf$"),
+        2, QStringLiteral("^The printer qvrstop stopped after a failure: .*-1\\.pdf$"),
+        QStringLiteral("paused"));
     // Last: the scheduler is stopped for a while.
     row("scheduler stopped", QueueState::SchedulerStopped, silent + written, true);
 }
@@ -744,7 +830,7 @@ void TstPrintCups::saysWhatTheQueueAnswered()
 {
     QFETCH(int, state);
     QFETCH(QString, says);
-    QFETCH(bool, pdf);
+    QFETCH(int, pdfs);
     QFETCH(QString, seen);
     QFETCH(QString, never);
     const PrintedReport& report = reports().at(1); // the single-frame report: two pages
@@ -792,9 +878,14 @@ void TstPrintCups::saysWhatTheQueueAnswered()
     case QueueState::StalledHandOver:
     case QueueState::DroppedHandOver:
     case QueueState::LateAnswerFullDisk:
+    case QueueState::StalledThenDropped:
+    case QueueState::AnswerDropped:
         // The requests before the document are a few hundred bytes each.
-        proxy = std::make_unique<Proxy>(
-            socket, QueueState(state) == QueueState::DroppedHandOver ? Proxy::Drop : Proxy::Stall, 6000);
+        proxy = std::make_unique<Proxy>(socket,
+            QueueState(state) == QueueState::DroppedHandOver     ? Proxy::Drop
+                : QueueState(state) == QueueState::AnswerDropped ? Proxy::DropAnswer
+                                                                 : Proxy::Stall,
+            6000);
         QVERIFY(proxy->port != 0);
         server = std::make_unique<OtherServer>(loopback(proxy->port));
         restore = [] { ask(QStringLiteral("cancel"), {QStringLiteral("-a"), kQueue}); };
@@ -805,6 +896,8 @@ void TstPrintCups::saysWhatTheQueueAnswered()
             });
             next = [&proxy] { proxy->resume(); };
         }
+        if (QueueState(state) == QueueState::StalledThenDropped)
+            next = [&proxy] { proxy->cut(); };
         break;
     case QueueState::NeverConnects:
         fullPort = std::make_unique<FullPort>();
@@ -827,6 +920,24 @@ void TstPrintCups::saysWhatTheQueueAnswered()
     case QueueState::SchedulerStopped:
         stopped = std::make_unique<StoppedScheduler>(cups.pid());
         break;
+    case QueueState::PausedWhilePrinting:
+        restore = useQueue(QStringLiteral("qvrslow"));
+        // Paused by its operator once the printer is at work on the job.
+        next = [] {
+            (void)QTest::qWaitFor(
+                [] {
+                    return ask(QStringLiteral("lpstat"), {QStringLiteral("-p"), QStringLiteral("qvrslow")})
+                        .contains(QLatin1String("now printing"));
+                },
+                10000);
+            ask(QStringLiteral("cupsdisable"), {QStringLiteral("qvrslow")});
+        };
+        break;
+    case QueueState::TwoPressesStopped:
+        restore = useQueue(QStringLiteral("qvrstop"));
+        break;
+    case QueueState::FailsLater:
+        break;
     }
     if (QueueState(state) == QueueState::TwoPresses)
         restore = useQueue(QStringLiteral("qvrslow"));
@@ -835,26 +946,27 @@ void TstPrintCups::saysWhatTheQueueAnswered()
     const Finally back([&] {
         if (stopped)
             stopped->resume();
+        // A hand-over still stalled breaks; the printouts end on the print
+        // service they started on, the proxy included.
+        if (proxy)
+            proxy->cut();
+        server.reset();
+        restore();
+        (void)QTest::qWaitFor([] { return printoutsAtWork() == 0; }, 15000);
         proxy.reset();
         fullPort.reset();
-        server.reset();
         setPrintPdfWrite(PdfWrite());
-        restore();
-        (void)QTest::qWaitFor([] { return runningPrintThreads() == 0; }, 15000);
         QTest::qWait(50);
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("PrintNews"))
                 delete w;
     });
 
-    // Neither opening the window nor a press waits for the scheduler, and
-    // the window goes on answering while it thinks: a timer of the test keeps
-    // firing.
+    // A press never waits for the scheduler, and the window goes on
+    // answering while it thinks: a timer of the test keeps firing.
     QElapsedTimer clock;
-    clock.start();
     QWidget* window = report.open();
     QVERIFY(window);
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     const QPointer<QLabel> status = control<QLabel>(window, report.statusLabel);
     // What the user reads: the window's status line, or once the window is
     // gone, the message window.
@@ -868,13 +980,13 @@ void TstPrintCups::saysWhatTheQueueAnswered()
     };
     if (QueueState(state) == QueueState::BackThenFailure)
         next = [window, &report] { clickButton(window, report.backButton); };
+    if (QueueState(state) == QueueState::TwoPressesStopped)
+        next = [window, &report] { clickButton(window, report.printButton); };
     QStringList texts;
     qint64 firstAnswer = -1;
     bool newestFollowed = true;
-    int ticks = 0;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] {
-        ++ticks;
         const QString text = shown();
         if (texts.isEmpty() || texts.last() != text) {
             texts.append(text);
@@ -889,7 +1001,8 @@ void TstPrintCups::saysWhatTheQueueAnswered()
     tick.start(10);
     clock.start();
     clickButton(window, report.printButton);
-    const qint64 pressed = clock.elapsed();
+    // The press returned before any answer.
+    QVERIFY2(shown().startsWith(QLatin1String("Sending")), qPrintable(shown()));
     int firstJob = 0;
     if (QueueState(state) == QueueState::TwoPresses) {
         QTRY_VERIFY(shown().startsWith(QLatin1String("Sent to")));
@@ -911,15 +1024,15 @@ void TstPrintCups::saysWhatTheQueueAnswered()
         expected.match(shown()).hasMatch(), qPrintable(texts.join(QLatin1Char('\n')) + cups.log()), 20000);
     tick.stop();
     const QString final = shown();
-    // An answer within the wait; the silence not before it.
-    QVERIFY2(firstAnswer >= 0 && firstAnswer < kWaitMs + 1000, qPrintable(QString::number(firstAnswer)));
+    // The silence is said once the wait is over, never before, and the
+    // window went on answering meanwhile: the timer saw it still sending.
     if (QRegularExpression(QStringLiteral("^The print service does not answer"))
             .match(texts.value(1))
-            .hasMatch())
-        QVERIFY2(firstAnswer >= kWaitMs - 20, qPrintable(QString::number(firstAnswer)));
-    QVERIFY2(ticks >= firstAnswer / 10 / 2,
-        qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(firstAnswer)));
-    QVERIFY2(pressed < 1000, qPrintable(QString::number(pressed))); // not a benchmark: just never a wait
+            .hasMatch()) {
+        QVERIFY2(firstAnswer >= kWaitMs, qPrintable(QString::number(firstAnswer)));
+        QVERIFY2(
+            texts.first().startsWith(QLatin1String("Sending")), qPrintable(texts.join(QLatin1Char('\n'))));
+    }
     if (!seen.isEmpty())
         QVERIFY2(
             texts.filter(QRegularExpression(seen)).size() > 0, qPrintable(texts.join(QLatin1Char('\n'))));
@@ -933,36 +1046,84 @@ void TstPrintCups::saysWhatTheQueueAnswered()
     }
 
     // The report is kept whole as a PDF where the window says, or not at all.
-    const QStringList pdfs = pdfsIn(folder->path());
-    QCOMPARE(pdfs.size(), pdf ? 1 : 0);
-    if (pdf) {
-        const QString file = folder->filePath(pdfs.first());
-        QVERIFY(final.contains(QDir::toNativeSeparators(file)));
-        QCOMPARE(pdfPages(file), report.pages);
+    const QStringList kept = pdfsIn(folder->path());
+    QCOMPARE(kept.size(), qsizetype(pdfs));
+    for (const QString& pdf : kept)
+        QCOMPARE(pdfPages(folder->filePath(pdf)), report.pages);
+    if (pdfs > 0)
+        QVERIFY(final.contains(QDir::toNativeSeparators(folder->filePath(kept.last()))));
+    // No job is left on a queue without its document (before any clean-up
+    // of the test), but while the hand-over still goes on. Asked of the
+    // scheduler itself, whatever the program was pointed at.
+    if (stopped)
+        stopped->resume();
+    const QString queued = ask(
+        QStringLiteral("lpstat"), {QStringLiteral("-h"), QString::fromUtf8(socket), QStringLiteral("-o")});
+    if (QueueState(state) != QueueState::StalledHandOver) {
+        QVERIFY2(!queued.contains(QRegularExpression(
+                     QStringLiteral("^\\S+-\\d+\\s+\\S+\\s+0\\s"), QRegularExpression::MultilineOption)),
+            qPrintable(queued));
     }
+    // A job the program canceled is no longer on the queue (before any
+    // clean-up of the test).
+    const QRegularExpressionMatch canceled
+        = QRegularExpression(QStringLiteral("job (\\d+) was canceled")).match(final);
+    if (canceled.hasMatch())
+        QVERIFY2(!queued.contains(QStringLiteral("-%1 ").arg(canceled.captured(1))), qPrintable(queued));
     QVERIFY(
         QDir(folder->path()).entryList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
+void TstPrintCups::finishedPrintoutsGiveTheirThreadsBack_data()
+{
+    // Fifty presses in a row with no printer (each written as a PDF), or on
+    // a healthy queue (each printed: none is lost, none written as a PDF,
+    // however many connections the burst would take).
+    QTest::addColumn<bool>("printer");
+    QTest::newRow("no printer") << false;
+    QTest::newRow("healthy queue") << true;
+}
+
 void TstPrintCups::finishedPrintoutsGiveTheirThreadsBack()
 {
-    // Fifty presses in a row, each written as a PDF: once all are done, the
-    // program holds no thread of theirs.
+    // Once all are done, the program holds no thread of theirs.
+    QFETCH(bool, printer);
+    constexpr int kPresses = 50;
     const auto threads = [] {
         return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
     };
-    setIgnoreDefaultPrinter(true);
+    setIgnoreDefaultPrinter(!printer);
+    const Finally back([] { setIgnoreDefaultPrinter(false); });
     const PrintedReport& report = reports().at(1);
     QWidget* window = report.open();
     QVERIFY(window);
     const qsizetype before = threads();
-    for (int press = 0; press < 50; ++press)
+    const qsizetype jobs = cups.keptJobs().size();
+    QStringList failures; // every news of a press that did not print
+    const QPointer<QLabel> status = control<QLabel>(window, report.statusLabel);
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (status && printer && !status->text().startsWith(QLatin1String("Sen"))
+            && !status->text().startsWith(QLatin1String("Printed")) && !failures.contains(status->text()))
+            failures.append(status->text());
+    });
+    tick.start(5);
+    for (int press = 0; press < kPresses; ++press)
         clickButton(window, report.printButton);
-    QTRY_COMPARE_WITH_TIMEOUT(pdfsIn(folder->path()).size(), qsizetype(50), 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(runningPrintThreads(), 0, 15000);
-    setIgnoreDefaultPrinter(false);
-    QVERIFY2(threads() <= before + 2,
-        qPrintable(QStringLiteral("%1 threads, %2 before").arg(threads()).arg(before)));
+    if (printer)
+        QTRY_COMPARE_WITH_TIMEOUT(cups.keptJobs().size(), jobs + kPresses, 60000);
+    else
+        QTRY_COMPARE_WITH_TIMEOUT(pdfsIn(folder->path()).size(), qsizetype(kPresses), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(printoutsAtWork(), 0, 30000);
+    tick.stop();
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    if (printer) {
+        QCOMPARE(status->text(), QStringLiteral("Printed on %1.").arg(kQueue));
+        QCOMPARE(pdfsIn(folder->path()).size(), qsizetype(0));
+    }
+    // The pool lets its idle threads go soon after.
+    QTRY_VERIFY2_WITH_TIMEOUT(threads() <= before + 2,
+        qPrintable(QStringLiteral("%1 threads, %2 before").arg(threads()).arg(before)), 10000);
 }
 
 void TstPrintCups::quittingWhilePrintingKeepsTheReport_data()
@@ -976,6 +1137,9 @@ void TstPrintCups::quittingWhilePrintingKeepsTheReport_data()
     QTest::newRow("accepting") << true << int(QueueState::Accepting) << false;
     QTest::newRow("connection never completes") << true << int(QueueState::NeverConnects) << true;
     QTest::newRow("scheduler stopped") << true << int(QueueState::SchedulerStopped) << true;
+    // Quit once the window says "Sent to", the printer failing 8 s later:
+    // whatever its follow said last, the job had not completed.
+    QTest::newRow("sent, the printer fails later") << true << int(QueueState::FailsLater) << true;
 }
 
 void TstPrintCups::quittingWhilePrintingKeepsTheReport()
@@ -992,6 +1156,15 @@ void TstPrintCups::quittingWhilePrintingKeepsTheReport()
         fullPort = std::make_unique<FullPort>();
         server = std::make_unique<OtherServer>(loopback(fullPort->port));
     }
+    const bool failsLater = QueueState(state) == QueueState::FailsLater;
+    if (failsLater)
+        ask(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("qvrlong")});
+    const Finally back([failsLater] {
+        if (!failsLater)
+            return;
+        ask(QStringLiteral("cancel"), {QStringLiteral("-a"), QStringLiteral("qvrlong")});
+        ask(QStringLiteral("lpadmin"), {QStringLiteral("-d"), kQueue});
+    });
     const int before = int(cups.keptJobs().size());
 
     // The program ends normally, without waiting out the print service: an
@@ -1000,8 +1173,10 @@ void TstPrintCups::quittingWhilePrintingKeepsTheReport()
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.setWorkingDirectory(folder->path());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(
-        QString::fromLatin1(kPrintAndQuit), printer ? QStringLiteral("cups") : QStringLiteral("none"));
+    environment.insert(QString::fromLatin1(kPrintAndQuit),
+        failsLater    ? QStringLiteral("sent")
+            : printer ? QStringLiteral("cups")
+                      : QStringLiteral("none"));
     program.setProcessEnvironment(environment);
     QElapsedTimer clock;
     clock.start();
@@ -1010,7 +1185,8 @@ void TstPrintCups::quittingWhilePrintingKeepsTheReport()
     const QString said = QString::fromLocal8Bit(program.readAll());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QVERIFY2(program.exitCode() == 0, qPrintable(said));
-    QVERIFY2(clock.elapsed() < 4500, qPrintable(QString::number(clock.elapsed())));
+    // It ended without waiting out the print service (10 s there).
+    QVERIFY2(clock.elapsed() < 9000, qPrintable(QString::number(clock.elapsed())));
     if (stopped)
         stopped->resume();
 

@@ -273,10 +273,12 @@ void TstReportWidths::printStatusFitsItsLabel()
     outcomes << o;
     o.result = MessageId::PrintServiceSilent;
     outcomes << o;
+    o.result = MessageId::PrintConnectionLostWithJob;
+    outcomes << o;
     outcomes << PrintOutcome::fromPdf(PdfOutcome{MessageId::PdfNotWritten, false, home, {}, ENOSPC});
 
     for (const PrintOutcome& outcome : outcomes) {
-        showPrintOutcome(label, outcome);
+        showPrintOutcome(label, outcome, column);
         const QString text = label->text();
         const QRect need = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 10000),
             int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0), text);
