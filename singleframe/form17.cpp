@@ -216,8 +216,7 @@ SingleFrameInputs Form17::typedInputs() const
 void Form17::showNoResult(bool shown)
 {
     auto* message = control<QLabel>(this, "lblNoResult");
-    message->setText(
-        shown ? noResultMessage(ResultPath::SingleFrame, figures.dblLanguageColumn) : QString());
+    message->setText(shown ? noResultMessage(ResultPath::SingleFrame, figures.dblLanguageColumn) : QString());
     message->setVisible(shown);
 }
 
