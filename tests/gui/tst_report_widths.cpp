@@ -9,7 +9,7 @@
 #include "core/translations.h"
 #include "lattice/calc.h"
 #include "lattice/form13.h"
-#include "report/measure.h"
+#include "tests/support/measure.h"
 #include "report/model.h"
 #include "report/printer.h"
 #include "singleframe/form17.h"

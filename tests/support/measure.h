@@ -2,7 +2,7 @@
 // Which printed lines of a report run past the right edge of the printable
 // area, measured with the fonts the printer uses on the page it writes.
 
-#include "model.h"
+#include "report/model.h"
 
 #include <QList>
 

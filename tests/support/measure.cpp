@@ -1,6 +1,6 @@
 #include "measure.h"
 
-#include "printer.h"
+#include "report/printer.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
