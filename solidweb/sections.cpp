@@ -390,11 +390,6 @@ QString sectionTablePath(const QString& type)
     return QDir(programFolder()).filePath(file);
 }
 
-QString sectionName(const QString& line)
-{
-    return nameOf(line);
-}
-
 double sectionField(const QString& line, int column)
 {
     if (column < 1)

@@ -72,8 +72,6 @@ SectionListRead listSections(const QString& path);
 SectionPickRead findSection(QIODevice& device, const QString& name, const QString& fileName);
 SectionPickRead findSection(const QString& path, const QString& name);
 
-// The 15-character name of a record line: its first 15 characters, padded with blanks.
-QString sectionName(const QString& line);
 // The leading number of the 10-column field starting at `column` (1-based):
 // blanks are skipped, a dot is the decimal separator whatever the locale,
 // reading stops at the first character that cannot continue the number; no
