@@ -226,11 +226,12 @@ QByteArray printerUri(const QByteArray& queue)
     return QByteArray(uri);
 }
 
-// Asks the scheduler for attributes of the queue (job 0) or of one of its
-// jobs; null when it did not answer.
-ipp_t* ask(http_t* http, const QByteArray& queue, int job, const std::vector<const char*>& wanted)
+// Asks the scheduler for attributes of the queue, of one of its jobs (`job`)
+// or of its unfinished jobs, by `operation`; null when it did not answer.
+ipp_t* ask(http_t* http, ipp_op_t operation, const QByteArray& queue, int job,
+    const std::vector<const char*>& wanted)
 {
-    ipp_t* request = ippNewRequest(job > 0 ? IPP_OP_GET_JOB_ATTRIBUTES : IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ipp_t* request = ippNewRequest(operation);
     ippAddString(
         request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(queue).constData());
     if (job > 0)
@@ -283,8 +284,8 @@ struct Printer {
 Printer askPrinter(http_t* http, const QByteArray& queue)
 {
     Printer out;
-    ipp_t* response
-        = ask(http, queue, 0, {"printer-state", "printer-state-message", "printer-state-reasons"});
+    ipp_t* response = ask(http, IPP_OP_GET_PRINTER_ATTRIBUTES, queue, 0,
+        {"printer-state", "printer-state-message", "printer-state-reasons"});
     if (!response)
         return out;
     out.answered = true;
@@ -295,27 +296,62 @@ Printer askPrinter(http_t* http, const QByteArray& queue)
     return out;
 }
 
-// A stopped printer, by its own words: a failure leaves its message (the
-// backend's, say "paper jam in tray 2") or an error among the reasons; an
-// operator's pause leaves none, or "Paused". `said` gets the failure's words.
-bool stoppedByFailure(const Printer& printer, QString* said)
+// Whether a job the printer had started waits on the queue because the
+// printer stopped at its failure: the scheduler marks that job
+// "printer-stopped". An operator's pause marks none (the job it interrupts
+// keeps "job-printing", the jobs behind it no reason), whatever words the
+// operator typed. A scheduler started again marks every waiting job of a
+// stopped queue so, hence "started". Nothing when the scheduler did not answer.
+std::optional<bool> startedJobStopped(http_t* http, const QByteArray& queue)
+{
+    ipp_t* response = ask(http, IPP_OP_GET_JOBS, queue, 0, {"job-state-reasons", "time-at-processing"});
+    if (!response)
+        return std::nullopt;
+    // The jobs come one after the other, each in its own group.
+    bool found = false;
+    bool started = false;
+    bool stopped = false;
+    for (ipp_attribute_t* a = ippFirstAttribute(response); a && !found; a = ippNextAttribute(response)) {
+        const char* name = ippGetName(a);
+        if (!name || ippGetGroupTag(a) != IPP_TAG_JOB) {
+            started = stopped = false;
+            continue;
+        }
+        if (std::strcmp(name, "time-at-processing") == 0)
+            started = ippGetValueTag(a) == IPP_TAG_INTEGER && ippGetInteger(a, 0) > 0;
+        if (std::strcmp(name, "job-state-reasons") == 0)
+            for (int i = 0; i < ippGetCount(a); ++i)
+                if (const char* reason = ippGetString(a, i, nullptr))
+                    stopped = stopped || std::strcmp(reason, "printer-stopped") == 0;
+        found = started && stopped;
+    }
+    ippDelete(response);
+    return found;
+}
+
+// A stopped printer: stopped by a failure when an error is among its reasons
+// or a job it had started waits stopped by it (`jobStopped`); else paused by
+// its operator, whose typed words may then be the message. `said` gets the
+// failure's words: the printer's message (the backend's, say "paper jam in
+// tray 2"), else the errors.
+bool stoppedByFailure(const Printer& printer, bool jobStopped, QString* said)
 {
     QStringList errors;
     for (const QString& reason : printer.reasons)
         if (reason.endsWith(QLatin1String("-error")))
             errors.append(reason);
-    const bool paused = printer.message.isEmpty()
-        || printer.message.compare(QLatin1String("Paused"), Qt::CaseInsensitive) == 0;
-    if (paused && errors.isEmpty())
+    if (!jobStopped && errors.isEmpty())
         return false;
-    *said = paused ? errors.join(QLatin1String(", ")) : printer.message;
+    const bool wordless = printer.message.isEmpty()
+        || printer.message.compare(QLatin1String("Paused"), Qt::CaseInsensitive) == 0;
+    *said = wordless ? errors.join(QLatin1String(", ")) : printer.message;
     return true;
 }
 
 // What the scheduler says about a job; nothing when it did not answer.
 std::optional<JobNews> askJob(http_t* http, const QByteArray& queue, int job)
 {
-    ipp_t* response = ask(http, queue, job,
+    ipp_t* response = ask(http, IPP_OP_GET_JOB_ATTRIBUTES, queue, job,
         {"job-state", "job-state-reasons", "job-printer-state-message", "time-at-processing",
             "number-of-documents"});
     if (!response)
@@ -356,9 +392,13 @@ std::optional<JobNews> askJob(http_t* http, const QByteArray& queue, int job)
         const Printer printer = askPrinter(http, queue);
         if (!printer.answered)
             return std::nullopt;
-        if (printer.stopped)
-            news.state = stoppedByFailure(printer, &news.said) ? JobNews::State::PrinterFailed
-                                                               : JobNews::State::Paused;
+        if (printer.stopped) {
+            const std::optional<bool> jobStopped = startedJobStopped(http, queue);
+            if (!jobStopped)
+                return std::nullopt;
+            news.state = stoppedByFailure(printer, *jobStopped, &news.said) ? JobNews::State::PrinterFailed
+                                                                            : JobNews::State::Paused;
+        }
         break;
     }
     default:

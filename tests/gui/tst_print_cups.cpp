@@ -546,6 +546,7 @@ enum class QueueState {
     TwoPressesStopped, // a second press on a printer stopped by the first one's failure
     StalledThenDropped, // the hand-over stalls past the silence, then the connection drops
     FailsLater, // the printer fails 8 s after it took the job
+    PausedWithReason, // the operator pauses the printer and types why
 };
 
 // Resumes a scheduler stopped by a test however the test ends.
@@ -811,11 +812,16 @@ void TstPrintCups::saysWhatTheQueueAnswered_data()
         QStringLiteral("^Sent to qvrslow \\(job \\d+\\); it waits: the printer is paused\\.$"), false,
         QStringLiteral("^Sent to qvrslow \\(job \\d+\\)\\.$"));
     row("two presses", QueueState::TwoPresses, QStringLiteral("^Printed on qvrslow\\.$"), false);
-    // A pause is told from a failure by the printer's own words, not by
+    // A pause is told from a failure by the job the failure stopped, not by
     // whether the job had started.
     row("paused while printing", QueueState::PausedWhilePrinting,
         QStringLiteral("^Sent to qvrslow \\(job \\d+\\); it waits: the printer is paused\\.$"), false,
         QStringLiteral("^Sent to qvrslow \\(job \\d+\\)\\.$"), QStringLiteral("failure|reason"));
+    // The operator's typed words take the place of "Paused" in the printer's
+    // message; still a pause.
+    row("paused with a reason", QueueState::PausedWithReason,
+        QStringLiteral("^Sent to qvrtest \\(job \\d+\\); it waits: the printer is paused\\.$"), false,
+        QString(), QStringLiteral("failure"));
     row("two presses on a printer stopped by a failure", QueueState::TwoPressesStopped,
         QStringLiteral(
             "^The printer qvrstop stopped after a failure: paper jam in tray 2\\. Job \\d+ waits "
@@ -861,6 +867,11 @@ void TstPrintCups::saysWhatTheQueueAnswered()
         break;
     case QueueState::Paused:
         ask(QStringLiteral("cupsdisable"), {kQueue});
+        restore = useQueue(kQueue);
+        break;
+    case QueueState::PausedWithReason:
+        ask(QStringLiteral("cupsdisable"),
+            {QStringLiteral("-r"), QStringLiteral("maintenance until noon"), kQueue});
         restore = useQueue(kQueue);
         break;
     case QueueState::FailingPrinter:
