@@ -28,9 +28,6 @@ struct Module1 {
     // Span and height: metres in the solid-web path, millimetres in the single-frame window
     double dblSpanLength = 0;
     double dblPortalHeight = 0;
-    // Which window wrote span and height last; the solid-web input window clears
-    // both when the single portal frame window was the last writer.
-    bool spanHeightFromSingleFrame = false;
 
     // Solid-web inputs
     double dblRidgeRise = 0; // m

@@ -160,7 +160,6 @@ QString Form17::load()
     Module1& m = module1();
     m.dblSpanLength = 0;
     m.dblPortalHeight = 0;
-    m.spanHeightFromSingleFrame = true;
     return {};
 }
 

@@ -2,15 +2,6 @@
 
 #include "core/program_state.h"
 
-namespace {
-// Span and height now belong to this window (in mm); the solid-web input
-// window clears them when it opens next.
-void singleFrameWrote(Module1& m)
-{
-    m.spanHeightFromSingleFrame = true;
-}
-} // namespace
-
 // A span or a height is a length: its box also refuses a negative number,
 // whatever its sign character, since a negative L or H would give a negative
 // ratio and so a "no risk" verdict for a frame that does not exist.
@@ -18,13 +9,11 @@ const ValueBindings kForm17ValueBoxes = {
     ValueBinding("Text1")
         .into(&Module1::dblSpanLength)
         .notNegative()
-        .warnAbove(kSingleFrameSpanLimit, "lblWarningL")
-        .then(singleFrameWrote),
+        .warnAbove(kSingleFrameSpanLimit, "lblWarningL"),
     ValueBinding("Text2")
         .into(&Module1::dblPortalHeight)
         .notNegative()
-        .warnAbove(kSingleFrameHeightLimit, "lblWarningH")
-        .then(singleFrameWrote),
+        .warnAbove(kSingleFrameHeightLimit, "lblWarningH"),
 };
 
 SingleFrameInputs singleFrameInputs(const QString& spanText, const QString& heightText)

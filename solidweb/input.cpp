@@ -18,17 +18,13 @@ const ValueBindings kForm2ValueBoxes = {
         .per(1000)
         .zeroIsEmpty()
         .warnAbove(kSolidWebSpanLimit, "lblSpanWarning")
-        .onStored([](Module1& m, const QString&) {
-            m.spanHeightFromSingleFrame = false;
-            roofSlope(m);
-        }),
+        .onStored([](Module1& m, const QString&) { roofSlope(m); }),
     ValueBinding("txtHeight")
         .into(&Module1::dblPortalHeight)
         .per(1000)
         .warnAbove(kSolidWebHeightLimit, "lblHeightWarning")
         .onStored([](Module1& m, const QString& text) {
             m.strHeightText = text; // kept as typed for "Back"
-            m.spanHeightFromSingleFrame = false;
         }),
     ValueBinding("Text1")
         .into(&Module1::dblRidgeRise)
@@ -73,7 +69,6 @@ void takeSolidWebInputs(Module1& to, const Module1& from)
     to.dblRoofLoad = from.dblRoofLoad;
     to.dblSpanLength = from.dblSpanLength;
     to.dblPortalHeight = from.dblPortalHeight;
-    to.spanHeightFromSingleFrame = false; // span and height are this path's, in m
     to.dblRidgeRise = from.dblRidgeRise;
     to.dblRoofSlope = from.dblRoofSlope;
     to.intSpansFire = from.intSpansFire;

@@ -70,7 +70,7 @@ void TestSolidWebRules::valueBoxes_data()
     using O = ValueBinding::Outcome;
     QTest::newRow("L in mm, stored in m, slope from the kept f")
         << "txtLenght"
-        << "20000" << int(O::Stored) << false << "span=20 slope=10 fromSingleFrame=0";
+        << "20000" << int(O::Stored) << false << "span=20 slope=10";
     QTest::newRow("L above 40 m warns and counts") << "txtLenght"
                                                    << "40000.5" << int(O::Stored) << true << "span=40.0005";
     QTest::newRow("L of exactly 40 m does not warn") << "txtLenght"
@@ -116,10 +116,10 @@ void TestSolidWebRules::valueBoxes_data()
                                             << "" << int(O::Emptied) << false << "ibUser=0 ibTable=0";
     QTest::newRow("single frame: L in mm, warning above 30000")
         << "Form17:Text1"
-        << "30000.5" << int(O::Stored) << true << "span=30000.5 fromSingleFrame=1";
+        << "30000.5" << int(O::Stored) << true << "span=30000.5";
     QTest::newRow("single frame: a lone sign counts as emptied")
         << "Form17:Text2"
-        << "-" << int(O::Emptied) << false << "height=0 fromSingleFrame=1";
+        << "-" << int(O::Emptied) << false << "height=0";
 }
 
 void TestSolidWebRules::valueBoxes()
@@ -144,7 +144,6 @@ void TestSolidWebRules::valueBoxes()
     m.strHeightText = QStringLiteral("old");
     m.dblInertiaColumnTable = m.dblInertiaBeamTable = 300;
     m.dblInertiaBeamUser = 400;
-    m.spanHeightFromSingleFrame = true;
 
     const bool single = box.startsWith(QLatin1String("Form17:"));
     const QByteArray name = box.section(QLatin1Char(':'), -1).toLatin1();
@@ -172,7 +171,6 @@ void TestSolidWebRules::valueBoxes()
         {"icTable", QString::number(m.dblInertiaColumnTable)},
         {"ibUser", QString::number(m.dblInertiaBeamUser)},
         {"ibTable", QString::number(m.dblInertiaBeamTable)},
-        {"fromSingleFrame", QString::number(int(m.spanHeightFromSingleFrame))},
     };
     for (const QString& pair : expected.split(QLatin1Char(' '))) {
         const QString field = pair.section(QLatin1Char('='), 0, 0);

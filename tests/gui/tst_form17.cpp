@@ -565,12 +565,10 @@ void TstForm17::secondVisitStartsFromZero()
     // A solid-web run leaves span and height in metres.
     module1().dblSpanLength = 24.5;
     module1().dblPortalHeight = 6.2;
-    module1().spanHeightFromSingleFrame = false;
 
     QVERIFY(open());
     QCOMPARE(module1().dblSpanLength, 0.0);
     QCOMPARE(module1().dblPortalHeight, 0.0);
-    QVERIFY(module1().spanHeightFromSingleFrame);
     type("Text2", "5000");
     QVERIFY(!control("Text3")->isVisible());
     QVERIFY(!print()->isEnabled());

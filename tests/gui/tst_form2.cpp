@@ -161,18 +161,21 @@ void TestForm2::fillAll()
 
 void TestForm2::opening_data()
 {
-    QTest::addColumn<bool>("fromSingleFrame");
-    QTest::newRow("after a solid-web visit") << false;
-    QTest::newRow("after the single portal frame window") << true;
+    // Span and height left in the record: metres by an earlier visit, mm by
+    // the single-frame window.
+    QTest::addColumn<double>("spanLeft");
+    QTest::addColumn<double>("heightLeft");
+    QTest::newRow("after a solid-web visit") << 12.0 << 5.0;
+    QTest::newRow("after the single portal frame window") << 12000.0 << 5000.0;
 }
 
 void TestForm2::opening()
 {
-    QFETCH(bool, fromSingleFrame);
+    QFETCH(double, spanLeft);
+    QFETCH(double, heightLeft);
     Module1& m = module1();
-    m.dblSpanLength = 12000; // left by the single-frame window (mm) or an earlier visit
-    m.dblPortalHeight = 5000;
-    m.spanHeightFromSingleFrame = fromSingleFrame;
+    m.dblSpanLength = spanLeft;
+    m.dblPortalHeight = heightLeft;
     m.intRidgeRiseEntered = m.intSpansLeftEntered = m.intSpansRightEntered = 3;
     m.dblInertiaColumn = 5;
     m.dblCLeft = 1;
@@ -198,7 +201,6 @@ void TestForm2::opening()
     QCOMPARE(m.dblRoofLoad, 0.0);
     QCOMPARE(m.dblInertiaBeamTable, 0.0);
     QCOMPARE(m.intWallPerpendicular, Integer(0));
-    QVERIFY(!m.spanHeightFromSingleFrame);
 
     QCOMPARE(form->size(), QSize(tw(15240), tw(10005)));
     QCOMPARE(form->windowTitle(), QStringLiteral("QVR"));
@@ -1041,7 +1043,6 @@ void TestForm2::laterVisit()
     if (singleFrameBetween) {
         module1().dblSpanLength = 15000; // as the single-frame window keeps them, in mm
         module1().dblPortalHeight = 6000;
-        module1().spanHeightFromSingleFrame = true;
     }
     QVERIFY(open());
     QCOMPARE(control<QLineEdit>(form, "txtLenght")->text(), QString());
@@ -1053,7 +1054,6 @@ void TestForm2::laterVisit()
     fillAll();
     QVERIFY(next->isEnabled());
     QCOMPARE(module1().dblSpanLength, 20.0);
-    QVERIFY(!module1().spanHeightFromSingleFrame);
 }
 
 // ---------------------------------------------------------------------------
