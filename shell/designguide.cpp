@@ -8,13 +8,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSocketNotifier>
 #include <QTimer>
 
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,9 +29,8 @@ DesignGuideLauncher& launcher()
 }
 
 // Watches a started opener until it ends, and tells an end that says it
-// failed. It never waits: it learns of the end from the system (a process
-// handle that becomes readable) or, where there is none, by looking twice a
-// second. It belongs to the application, not to the window, and does nothing
+// failed. It never waits: it looks twice a second whether the opener has
+// ended. It belongs to the application, not to the window, and does nothing
 // to the opener when the program ends: the opener then runs on alone.
 class OpenerWatch : public QObject {
 public:
@@ -46,23 +43,8 @@ public:
         , owner(window)
         , tell(failed)
     {
-#ifdef SYS_pidfd_open
-        handle = int(::syscall(SYS_pidfd_open, started, 0));
-#endif
-        if (handle >= 0) {
-            notifier = new QSocketNotifier(handle, QSocketNotifier::Read, this);
-            connect(notifier, &QSocketNotifier::activated, this, &OpenerWatch::check);
-        } else {
-            auto* timer = new QTimer(this);
-            connect(timer, &QTimer::timeout, this, &OpenerWatch::check);
-            timer->start(500);
-        }
-    }
-
-    ~OpenerWatch() override
-    {
-        if (handle >= 0)
-            ::close(handle);
+        connect(&timer, &QTimer::timeout, this, &OpenerWatch::check);
+        timer.start(500);
     }
 
 private:
@@ -72,8 +54,7 @@ private:
         const pid_t ended = ::waitpid(pid, &status, WNOHANG);
         if (ended == 0)
             return; // still running
-        if (notifier)
-            notifier->setEnabled(false);
+        timer.stop();
         deleteLater();
         if (ended != pid || !owner)
             return;
@@ -89,8 +70,7 @@ private:
     const double column; // the language of what is told
     const QPointer<QObject> owner; // the window told
     const DesignGuideFailure tell;
-    int handle = -1; // the opener's process handle, where the system gives one
-    QSocketNotifier* notifier = nullptr;
+    QTimer timer;
 };
 
 // Starts the opener directly (no shell) in a session of its own, with no
