@@ -132,11 +132,6 @@ PdfWrite& testWrite()
     return write;
 }
 
-std::atomic<int>& ending()
-{
-    return backgroundEnding();
-}
-
 // A print service that goes away in the middle of a document makes a write
 // fail, not the program end.
 void ignoreBrokenPipes()
@@ -176,9 +171,9 @@ public:
             nullptr);
         server.use();
         http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, server.encryption, 1, stepMs,
-            reinterpret_cast<int*>(stop ? stop : &ending()));
+            reinterpret_cast<int*>(stop ? stop : &backgroundEnding()));
         if (!http) {
-            gaveUp = ending() != 0 || (stop && *stop != 0);
+            gaveUp = backgroundEnding() != 0 || (stop && *stop != 0);
             return;
         }
         // A wait looks at the clock and at the flags every tenth of a second.
@@ -205,7 +200,7 @@ private:
     static int waited(http_t*, void* self)
     {
         auto* connection = static_cast<Connection*>(self);
-        const bool giveUp = ending() != 0 || (connection->stop && *connection->stop != 0)
+        const bool giveUp = backgroundEnding() != 0 || (connection->stop && *connection->stop != 0)
             || std::chrono::steady_clock::now() >= connection->stepEnd;
         if (giveUp)
             connection->gaveUp = true;
@@ -420,9 +415,9 @@ QString withoutFullStop(QString reason)
 bool waitFor(int ms)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!ending() && std::chrono::steady_clock::now() < end)
+    while (!backgroundEnding() && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return !ending();
+    return !backgroundEnding();
 }
 
 // What became of job `job` after the answer to its document was lost (or
@@ -503,7 +498,7 @@ HandOver handOverDocument(const std::shared_ptr<Printout>& printout)
         ? cupsCreateDestJob(connection.http, dest, info, &job, printout->title.constData(), 0, nullptr)
         : IPP_STATUS_ERROR_INTERNAL;
     if (failed(created) || job <= 0) {
-        if (connection.gaveUp || printout->stop || ending()) {
+        if (connection.gaveUp || printout->stop || backgroundEnding()) {
             out.kind = HandOver::GaveUp;
         } else if (connectionLost(created)) {
             out.kind = HandOver::Lost;
@@ -561,7 +556,7 @@ std::vector<std::optional<JobNews>> askAbout(const std::vector<Followed>& jobs)
     std::unique_ptr<Connection> connection;
     const Server* on = nullptr;
     bool unreachable = false;
-    for (size_t i = 0; i < jobs.size() && !ending(); ++i) {
+    for (size_t i = 0; i < jobs.size() && !backgroundEnding(); ++i) {
         const Followed& f = jobs[i];
         if (!on || on->name != f.server.name) {
             on = &f.server;
@@ -572,7 +567,7 @@ std::vector<std::optional<JobNews>> askAbout(const std::vector<Followed>& jobs)
             continue;
         connection->nextStep();
         news[i] = askJob(connection->http, f.queue, f.job);
-        if (!news[i] && !ending()) {
+        if (!news[i] && !backgroundEnding()) {
             // Asked again once on a new connection: the one kept may have
             // been closed by the scheduler meanwhile.
             connection = std::make_unique<Connection>(f.server, nullptr, kQuestionMs);
