@@ -344,7 +344,7 @@ void Form11::showWarnings()
 
 void Form11::Command1_Click()
 {
-    openDesignGuide(module1().dblLanguageColumn, this, [this](const QString& failure) {
+    openDesignGuide(languageColumn(), this, [this](const QString& failure) {
         // The chapter-6 message stays; why the guide did not open goes under the button.
         auto* why = control<QLabel>(this, "lblGuideFailure");
         showFittedText(why, failure);

@@ -346,6 +346,19 @@ void showPrintOutcome(QLabel* label, const PrintOutcome& outcome, double languag
     showFittedText(label, printOutcomeMessage(outcome, languageColumn));
 }
 
+namespace {
+// The presses of every print button so far; a status label keeps the number
+// of the press it follows.
+quint64 presses = 0;
+const char* const kNewest = "qvrNewestPress";
+} // namespace
+
+void forgetPrintStatus(QLabel* status)
+{
+    status->setProperty(kNewest, ++presses);
+    status->clear();
+}
+
 void printFromWindow(QLabel* status, const QString& baseName, double languageColumn,
     const std::function<QString(ReportDocument*)>& build)
 {
@@ -359,15 +372,13 @@ void printFromWindow(QLabel* status, const QString& baseName, double languageCol
     // the label follows the newest press (an older one that fails still
     // says so). The job outlives the window: once the window is gone, news
     // that needs the user comes in a small message window of its own.
-    static quint64 presses = 0;
     const quint64 press = ++presses;
-    const char* kNewest = "qvrNewestPress";
     status->setProperty(kNewest, press);
     auto* job = new PrintJob(doc, baseName, languageColumn);
     const QPointer<QLabel> label(status);
     auto news = std::make_shared<QPointer<QMessageBox>>();
-    QObject::connect(job, &PrintJob::changed, job,
-        [label, press, kNewest, news, languageColumn](const PrintOutcome& outcome) {
+    QObject::connect(
+        job, &PrintJob::changed, job, [label, press, news, languageColumn](const PrintOutcome& outcome) {
             if (label && (!outcome.ok || label->property(kNewest).toULongLong() == press))
                 showPrintOutcome(label, outcome, languageColumn);
             const bool windowGone = !label || !label->window()->isVisible();

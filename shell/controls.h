@@ -168,6 +168,11 @@ void showPrintOutcome(QLabel* label, const PrintOutcome& outcome, double languag
 // A translation table that cannot serve the printout stops the program.
 //     printFromWindow(lblPrintStatus, QStringLiteral("QVR-report"), column,
 //                     [this](ReportDocument* doc) { return buildReport(doc); });
+// The inputs `status` spoke of are gone (a box was changed): the label is
+// emptied and follows no press any more; a failure of one of them still says
+// so, since that report may not have reached paper.
+void forgetPrintStatus(QLabel* status);
+
 void printFromWindow(QLabel* status, const QString& baseName, double languageColumn,
     const std::function<QString(ReportDocument*)>& build);
 

@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "core/program_state.h"
+#include "shell/window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -334,7 +335,10 @@ private:
 
     void showTip(NumberFault fault, const QString& text)
     {
-        const QString tip = numberTipText(fault, module1().dblLanguageColumn, QLocale(), text);
+        // In the language of the box's window.
+        const auto* window = qobject_cast<const Window*>(box->window());
+        const double column = window ? window->languageColumn() : module1().dblLanguageColumn;
+        const QString tip = numberTipText(fault, column, QLocale(), text);
         // The tip is placed a cursor's height below the point given: from the
         // middle of the box's left edge, it opens just under the box.
         QToolTip::showText(box->mapToGlobal(QPoint(0, box->height() / 2)), tip, box);

@@ -2,8 +2,9 @@
 // The skeleton both report windows share: the report built on request from
 // the window's captions and boxes as they stand, and the four buttons
 // "Imprimer" (`Command1`), "Précédent" (`Command2`, back to the results
-// window, which computes this window's case anew), "Quitter" (`Command3`) and "Aperçu du Code de
-// calcul" (`Command4`, the method sheet by the language column).
+// window, which computes this window's case anew), "Quitter" (`Command3`)
+// and "Aperçu du Code de calcul" (`Command4`, the method sheet by the
+// window's language column).
 //
 //     class Form13 : public ReportWindow<Form12, Form16, Form14, Form15> {
 //         Q_OBJECT
@@ -64,7 +65,7 @@ private:
         openWindowFor<Results>(shown);
     }
     void Command3_Click() { endProgram(); }
-    void Command4_Click() { showMethodSheet<French, English, Chooser>(module1().dblLanguageColumn); }
+    void Command4_Click() { showMethodSheet<French, English, Chooser>(languageColumn()); }
 
     QString pdfName;
 };

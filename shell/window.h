@@ -77,6 +77,10 @@ public:
     // the record as it stands. Only openWindow and openWindowFor call it.
     void takeCase(const Module1& theCase, bool own);
 
+    // The language the window shows, that of its case: its messages and
+    // tips stay in it whatever language is chosen while it is open.
+    double languageColumn() const { return figures.dblLanguageColumn; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -182,6 +182,8 @@ bool Form17::aBoxIsEmptied() const
 // them. The result labels keep their visibility.
 void Form17::showCheck()
 {
+    // What was said of a printout speaks of the inputs before this change.
+    forgetPrintStatus(control<QLabel>(this, "lblPrinted"));
     const SingleFrameCheck check = checkSingleFrame(typedInputs());
     auto* ratio = control<QLineEdit>(this, "Text3");
     auto* displacement = control<QLineEdit>(this, "Text4");

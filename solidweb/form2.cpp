@@ -314,6 +314,7 @@ QString Form2::load()
     if (languageColumn == 0)
         return message(MessageId::TableWithoutLanguage, m.dblLanguageColumn, {table.fileName, m.strLanguage});
     m.dblLanguageColumn = languageColumn;
+    figures.dblLanguageColumn = languageColumn;
 
     const QString missing = applyCaptions(table, kForm2Captions, languageColumn);
     if (!missing.isEmpty())

@@ -186,7 +186,7 @@ void Form3::Command3_Click()
 
 void Form3::Command4_Click()
 {
-    openDesignGuide(module1().dblLanguageColumn, this, [this](const QString& failure) {
+    openDesignGuide(languageColumn(), this, [this](const QString& failure) {
         // Keep the chapter-6 message and add why the guide did not open, if it did not.
         const QString shown = Label12->text();
         const int cut = int(shown.indexOf(QLatin1Char('\n')));

@@ -499,6 +499,8 @@ void TstForm17::refusesWhatIsNotALength()
     QFETCH(double, stored);
     QFETCH(QString, left);
     QVERIFY(open(61));
+    // French chosen in the start window since: the English window's tips stay English.
+    module1().dblLanguageColumn = 1;
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form));
     type("Text1", "20000");
@@ -675,6 +677,9 @@ void TstForm17::printWritesTheTwoPages()
     // The window stays as it was, ready for another press.
     QVERIFY(print()->isEnabled());
     QCOMPARE(box("Text1")->text(), span);
+    // Another span: what was said of the printout spoke of the one before.
+    type("Text1", "12345");
+    QCOMPARE(::control<QLabel>(form, "lblPrinted")->text(), QString());
 }
 
 void TstForm17::windowClosedWhilePrintingKeepsTheReport()
